@@ -1,0 +1,29 @@
+# The two entry commands: `make run` and `make test`. Both set up the machine
+# first, so they work on a fresh clone.
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	bash scripts/run.sh $(BUILD)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 600
+
+bench: build
+	@echo "Benchmarks: $(BUILD)/runtime/pelgano-bench --help, bench/compare.sh"
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+// The program's notion of "today" and "now". Tests pin it so that ages,
+// expiry dates, delivery days and log stamps are reproducible.
+class Clock
+{
+public:
+    static QDate today();
+    static QDateTime now();
+    // Pins "now" (and so "today") until reset() is called.
+    static void setNow(const QDateTime &fixed);
+    static void reset();
+};

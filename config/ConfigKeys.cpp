@@ -1,0 +1,10 @@
+#include "ConfigKeys.h"
+
+namespace ConfigKeys {
+
+ConfigValue DefaultValue(const QString &)
+{
+    return ConfigValue();
+}
+
+} // namespace ConfigKeys
