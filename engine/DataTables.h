@@ -1,0 +1,31 @@
+#pragma once
+
+#include "DataTable.h"
+
+#include <QHash>
+#include <QString>
+
+// The data tables of one run, by name. World-wide tables go by their file
+// stem ("Countries", "WORLD_Mail"); per-country tables by country code and the
+// stem after "CODE_" ("Forename" for DE_Forename, "Streetnames" for
+// DE_Streetnames). A table that was never loaded reads as empty.
+class DataTables
+{
+public:
+    void setWorld(const QString &name, const DataTable &table);
+    void setCountry(const QString &code, const QString &stem, const DataTable &table);
+
+    const DataTable &world(const QString &name) const;
+    const DataTable &country(const QString &code, const QString &stem) const;
+
+    bool hasWorld(const QString &name) const { return m_world.contains(name); }
+    bool hasCountry(const QString &code, const QString &stem) const;
+
+    void clear();
+
+private:
+    static QString countryKey(const QString &code, const QString &stem);
+
+    QHash<QString, DataTable> m_world;
+    QHash<QString, DataTable> m_country;
+};
