@@ -1,0 +1,53 @@
+#include "RecordStore.h"
+
+void RecordStore::clear()
+{
+    for (Column &column : m_columns) {
+        column.text.clear();
+        column.text.squeeze();
+        std::vector<qint64>().swap(column.starts);
+        column.longest = 0;
+    }
+}
+
+void RecordStore::append(int column, const QString &value)
+{
+    if (!validColumn(column))
+        return;
+    Column &c = m_columns[static_cast<size_t>(column)];
+    c.starts.push_back(c.text.size());
+    c.text.append(value.toUtf8());
+    c.longest = qMax<qint64>(c.longest, value.size());
+}
+
+qint64 RecordStore::size(int column) const
+{
+    return validColumn(column) ? static_cast<qint64>(m_columns[static_cast<size_t>(column)].starts.size())
+                               : 0;
+}
+
+QString RecordStore::value(int column, qint64 row) const
+{
+    if (!validColumn(column))
+        return QString();
+    const Column &c = m_columns[static_cast<size_t>(column)];
+    const qint64 count = static_cast<qint64>(c.starts.size());
+    if (row < 0 || row >= count)
+        return QString();
+    const qint64 begin = c.starts[static_cast<size_t>(row)];
+    const qint64 end = row + 1 < count ? c.starts[static_cast<size_t>(row + 1)] : c.text.size();
+    return QString::fromUtf8(c.text.constData() + begin, end - begin);
+}
+
+qint64 RecordStore::maxLength(int column) const
+{
+    return validColumn(column) ? m_columns[static_cast<size_t>(column)].longest : 0;
+}
+
+qint64 RecordStore::bytesUsed() const
+{
+    qint64 total = 0;
+    for (const Column &c : m_columns)
+        total += c.text.capacity() + static_cast<qint64>(c.starts.capacity() * sizeof(qint64));
+    return total;
+}

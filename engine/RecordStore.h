@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// The generated records of one run: one list of texts per column of the
+// vocabulary. Every record appends exactly one text to each selected column,
+// so entry k of a column belongs to the (k+1)-th record. Texts are kept as
+// UTF-8 in one buffer per column with their start offsets, so a million
+// records of a dozen columns stay far below a gigabyte.
+class RecordStore
+{
+public:
+    static constexpr int ColumnCount = 35;
+
+    void clear();
+
+    void append(int column, const QString &value);
+
+    // Number of texts held by the column (0 for an unselected one).
+    qint64 size(int column) const;
+    // The text of the record; empty for a position the column does not hold.
+    QString value(int column, qint64 row) const;
+    // Length in characters of the longest text of the column.
+    qint64 maxLength(int column) const;
+    // Bytes held by the texts and offsets, for the benchmark's curiosity.
+    qint64 bytesUsed() const;
+
+private:
+    struct Column
+    {
+        QByteArray text;
+        std::vector<qint64> starts;
+        qint64 longest = 0;
+    };
+
+    static bool validColumn(int column) { return column >= 0 && column < ColumnCount; }
+
+    std::array<Column, ColumnCount> m_columns;
+};
