@@ -1,0 +1,110 @@
+#pragma once
+
+#include "PieceList.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class ConfigRecord;
+class RecordStore;
+
+// One selected column, in output (ColumnOrder) order.
+struct OutputColumn
+{
+    int index = -1;  // position in the column vocabulary, 0 to 34
+    QString name;    // column key, such as "Lastname" or "CC CVV"
+    QString title;   // heading: the translated default or the user's text
+};
+
+// What a writer reads of the run. The writer keeps the pointers; the run keeps
+// the objects alive until Lastline has returned.
+struct WriterContext
+{
+    // Delimiter, Quote, LineBreak, JSONArray, JSONEmpty, XMLRoot, XMLRecord,
+    // inclCreateTable, tableName, Resultfile and the Max… widths.
+    const ConfigRecord *config = nullptr;
+    const RecordStore *values = nullptr;
+    qint64 recordCount = 0;
+    // Selected columns in ColumnOrder order (see OutputColumns::fromOrder).
+    QVector<OutputColumn> columns;
+    // The 35 titles in vocabulary order, for the run-log lines of Headline.
+    QStringList thisHeadline;
+    // Translate(column name, stored value) in the output language; applied to
+    // Salutation, MaritalStatus and Eye. Missing: values are written as stored.
+    std::function<QString(const QString &name, const QString &value)> translate;
+    // One run-log line. Missing: nothing is logged.
+    std::function<void(const QString &line)> log;
+    // The piece list to fill (the run's my_output); XLSX leaves it empty.
+    PieceList *output = nullptr;
+    QString xmlDeclaration = QStringLiteral("<?xml version = '1.0' encoding = 'UTF-8' ?>");
+};
+
+// One result format. The run calls, in this order: Headline once; for every
+// record index from 0 Beginline, Everyline and Endline (LastLine true for the
+// final record only); Lastline once. A false return means the result file
+// cannot be written; errorString() says why and later steps do nothing.
+class OutputWriter
+{
+public:
+    // The writer for "CSV", "JSON", "XML", "SQL" or "XLSX"; any other type
+    // gets a writer without heading, records or closing text.
+    static std::unique_ptr<OutputWriter> create(const QString &OutputType, WriterContext context);
+
+    virtual ~OutputWriter();
+    OutputWriter(const OutputWriter &) = delete;
+    OutputWriter &operator=(const OutputWriter &) = delete;
+
+    // Keeps the result path, empties the piece list, logs the titles and
+    // writes the heading.
+    bool Headline(const QString &ResultFile);
+    void Beginline();
+    bool Everyline(qint64 whichline);
+    void Endline(bool LastLine);
+    // Appends the closing text and writes the file (the workbook is closed).
+    bool Lastline(const QString &OutputPath, const QString &OutputName,
+                  const QString &OutputType, const QString &OutputEnding);
+
+    QString outputType() const { return m_type; }
+    // Full path of the result file.
+    QString resultFile() const { return m_resultFile; }
+    QString errorString() const { return m_error; }
+
+    // The texts the format settings stand for ("" for an unknown setting).
+    static QString CSVDelimiter(const ConfigRecord &config);
+    static QString CSVQuote(const ConfigRecord &config);
+    static QString CSVLineBreak(const ConfigRecord &config);
+
+protected:
+    OutputWriter(const QString &type, WriterContext context);
+
+    virtual bool writeHeading() { return true; }
+    virtual void startRecord() {}
+    virtual bool writeRecord(qint64 /*record*/) { return true; }
+    virtual void endRecord(bool /*lastRecord*/) {}
+    virtual void writeClosing() {}
+    // Writes the result file; the text formats write the piece list.
+    virtual bool save();
+
+    // The value as written: Salutation, MaritalStatus and Eye translated.
+    QString fieldValue(const OutputColumn &column, qint64 record) const;
+    void append(const QString &piece);
+    bool fail(const QString &message);
+    void log(const QString &line) const;
+
+    const WriterContext &context() const { return m_context; }
+    const ConfigRecord &config() const;
+    const QString &lineBreak() const { return m_lineBreak; }
+
+private:
+    QString m_type;
+    WriterContext m_context;
+    QString m_lineBreak;
+    QString m_resultFile;
+    QString m_error;
+    bool m_failed = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+// The text of a result file as an ordered list of pieces. The pieces are kept
+// as one UTF-8 buffer with their lengths, so a million records cost little
+// more than the file itself and the file is written with one call; the
+// preview reads single pieces back.
+class PieceList
+{
+public:
+    void clear();
+    void reserveBytes(qint64 bytes);
+
+    void append(const QString &piece);
+
+    qint64 size() const { return static_cast<qint64>(m_lengths.size()); }
+    bool isEmpty() const { return m_lengths.empty(); }
+
+    // The piece at the position, counted from 0; empty outside the list.
+    QString at(qint64 index) const;
+    // The whole text as written to the file.
+    const QByteArray &utf8() const { return m_bytes; }
+
+private:
+    // Every CheckpointStep pieces the start offset is kept, so reading one
+    // piece never walks the whole list.
+    static constexpr qint64 CheckpointStep = 1024;
+
+    QByteArray m_bytes;
+    std::vector<quint32> m_lengths;
+    std::vector<qint64> m_checkpoints;
+};
