@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Small text operations of the generators: random digit and capital-letter
+// strings, the transliteration of accented letters into the ASCII forms used
+// in mail addresses, user names, word lists and field names, the replacement
+// of characters that may not stand in a name, and ";"-separated code lists.
+// No state; every random draw goes through RandomSource.
+class HelperClass
+{
+public:
+    explicit HelperClass(void *parent = nullptr) { (void)parent; }
+
+    // Pieces between ";" (an empty text gives one empty piece).
+    static QStringList SplitString(const QString &codes);
+    // Texts joined with ";".
+    static QString CollectString(const QStringList &texts);
+    // The allowed codes in the order given, repeats kept.
+    static QStringList DataSetValidator(const QStringList &codes, const QStringList &allowed);
+    static bool CountryValidator(const QString &code, const QStringList &allowed);
+    static QString MainDataSetValidator(const QString &codes, const QStringList &allowed);
+    // The number clamped to [minimum, maximum]; a minimum above the maximum
+    // counts as the maximum.
+    static int NumberValidator(int number, int minimum, int maximum);
+
+    // n random decimal digits; empty for n < 1.
+    static QString RandomNumber(int n);
+    // n random capitals A to Z; empty for n < 1.
+    static QString RandomChars(int n);
+
+    // Transliteration of accented letters and a few signs (ü -> ue, @ -> at).
+    static QString ReplaceChar(const QString &text);
+    // Every blank, "-", ";", ",", "'", '"', "(" and ")" becomes REPLACEMENT.
+    static QString Replace_Char(const QString &text, QChar replacement);
+    static QString ReplaceSomeChars(const QString &text, QChar replacement);
+};
