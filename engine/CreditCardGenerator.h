@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ConfigRecord;
+class DataTable;
+
+// Card number, expiry date and CVV of one record.
+struct CardTriple
+{
+    QString number;
+    QString expiry;
+    QString cvv;
+};
+
+// Luhn-valid card numbers with a provider's prefix and length, and the card
+// triple of a record (listed test numbers or generated ones).
+class CreditCardGenerator
+{
+public:
+    struct Provider
+    {
+        const char *name;
+        const char *prefix;
+        int length;
+    };
+    static const QVector<Provider> &CARD_PREFIXES();
+
+    // Luhn sum of the whole string modulo 10 (0 for a valid number).
+    static int luhn_checksum(const QString &digits);
+    // Luhn check digit for a digit string that does not carry one yet.
+    static int get_check_digit(const QString &digits);
+    // True for a non-empty all-digit text whose last digit is its Luhn check digit.
+    static bool is_validCC(const QString &number);
+
+    // A Luhn-valid number with the provider's prefix; length 0 takes the
+    // provider's own length. An unknown provider yields the empty text and,
+    // when error is given, "Unsupported provider. Choose from: ...".
+    static QString generate_valid_credit_card(const QString &provider = QStringLiteral("Visa"),
+                                              int length = 0, QString *error = nullptr);
+    // A number of a uniformly drawn provider, grouped in blocks of four.
+    static QString generate_formatted_card_number();
+
+    // The digits in blocks of four joined by blanks, all digits kept.
+    static QString groupInFours(const QString &digits);
+    // The malformed negative form: characters 1-4, 5-8, 9-12 and 13-16 joined
+    // by three blanks, whatever the length.
+    static QString FourBlocks(const QString &digits);
+
+    // One card for a record. cards: the WORLD_CreditCard table;
+    // percentageFakeCC: the chance in percent that a valid listed number is used.
+    static CardTriple GetCreditCard(const DataTable &cards, const ConfigRecord &config,
+                                    int percentageFakeCC);
+};

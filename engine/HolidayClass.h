@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+// Public holidays of a country and the working-day calendar built on them.
+// One object serves a whole program; it caches the holiday list of one
+// country and year.
+class HolidayClass
+{
+public:
+    // The holidays of the country's row for the year of myDate; caches them.
+    QVector<QDate> SetDaysOff(const QDate &myDate, const QString &countryname);
+    bool IsWorkingDay(const QDate &myDate, const QString &countryname);
+    // Invalidates the cached list (start of a run and of every country).
+    void ClearYear();
+
+    // The delivery date: deliveryDays working days after today, written in the
+    // date format of the country; today for 0 or less. Answered in bounded
+    // time for any number: dates stop at the last working day of year 9999.
+    QString Get_DeliveryDay(const QString &countryname, qint64 deliveryDays);
+
+    static QDate Easter(int year);
+    static QDate Pentecost(int year);
+    static QDate Ascension(int year);
+    static QDate AssumptionDay(int year);
+    static QDate BussTag(int year);
+    // Weekdays count from Monday 0 to Sunday 6.
+    static QDate GetLastWeekday(const QDate &start, int targetDayOfWeek);
+    static QDate lastMondayOfMonth(int year, int month);
+    static QDate someSundayOfMonth(int year, int month, int which);
+    static QDate someMondayOfMonth(int year, int month, int which);
+    static QDate someThursdayOfMonth(int year, int month, int which);
+
+    // The date in the format of the country code (DE and CZ dd.MM.yyyy, US
+    // MM/dd/yyyy, WORLD yyyy-MM-dd, else dd/MM/yyyy).
+    static QString formatDate(const QDate &date, const QString &countryname);
+
+    bool SetDaysOffDone = false;
+    int SetDaysOffYear = 0; // 0: no list is valid
+    QVector<QDate> myholidays;
+
+private:
+    QString m_holidayCountry;
+    // The last answer of Get_DeliveryDay; every record of a country asks the same.
+    QDate m_deliveryToday;
+    QString m_deliveryCountry;
+    qint64 m_deliveryDays = -1;
+    QString m_deliveryText;
+};
