@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+class ConfigRecord;
+class DataTables;
+
+// E-mail addresses of a record's person: a local part made from the person's
+// names or from a fantasy word, and either the free-mail domain or a domain of
+// WORLD_Mail that fits the country and an allowed kind.
+//
+// Build one object per run, after the world tables are loaded: the shares and
+// allowed kinds are read once here, NegMail at every call.
+class Mail
+{
+public:
+    Mail(const DataTables &tables, const ConfigRecord &config);
+
+    // The address (or, with NegMail, one of its malformed forms). The birth date
+    // parts are decimal texts without leading zeros.
+    QString CreateMail(const QString &countryname, const QString &forename, const QString &lastname,
+                       const QString &birthyear, const QString &birthmonth, const QString &birthday);
+
+    // Local part from the person's names.
+    QString Real_Mail(const QString &forename, const QString &lastname) const;
+    // Local part from a fantasy word; empty when WORLD_EmailCreation holds no word.
+    QString Fantasy_Mail(const QString &birthyear, const QString &birthmonth,
+                         const QString &birthday) const;
+
+    // Name part of a name or word: lower case, transliterated, blanks and
+    // punctuation as "_". Shared with the social-network handles.
+    static QString ReplaceChars(const QString &name);
+    // "_" and four random digits.
+    static QString AddNumber();
+    // "_" and the birth date as digits, year first or day first.
+    static QString AddBirthday(const QString &birthyear, const QString &birthmonth,
+                               const QString &birthday);
+
+    // The free-mail domain used for the free-mail share.
+    static QString FreeMailDomain();
+
+private:
+    struct DomainLine
+    {
+        QString domain;
+        bool namesOnly; // business and university domains take no fantasy names
+    };
+
+    // The WORLD_Mail lines that qualify for the country, found once per country.
+    const QVector<DomainLine> &domainsFor(const QString &countryname);
+    // A local part fit for an addr-spec: no leading, trailing or doubled dot, no
+    // character outside the atom set, never empty.
+    static QString SafeLocalPart(const QString &local);
+
+    const DataTables &m_tables;
+    const ConfigRecord &m_config;
+    int m_percentageGMail;
+    int m_percentageFantasy;
+    bool m_mailPrivate;
+    bool m_mailUniversity;
+    bool m_mailBusiness;
+    QHash<QString, QVector<DomainLine>> m_domains;
+};
