@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// Completeness check of a configuration file: does it hold every key that the
+// settings flows and the generation run look up?
+class CheckConfig
+{
+public:
+    explicit CheckConfig(void *parent = nullptr);
+
+    // The 299 required keys, in the order in which missing keys are reported.
+    static QStringList All_Config();
+
+    // Examines the file at PATH (empty: the default configuration file).
+    // (true, {}) when the file counts as complete, else (false, the missing
+    // keys in All_Config order). A file that cannot be read, is empty or
+    // holds no JSON object lacks every required key.
+    std::pair<bool, QStringList> Check(const QString &path) const;
+};
