@@ -1,0 +1,2326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cz">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>GDPR</source>
+        <translation>GDPR</translation>
+    </message>
+    <message>
+        <source>Imprint</source>
+        <translation>Tiráž</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>AddTemplateDialog</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Přidat šablonu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Názvy sloupců</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negativní testovací případy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Výstupní sloupce</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Výstupní formát</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Nastavení výstupu</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Nastavení hesel</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Název šablony</translation>
+    </message>
+    <message>
+        <source>Use these parts of the configuration for this template</source>
+        <translation>Použít tyto části konfigurace pro tuto šablonu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Upravit šablonu</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Šablony Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>CNamesWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Narozeniny</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Rodné jméno</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoinová adresa</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>CC CVV</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>Datum vypršení platnosti CC</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Názvy sloupců</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombinované pole</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombinované pole 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Společnost</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditní karta</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Dodací lhůta</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Datum vypršení platnosti</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Dlouhý text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Pošta</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Cestovní pas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Oslovení</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Libovolné číslo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stát</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Předvolba</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Ověřovací kód karty</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombinované pole 1</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Složené pole</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Složené pole 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Složené pole 2</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Datum vypršení platnosti kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Den dodání</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formátované číslo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Číslo pasu</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Osoba</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Rodné číslo</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Průběžné číslo</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Sociální účet Facebook</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Sociální účet Instagram</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Sociální účet Linkedin</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Sociální účet Pinterest</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Sociální účet Telegram</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>Sociální účet X</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>DIČ</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnsWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Narozeniny</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Rodné jméno</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>CC CVV</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>Datum vypršení platnosti CC</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombinované pole</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombinované pole 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombinované pole 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Společnost</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditní karta</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Dodací lhůta</translation>
+    </message>
+    <message>
+        <source>Every column above the line ==== will be used, columns below will be ignored. Columnorder is for creating the output list. Combined Field 1 and 2 will combine more columns in one column. Use drag and drop to move the columns up and down.</source>
+        <translation>Použije se každý sloupec nad řádkem ====, sloupce pod ním se ignorují. Pořadí sloupců slouží k vytvoření výstupního seznamu. Kombinované pole 1 a 2 sloučí více sloupců do jednoho sloupce. Pomocí funkce drag and drop můžete přesouvat sloupce nahoru a dolů.</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Dlouhý text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Pošta</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Výstupní sloupce</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Cestovní pas</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Oslovení</translation>
+    </message>
+    <message>
+        <source>Selected Columns</source>
+        <translation>Vybrané sloupce</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stát</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Předvolba</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoinová adresa</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Ověřovací kód karty</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Složené pole</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Složené pole 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Složené pole 2</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Datum vypršení platnosti kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Den dodání</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Datum vypršení platnosti</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formátované číslo</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Číslo pasu</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Osoba</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Rodné číslo</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Průběžné číslo</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Sociální účet Facebook</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Sociální účet Instagram</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Sociální účet Linkedin</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Sociální účet Pinterest</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Sociální účet Telegram</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>Sociální účet X</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Libovolné číslo</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>DIČ</translation>
+    </message>
+</context>
+<context>
+    <name>EditTemplateDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Názvy sloupců</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Upravit šablonu</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negativní testovací případy</translation>
+    </message>
+    <message>
+        <source>No template loaded</source>
+        <translation>Není načtena žádná šablona</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Výstupní sloupce</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Výstupní formát</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Nastavení výstupu</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Nastavení hesel</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Název šablony</translation>
+    </message>
+    <message>
+        <source>Use these parts of the configuration for this template</source>
+        <translation>Použít tyto části konfigurace pro tuto šablonu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Přidat šablonu</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Šablony Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraWidgetDialog</name>
+    <message>
+        <source>% for Gmail email</source>
+        <translation>% pro e-maily Gmail</translation>
+    </message>
+    <message>
+        <source>% for faked Credit Card</source>
+        <translation>% pro testovací kreditní karty</translation>
+    </message>
+    <message>
+        <source>% for fantasy email</source>
+        <translation>% pro smyšlené e-maily</translation>
+    </message>
+    <message>
+        <source>+ x working days</source>
+        <translation>+ x pracovních dnů</translation>
+    </message>
+    <message>
+        <source>Allow company emails</source>
+        <translation>Povolit firemní e-maily</translation>
+    </message>
+    <message>
+        <source>Allow private emails</source>
+        <translation>Povolit soukromé e-maily</translation>
+    </message>
+    <message>
+        <source>Allow university emails</source>
+        <translation>Povolit univerzitní e-maily</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Format for Numbers</source>
+        <translation>Formát čísel</translation>
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation>Maximální věk</translation>
+    </message>
+    <message>
+        <source>Minimum age for birthday</source>
+        <translation>Minimální věk pro datum narození</translation>
+    </message>
+    <message>
+        <source>Numbering Start</source>
+        <translation>Počáteční číslo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Spaces in IBAN</source>
+        <translation>Mezery v IBAN</translation>
+    </message>
+    <message>
+        <source>% for a faked Credit Card</source>
+        <translation>% pro testovací kreditní kartu</translation>
+    </message>
+    <message>
+        <source>% for a personal GMail Address</source>
+        <translation>% pro osobní adresu Gmail</translation>
+    </message>
+    <message>
+        <source>% for a personal fantasy Email</source>
+        <translation>% pro osobní smyšlený e-mail</translation>
+    </message>
+    <message>
+        <source>Delivery of goods in how many working days</source>
+        <translation>Dodání zboží za kolik pracovních dnů</translation>
+    </message>
+    <message>
+        <source>Email Address: Business</source>
+        <translation>E-mailová adresa: pracovní</translation>
+    </message>
+    <message>
+        <source>Email Address: Private</source>
+        <translation>E-mailová adresa: soukromá</translation>
+    </message>
+    <message>
+        <source>Email Address: University</source>
+        <translation>E-mailová adresa: univerzitní</translation>
+    </message>
+    <message>
+        <source>Enter columnformat, an upper case letter for every column, for explanation read documentation</source>
+        <translation>Zadejte formát sloupců, jedno velké písmeno pro každý sloupec, vysvětlení najdete v dokumentaci</translation>
+    </message>
+    <message>
+        <source>Explanation for number format</source>
+        <translation>Vysvětlení formátu čísel</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>First Number in sequence</source>
+        <translation>První číslo v řadě</translation>
+    </message>
+    <message>
+        <source>IBAN with Spaces</source>
+        <translation>IBAN s mezerami</translation>
+    </message>
+    <message>
+        <source>Maximum age for birthday</source>
+        <translation>Maximální věk pro datum narození</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>FormatWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Vytvořit tabulku</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Oddělovač</translation>
+    </message>
+    <message>
+        <source>Linebreak</source>
+        <translation>Zalomení řádku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Výstupní formát</translation>
+    </message>
+    <message>
+        <source>Output as JSON Array</source>
+        <translation>Výstup jako pole JSON</translation>
+    </message>
+    <message>
+        <source>Output incl. empty values</source>
+        <translation>Výstup včetně prázdných hodnot</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Uvozovky</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Název tabulky</translation>
+    </message>
+    <message>
+        <source>XML Record Name</source>
+        <translation>Název záznamu XML</translation>
+    </message>
+    <message>
+        <source>XML Root Name</source>
+        <translation>Název kořene XML</translation>
+    </message>
+    <message>
+        <source>CR Macintosh Line feed</source>
+        <translation>CR zalomení řádku Macintosh</translation>
+    </message>
+    <message>
+        <source>CRLF Windows Line feed</source>
+        <translation>CRLF zalomení řádku Windows</translation>
+    </message>
+    <message>
+        <source>CSV File format extension</source>
+        <translation>Přípona souborů CSV</translation>
+    </message>
+    <message>
+        <source>CSV Standard Output</source>
+        <translation>Standardní výstup CSV</translation>
+    </message>
+    <message>
+        <source>Comma as CSV delimiter</source>
+        <translation>Čárka jako oddělovač CSV</translation>
+    </message>
+    <message>
+        <source>Enter form of the delimiter (SEMICOLON, COMA, TAB)</source>
+        <translation>Zadejte typ oddělovače (SEMICOLON, COMA, TAB)</translation>
+    </message>
+    <message>
+        <source>Enter form of the line feed (CR, LF, CRLF)</source>
+        <translation>Zadejte typ zalomení řádku (CR, LF, CRLF)</translation>
+    </message>
+    <message>
+        <source>Enter form of the quote (No, Single, Double)</source>
+        <translation>Zadejte typ uvozovek (No, Single, Double)</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportovat jako CSV</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Exportovat jako JSON</translation>
+    </message>
+    <message>
+        <source>Export as JSON Array</source>
+        <translation>Exportovat jako pole JSON</translation>
+    </message>
+    <message>
+        <source>Export as SQL</source>
+        <translation>Exportovat jako SQL</translation>
+    </message>
+    <message>
+        <source>Export as XML</source>
+        <translation>Exportovat jako XML</translation>
+    </message>
+    <message>
+        <source>Force double quote around text</source>
+        <translation>Vždy uzavřít text do dvojitých uvozovek</translation>
+    </message>
+    <message>
+        <source>Force single quote around text</source>
+        <translation>Vždy uzavřít text do jednoduchých uvozovek</translation>
+    </message>
+    <message>
+        <source>JSON Export empty values</source>
+        <translation>Export prázdných hodnot do JSON</translation>
+    </message>
+    <message>
+        <source>JSON File format extension</source>
+        <translation>Přípona souborů JSON</translation>
+    </message>
+    <message>
+        <source>LF Unix Line feed</source>
+        <translation>LF zalomení řádku Unix</translation>
+    </message>
+    <message>
+        <source>LOG File format extension</source>
+        <translation>Přípona souboru protokolu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Record Name in XML</source>
+        <translation>Název záznamu v XML</translation>
+    </message>
+    <message>
+        <source>Root Name in XML</source>
+        <translation>Název kořene v XML</translation>
+    </message>
+    <message>
+        <source>SQL Create table</source>
+        <translation>SQL vytvořit tabulku</translation>
+    </message>
+    <message>
+        <source>SQL File format extension</source>
+        <translation>Přípona souborů SQL</translation>
+    </message>
+    <message>
+        <source>SQL Table name</source>
+        <translation>Název tabulky SQL</translation>
+    </message>
+    <message>
+        <source>Semicolon as CSV delimiter</source>
+        <translation>Středník jako oddělovač CSV</translation>
+    </message>
+    <message>
+        <source>Tabulator as CSV separator</source>
+        <translation>Tabulátor jako oddělovač CSV</translation>
+    </message>
+    <message>
+        <source>XLSX File format extension</source>
+        <translation>Přípona souborů XLSX</translation>
+    </message>
+    <message>
+        <source>XML File format extension</source>
+        <translation>Přípona souborů XML</translation>
+    </message>
+</context>
+<context>
+    <name>InputWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Vybrat adresář</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurační soubory</translation>
+    </message>
+    <message>
+        <source>Input Path</source>
+        <translation>Vstupní cesta</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Vybrat adresář</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Názvy sloupců</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurační soubory</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfigurace</translation>
+    </message>
+    <message>
+        <source>Configuration File</source>
+        <translation>Konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>Configuration check</source>
+        <translation>Kontrola konfigurace</translation>
+    </message>
+    <message>
+        <source>Configuration is not complete</source>
+        <translation>Konfigurace není dokončena</translation>
+    </message>
+    <message>
+        <source>Configuration loaded</source>
+        <translation>Konfigurace načtena</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Konfigurace uložena</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Česky</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentace</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglicky</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Chyba při čtení konfigurace</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francouzsky</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generovat</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Německy</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Inicializovat</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Nastavení vstupu</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalace</translation>
+    </message>
+    <message>
+        <source>Keys missing are</source>
+        <translation>Chybějící klíče jsou</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negativní testovací případy</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Výstupní sloupce</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Výstupní formát</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Nastavení výstupu</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Nastavení hesel</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Reset Configuration and Templates to default</source>
+        <translation>Obnovit konfiguraci a šablony na výchozí</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Šablony</translation>
+    </message>
+    <message>
+        <source>This is not a complete or correct configuration file</source>
+        <translation>Nejedná se o úplný nebo správný konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Přidat šablonu</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Předvolba</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Narozeniny</translation>
+    </message>
+    <message>
+        <source>Birthmonth</source>
+        <translation>Měsíc narození</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Rodné jméno</translation>
+    </message>
+    <message>
+        <source>Birthyear</source>
+        <translation>Rok narození</translation>
+    </message>
+    <message>
+        <source>Birtmonth</source>
+        <translation>Měsíc narození</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoinová adresa</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>CC CVV</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>Datum vypršení platnosti CC</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Zrušeno</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Ověřovací kód karty</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombinované pole</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombinované pole 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombinované pole 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Společnost</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Složené pole</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Složené pole 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Složené pole 2</translation>
+    </message>
+    <message>
+        <source>Configuration Directory</source>
+        <translation>Konfigurační adresář</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Datum vypršení platnosti kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditní karta</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Dodací lhůta</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Den dodání</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Div.</source>
+        <translation>Div.</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Upravit šablonu</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Executing: Generate Testdata</source>
+        <translation>Probíhá: generování testovacích dat</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Datum vypršení platnosti</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formátované číslo</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Důležitý</translation>
+    </message>
+    <message>
+        <source>Input Path</source>
+        <translation>Vstupní cesta</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Dlouhý text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Pošta</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hlavní</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Mr.</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Ms.</source>
+        <translation>Paní</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Path</source>
+        <translation>Výstupní cesta</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Cestovní pas</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Číslo pasu</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Šablony Pelgano</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Osoba</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Rodné číslo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Oslovení</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Uložit možnosti</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Průběžné číslo</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Sociální účet Facebook</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Sociální účet Instagram</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Sociální účet Linkedin</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Sociální účet Pinterest</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Sociální účet Telegram</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>Sociální účet X</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Libovolné číslo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stát</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>DIČ</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>divorced</source>
+        <translation>rozvedený</translation>
+    </message>
+    <message>
+        <source>married</source>
+        <translation>ženatý/vdaná</translation>
+    </message>
+    <message>
+        <source>single</source>
+        <translation>svobodný</translation>
+    </message>
+    <message>
+        <source>widowed</source>
+        <translation>ovdovělý</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Narozeniny</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>Datum vypršení platnosti CC</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Společnost</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Extra Chars</source>
+        <translation>Další znaky</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Dlouhý text</translation>
+    </message>
+    <message>
+        <source>Max. Length</source>
+        <translation>Max. délka</translation>
+    </message>
+    <message>
+        <source>Min. Length</source>
+        <translation>Min. délka</translation>
+    </message>
+    <message>
+        <source>Negative Testcase</source>
+        <translation>Negativní testovací případ</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negativní testovací případy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Sociální účet Facebook</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Sociální účet Instagram</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Sociální účet Linkedin</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Sociální účet Pinterest</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Sociální účet Telegram</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>Sociální účet X</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Město</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PSČ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Předvolba</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Rodné jméno</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoinová adresa</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>CC CVV</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Ověřovací kód karty</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombinované pole</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombinované pole 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombinované pole 2</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Složené pole</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Složené pole 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Složené pole 2</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Země</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Datum vypršení platnosti kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Číslo kreditní karty</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditní karta</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Dodací lhůta</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Datum dodání</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Den dodání</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailová adresa</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Datum vypršení platnosti</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Barva očí</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Křestní jméno</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formátované číslo</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Příjmení</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Pošta</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Rodinný stav</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Cestovní pas</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Číslo pasu</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Osoba</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Rodné číslo</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Oslovení</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Průběžné číslo</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Libovolné číslo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stát</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>DIČ</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Vybrat adresář</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurační soubory</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francouzština</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Němčina</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Důležitý</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Soubor protokolu</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>Nebyla vybrána žádná země</translation>
+    </message>
+    <message>
+        <source>Number of records</source>
+        <translation>Počet záznamů</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Output Countries</source>
+        <translation>Výstupní země</translation>
+    </message>
+    <message>
+        <source>Output Language</source>
+        <translation>Výstupní jazyk</translation>
+    </message>
+    <message>
+        <source>Output Path</source>
+        <translation>Výstupní cesta</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Nastavení výstupu</translation>
+    </message>
+    <message>
+        <source>Result File</source>
+        <translation>Výsledný soubor</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Digits in Password</source>
+        <translation>Číslice v hesle</translation>
+    </message>
+    <message>
+        <source>Lower Chars in Password</source>
+        <translation>Malá písmena v hesle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password Max. Length</source>
+        <translation>Max. délka hesla</translation>
+    </message>
+    <message>
+        <source>Password Min. Length</source>
+        <translation>Min. délka hesla</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Nastavení hesel</translation>
+    </message>
+    <message>
+        <source>Special Chars in Password</source>
+        <translation>Speciální znaky v hesle</translation>
+    </message>
+    <message>
+        <source>Upper Chars in Password</source>
+        <translation>Velká písmena v hesle</translation>
+    </message>
+    <message>
+        <source>(ENTER) for default or enter a number</source>
+        <translation>(ENTER) pro výchozí hodnotu nebo zadejte číslo</translation>
+    </message>
+    <message>
+        <source>(ENTER) for default or enter special characters</source>
+        <translation>(ENTER) pro výchozí hodnotu nebo zadejte speciální znaky</translation>
+    </message>
+    <message>
+        <source>Max. Length lower than Min. Length, taking as Max. Length</source>
+        <translation>Max. délka je menší než min. délka, použije se jako max. délka</translation>
+    </message>
+    <message>
+        <source>May the password include lowercase letters?</source>
+        <translation>Smí heslo obsahovat malá písmena?</translation>
+    </message>
+    <message>
+        <source>May the password include numbers?</source>
+        <translation>Smí heslo obsahovat číslice?</translation>
+    </message>
+    <message>
+        <source>May the password include special characters?</source>
+        <translation>Smí heslo obsahovat speciální znaky?</translation>
+    </message>
+    <message>
+        <source>May the password include uppercase letters?</source>
+        <translation>Smí heslo obsahovat velká písmena?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Should the password be according to standards? (Length 8-15, with Lower/Uppercase/Numbers and Special Characters)</source>
+        <translation>Má heslo odpovídat standardům? (délka 8–15, s malými/velkými písmeny, číslicemi a speciálními znaky)</translation>
+    </message>
+    <message>
+        <source>Which special characters may the password include?</source>
+        <translation>Které speciální znaky smí heslo obsahovat?</translation>
+    </message>
+</context>
+<context>
+    <name>RunClassDialog</name>
+    <message>
+        <source>Generating</source>
+        <translation>Generující</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>This is a preview only. The result file is in</source>
+        <translation>Toto je pouze náhled. Výsledný soubor je ve složce</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatesWidget</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Přidat šablonu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Smazat šablonu</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Upravit šablonu</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Načíst šablonu</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Šablony Pelgano</translation>
+    </message>
+    <message>
+        <source>Save Configuration</source>
+        <translation>Uložit konfiguraci</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Uložit šablonu</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Šablony</translation>
+    </message>
+    <message>
+        <source>Add Template Cancelled</source>
+        <translation>Přidání šablony zrušeno</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Zrušeno</translation>
+    </message>
+    <message>
+        <source>Configuration not saved</source>
+        <translation>Konfigurace nebyla uložena</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Konfigurace uložena</translation>
+    </message>
+    <message>
+        <source>Edit Template Cancelled</source>
+        <translation>Úprava šablony zrušena</translation>
+    </message>
+    <message>
+        <source>No Template loaded</source>
+        <translation>Není načtena žádná šablona</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Konfigurace není načtena</translation>
+    </message>
+    <message>
+        <source>No template added</source>
+        <translation>Nebyla přidána žádná šablona</translation>
+    </message>
+    <message>
+        <source>No template loaded</source>
+        <translation>Není načtena žádná šablona</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>Není vybrána žádná šablona</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Save Configuration first</source>
+        <translation>Nejprve uložte konfiguraci</translation>
+    </message>
+    <message>
+        <source>Template File or Name empty</source>
+        <translation>Soubor nebo název šablony je prázdný</translation>
+    </message>
+    <message>
+        <source>Template file does not exist</source>
+        <translation>Soubor šablony neexistuje</translation>
+    </message>
+    <message>
+        <source>Template loaded</source>
+        <translation>Šablona načtena</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Šablona není v seznamu šablon</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Šablona uložena</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Soubor šablony nebyl nalezen</translation>
+    </message>
+</context>
+</TS>

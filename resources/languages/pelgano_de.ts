@@ -1,0 +1,2326 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation>EULA</translation>
+    </message>
+    <message>
+        <source>GDPR</source>
+        <translation>DSGVO</translation>
+    </message>
+    <message>
+        <source>Imprint</source>
+        <translation>Impressum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>AddTemplateDialog</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Zusätzliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negative Testfälle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Ausgabespalten</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ausgabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Kennwort-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Use these parts of the configuration for this template</source>
+        <translation>Verwenden Sie diese Teile der Konfiguration für diese Vorlage</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Pelgano Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CNamesWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Geburtsname</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoin-Adresse</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>KK Prüfziffer</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>KK Gültigkeit</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombiniertes Feld</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombiniertes Feld 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Langer Text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>e-Mail</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>fortl. Nummer</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Beliebige Nummer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Vorwahl</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombiniertes Feld 1</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Zusammengesetztes Feld</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Zusammengesetztes Feld 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Zusammengesetztes Feld 2</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Ablaufdatum der Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Liefertag</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Bezirk</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formatierte Nummer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Persönliche Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Laufende Nummer</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Fortlaufende Nummer</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Facebook Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Instagram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Linkedin Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Pinterest Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Telegram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>X Konto</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnsWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Geburtsname</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>KK Prüfziffer</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>KK Gültigkeit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombiniertes Feld</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombiniertes Feld 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombiniertes Feld 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Every column above the line ==== will be used, columns below will be ignored. Columnorder is for creating the output list. Combined Field 1 and 2 will combine more columns in one column. Use drag and drop to move the columns up and down.</source>
+        <translation>Jede Spalte oberhalb der Zeile ==== wird verwendet, die Spalten darunter werden ignoriert. Columnorder dient zum Erstellen der Ausgabeliste. In den kombinierten Feldern 1 und 2 werden mehrere Spalten in einer Spalte zusammengefasst. Verschieben Sie die Spalten per Drag &amp; Drop nach oben und unten.</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Langer Text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>e-Mail</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Ausgabespalten</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>Selected Columns</source>
+        <translation>Ausgewählte Spalten</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>fortl. Nummer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Vorwahl</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoin-Adresse</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Zusammengesetztes Feld</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Zusammengesetztes Feld 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Zusammengesetztes Feld 2</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Ablaufdatum der Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Liefertag</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Bezirk</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formatierte Nummer</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Persönliche Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Laufende Nummer</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Fortlaufende Nummer</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Facebook Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Instagram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Linkedin Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Pinterest Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Telegram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>X Konto</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Beliebige Nummer</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+</context>
+<context>
+    <name>EditTemplateDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Zusätzliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negative Testfälle</translation>
+    </message>
+    <message>
+        <source>No template loaded</source>
+        <translation>Keine Vorlage geladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Ausgabespalten</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ausgabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Kennwort-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Use these parts of the configuration for this template</source>
+        <translation>Verwenden Sie diese Teile der Konfiguration für diese Vorlage</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Pelgano Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraWidgetDialog</name>
+    <message>
+        <source>% for Gmail email</source>
+        <translation>% für Gmail-Adressen</translation>
+    </message>
+    <message>
+        <source>% for faked Credit Card</source>
+        <translation>% für Test-Kreditkarten</translation>
+    </message>
+    <message>
+        <source>% for fantasy email</source>
+        <translation>% für Fantasie-E-Mails</translation>
+    </message>
+    <message>
+        <source>+ x working days</source>
+        <translation>+ x Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Allow company emails</source>
+        <translation>Firmen-E-Mails erlauben</translation>
+    </message>
+    <message>
+        <source>Allow private emails</source>
+        <translation>Private E-Mails erlauben</translation>
+    </message>
+    <message>
+        <source>Allow university emails</source>
+        <translation>Universitäts-E-Mails erlauben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Zusätzliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>Format for Numbers</source>
+        <translation>Format für Nummern</translation>
+    </message>
+    <message>
+        <source>Maximum Age</source>
+        <translation>Höchstalter</translation>
+    </message>
+    <message>
+        <source>Minimum age for birthday</source>
+        <translation>Mindestalter für den Geburtstag</translation>
+    </message>
+    <message>
+        <source>Numbering Start</source>
+        <translation>Startnummer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Spaces in IBAN</source>
+        <translation>Leerzeichen in der IBAN</translation>
+    </message>
+    <message>
+        <source>% for a faked Credit Card</source>
+        <translation>% für eine Test-Kreditkarte</translation>
+    </message>
+    <message>
+        <source>% for a personal GMail Address</source>
+        <translation>% für eine private Gmail-Adresse</translation>
+    </message>
+    <message>
+        <source>% for a personal fantasy Email</source>
+        <translation>% für eine private Fantasie-E-Mail</translation>
+    </message>
+    <message>
+        <source>Delivery of goods in how many working days</source>
+        <translation>Lieferung der Ware in wie vielen Arbeitstagen</translation>
+    </message>
+    <message>
+        <source>Email Address: Business</source>
+        <translation>E-Mail-Adresse: geschäftlich</translation>
+    </message>
+    <message>
+        <source>Email Address: Private</source>
+        <translation>E-Mail-Adresse: privat</translation>
+    </message>
+    <message>
+        <source>Email Address: University</source>
+        <translation>E-Mail-Adresse: Universität</translation>
+    </message>
+    <message>
+        <source>Enter columnformat, an upper case letter for every column, for explanation read documentation</source>
+        <translation>Spaltenformat eingeben, ein Großbuchstabe für jede Spalte, Erklärung in der Dokumentation</translation>
+    </message>
+    <message>
+        <source>Explanation for number format</source>
+        <translation>Erklärung zum Zahlenformat</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>First Number in sequence</source>
+        <translation>Erste Nummer der Folge</translation>
+    </message>
+    <message>
+        <source>IBAN with Spaces</source>
+        <translation>IBAN mit Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Maximum age for birthday</source>
+        <translation>Höchstalter für den Geburtstag</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>FormatWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>Tabelle anlegen</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Linebreak</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Output as JSON Array</source>
+        <translation>Ausgabe als JSON-Array</translation>
+    </message>
+    <message>
+        <source>Output incl. empty values</source>
+        <translation>Ausgabe inkl. leerer Werte</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>Tabellenname</translation>
+    </message>
+    <message>
+        <source>XML Record Name</source>
+        <translation>XML-Datensatzname</translation>
+    </message>
+    <message>
+        <source>XML Root Name</source>
+        <translation>XML-Wurzelname</translation>
+    </message>
+    <message>
+        <source>CR Macintosh Line feed</source>
+        <translation>CR Macintosh-Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>CRLF Windows Line feed</source>
+        <translation>CRLF Windows-Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>CSV File format extension</source>
+        <translation>Dateiendung für CSV</translation>
+    </message>
+    <message>
+        <source>CSV Standard Output</source>
+        <translation>CSV-Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Comma as CSV delimiter</source>
+        <translation>Komma als CSV-Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Enter form of the delimiter (SEMICOLON, COMA, TAB)</source>
+        <translation>Art des Trennzeichens eingeben (SEMICOLON, COMA, TAB)</translation>
+    </message>
+    <message>
+        <source>Enter form of the line feed (CR, LF, CRLF)</source>
+        <translation>Art des Zeilenumbruchs eingeben (CR, LF, CRLF)</translation>
+    </message>
+    <message>
+        <source>Enter form of the quote (No, Single, Double)</source>
+        <translation>Art der Anführungszeichen eingeben (No, Single, Double)</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>Export as JSON Array</source>
+        <translation>Als JSON-Array exportieren</translation>
+    </message>
+    <message>
+        <source>Export as SQL</source>
+        <translation>Als SQL exportieren</translation>
+    </message>
+    <message>
+        <source>Export as XML</source>
+        <translation>Als XML exportieren</translation>
+    </message>
+    <message>
+        <source>Force double quote around text</source>
+        <translation>Text immer in doppelte Anführungszeichen setzen</translation>
+    </message>
+    <message>
+        <source>Force single quote around text</source>
+        <translation>Text immer in einfache Anführungszeichen setzen</translation>
+    </message>
+    <message>
+        <source>JSON Export empty values</source>
+        <translation>JSON-Export mit leeren Werten</translation>
+    </message>
+    <message>
+        <source>JSON File format extension</source>
+        <translation>Dateiendung für JSON</translation>
+    </message>
+    <message>
+        <source>LF Unix Line feed</source>
+        <translation>LF Unix-Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>LOG File format extension</source>
+        <translation>Dateiendung für das Protokoll</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Record Name in XML</source>
+        <translation>Datensatzname in XML</translation>
+    </message>
+    <message>
+        <source>Root Name in XML</source>
+        <translation>Wurzelname in XML</translation>
+    </message>
+    <message>
+        <source>SQL Create table</source>
+        <translation>SQL Tabelle anlegen</translation>
+    </message>
+    <message>
+        <source>SQL File format extension</source>
+        <translation>Dateiendung für SQL</translation>
+    </message>
+    <message>
+        <source>SQL Table name</source>
+        <translation>SQL Tabellenname</translation>
+    </message>
+    <message>
+        <source>Semicolon as CSV delimiter</source>
+        <translation>Semikolon als CSV-Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Tabulator as CSV separator</source>
+        <translation>Tabulator als CSV-Trennzeichen</translation>
+    </message>
+    <message>
+        <source>XLSX File format extension</source>
+        <translation>Dateiendung für XLSX</translation>
+    </message>
+    <message>
+        <source>XML File format extension</source>
+        <translation>Dateiendung für XML</translation>
+    </message>
+</context>
+<context>
+    <name>InputWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurationsdateien</translation>
+    </message>
+    <message>
+        <source>Input Path</source>
+        <translation>Eingabepfad</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Column Names</source>
+        <translation>Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurationsdateien</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration File</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Configuration check</source>
+        <translation>Überprüfung der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration is not complete</source>
+        <translation>Die Konfiguration ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Configuration loaded</source>
+        <translation>Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Fehler beim Lesen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Extra Settings</source>
+        <translation>Zusätzliche Einstellungen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generieren</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Initialisieren</translation>
+    </message>
+    <message>
+        <source>Input Settings</source>
+        <translation>Eingabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Keys missing are</source>
+        <translation>Es fehlen folgende Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negative Testfälle</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Output Columns</source>
+        <translation>Ausgabespalten</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ausgabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Kennwort-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Reset Configuration and Templates to default</source>
+        <translation>Konfiguration und Vorlagen auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>This is not a complete or correct configuration file</source>
+        <translation>Dies ist keine vollständige oder korrekte Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Vorwahl</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Birthmonth</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Geburtsname</translation>
+    </message>
+    <message>
+        <source>Birthyear</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Birtmonth</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoin-Adresse</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>KK Prüfziffer</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>KK Gültigkeit</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombiniertes Feld</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombiniertes Feld 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombiniertes Feld 2</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Zusammengesetztes Feld</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Zusammengesetztes Feld 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Zusammengesetztes Feld 2</translation>
+    </message>
+    <message>
+        <source>Configuration Directory</source>
+        <translation>Konfigurationsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Ablaufdatum der Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Liefertag</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Bezirk</translation>
+    </message>
+    <message>
+        <source>Div.</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Executing: Generate Testdata</source>
+        <translation>Ausführung: Testdaten generieren</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formatierte Nummer</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Input Path</source>
+        <translation>Eingabepfad</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Langer Text</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>e-Mail</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Haupt</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Mr.</source>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Ms.</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Output Path</source>
+        <translation>Ausgabepfad</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Pelgano Vorlagen</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Persönliche Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Optionen speichern</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>fortl. Nummer</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Laufende Nummer</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Fortlaufende Nummer</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Facebook Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Instagram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Linkedin Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Pinterest Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Telegram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>X Konto</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Beliebige Nummer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>divorced</source>
+        <translation>geschieden</translation>
+    </message>
+    <message>
+        <source>married</source>
+        <translation>verheiratet</translation>
+    </message>
+    <message>
+        <source>single</source>
+        <translation>ledig</translation>
+    </message>
+    <message>
+        <source>widowed</source>
+        <translation>verwitwet</translation>
+    </message>
+</context>
+<context>
+    <name>NegativeWidgetDialog</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Bitcoin</source>
+        <translation>Bitcoin</translation>
+    </message>
+    <message>
+        <source>CC Expiration Date</source>
+        <translation>KK Gültigkeit</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Extra Chars</source>
+        <translation>Extra Buchstaben</translation>
+    </message>
+    <message>
+        <source>Forename</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Long Text</source>
+        <translation>Langer Text</translation>
+    </message>
+    <message>
+        <source>Max. Length</source>
+        <translation>Max. Länge</translation>
+    </message>
+    <message>
+        <source>Min. Length</source>
+        <translation>Min. Länge</translation>
+    </message>
+    <message>
+        <source>Negative Testcase</source>
+        <translation>Negativer Testfall</translation>
+    </message>
+    <message>
+        <source>Negative Testcases</source>
+        <translation>Negative Testfälle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Social Account Facebook</source>
+        <translation>Facebook Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Instagram</source>
+        <translation>Instagram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Linkedin</source>
+        <translation>Linkedin Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Pinterest</source>
+        <translation>Pinterest Konto</translation>
+    </message>
+    <message>
+        <source>Social Account Telegram</source>
+        <translation>Telegram Konto</translation>
+    </message>
+    <message>
+        <source>Social Account X</source>
+        <translation>X Konto</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Area Code</source>
+        <translation>Vorwahl</translation>
+    </message>
+    <message>
+        <source>Birthname</source>
+        <translation>Geburtsname</translation>
+    </message>
+    <message>
+        <source>Bitcoin Address</source>
+        <translation>Bitcoin-Adresse</translation>
+    </message>
+    <message>
+        <source>CC CVV</source>
+        <translation>KK Prüfziffer</translation>
+    </message>
+    <message>
+        <source>Card Validation Value</source>
+        <translation>Kartenprüfnummer</translation>
+    </message>
+    <message>
+        <source>Combined Field</source>
+        <translation>Kombiniertes Feld</translation>
+    </message>
+    <message>
+        <source>Combined Field 1</source>
+        <translation>Kombiniertes Feld 1</translation>
+    </message>
+    <message>
+        <source>Combined Field 2</source>
+        <translation>Kombiniertes Feld 2</translation>
+    </message>
+    <message>
+        <source>Composite Field</source>
+        <translation>Zusammengesetztes Feld</translation>
+    </message>
+    <message>
+        <source>Composite Field 1</source>
+        <translation>Zusammengesetztes Feld 1</translation>
+    </message>
+    <message>
+        <source>Composite Field 2</source>
+        <translation>Zusammengesetztes Feld 2</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Credit Card Expiration Date</source>
+        <translation>Ablaufdatum der Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Credit Card Number</source>
+        <translation>Kreditkartennummer</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Delivery Date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery Day</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery date</source>
+        <translation>Lieferdatum</translation>
+    </message>
+    <message>
+        <source>Delivery day</source>
+        <translation>Liefertag</translation>
+    </message>
+    <message>
+        <source>District</source>
+        <translation>Bezirk</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Eye</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye Color</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Eye colour</source>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Facebook</source>
+        <translation>Facebook</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Formatted Number</source>
+        <translation>Formatierte Nummer</translation>
+    </message>
+    <message>
+        <source>Instagram</source>
+        <translation>Instagram</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>LinkedIn</source>
+        <translation>LinkedIn</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>e-Mail</translation>
+    </message>
+    <message>
+        <source>Marital Status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Marital status</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Passport ID</source>
+        <translation>Passnummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Personal identification number</source>
+        <translation>Persönliche Identifikationsnummer</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pinterest</source>
+        <translation>Pinterest</translation>
+    </message>
+    <message>
+        <source>Salutation</source>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>SeqNumber</source>
+        <translation>fortl. Nummer</translation>
+    </message>
+    <message>
+        <source>Sequence Number</source>
+        <translation>Laufende Nummer</translation>
+    </message>
+    <message>
+        <source>Sequential Number</source>
+        <translation>Fortlaufende Nummer</translation>
+    </message>
+    <message>
+        <source>Special Number</source>
+        <translation>Beliebige Nummer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>VAT ID</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose directory</source>
+        <translation>Verzeichnis wählen</translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation>Konfigurationsdateien</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>Kein Land ausgewählt</translation>
+    </message>
+    <message>
+        <source>Number of records</source>
+        <translation>Anzahl der Datensätze</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Output Countries</source>
+        <translation>Ausgabeländer</translation>
+    </message>
+    <message>
+        <source>Output Language</source>
+        <translation>Ausgabesprache</translation>
+    </message>
+    <message>
+        <source>Output Path</source>
+        <translation>Ausgabepfad</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Ausgabe-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Result File</source>
+        <translation>Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWidgetDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Digits in Password</source>
+        <translation>Ziffern im Passwort</translation>
+    </message>
+    <message>
+        <source>Lower Chars in Password</source>
+        <translation>Kleinbuchstaben im Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password Max. Length</source>
+        <translation>Max. Länge des Passworts</translation>
+    </message>
+    <message>
+        <source>Password Min. Length</source>
+        <translation>Min. Länge des Passworts</translation>
+    </message>
+    <message>
+        <source>Password Settings</source>
+        <translation>Kennwort-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Special Chars in Password</source>
+        <translation>Sonderzeichen im Passwort</translation>
+    </message>
+    <message>
+        <source>Upper Chars in Password</source>
+        <translation>Großbuchstaben im Passwort</translation>
+    </message>
+    <message>
+        <source>(ENTER) for default or enter a number</source>
+        <translation>(ENTER) für den Standardwert oder eine Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>(ENTER) for default or enter special characters</source>
+        <translation>(ENTER) für den Standardwert oder Sonderzeichen eingeben</translation>
+    </message>
+    <message>
+        <source>Max. Length lower than Min. Length, taking as Max. Length</source>
+        <translation>Max. Länge kleiner als Min. Länge, wird als Max. Länge genommen</translation>
+    </message>
+    <message>
+        <source>May the password include lowercase letters?</source>
+        <translation>Darf das Passwort Kleinbuchstaben enthalten?</translation>
+    </message>
+    <message>
+        <source>May the password include numbers?</source>
+        <translation>Darf das Passwort Ziffern enthalten?</translation>
+    </message>
+    <message>
+        <source>May the password include special characters?</source>
+        <translation>Darf das Passwort Sonderzeichen enthalten?</translation>
+    </message>
+    <message>
+        <source>May the password include uppercase letters?</source>
+        <translation>Darf das Passwort Großbuchstaben enthalten?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Should the password be according to standards? (Length 8-15, with Lower/Uppercase/Numbers and Special Characters)</source>
+        <translation>Soll das Passwort den Standards entsprechen? (Länge 8-15, mit Klein-/Großbuchstaben, Ziffern und Sonderzeichen)</translation>
+    </message>
+    <message>
+        <source>Which special characters may the password include?</source>
+        <translation>Welche Sonderzeichen darf das Passwort enthalten?</translation>
+    </message>
+</context>
+<context>
+    <name>RunClassDialog</name>
+    <message>
+        <source>Generating</source>
+        <translation>Erzeugend</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>This is a preview only. The result file is in</source>
+        <translation>Dies ist nur eine Vorschau. Die Ergebnisdatei befindet sich in</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatesWidget</name>
+    <message>
+        <source>Add Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Pelgano Templates</source>
+        <translation>Pelgano Vorlagen</translation>
+    </message>
+    <message>
+        <source>Save Configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Add Template Cancelled</source>
+        <translation>Hinzufügen der Vorlage abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Configuration not saved</source>
+        <translation>Konfiguration nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Configuration saved</source>
+        <translation>Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source>Edit Template Cancelled</source>
+        <translation>Bearbeiten der Vorlage abgebrochen</translation>
+    </message>
+    <message>
+        <source>No Template loaded</source>
+        <translation>Keine Vorlage geladen</translation>
+    </message>
+    <message>
+        <source>No configuration loaded</source>
+        <translation>Keine Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>No template added</source>
+        <translation>Keine Vorlage hinzugefügt</translation>
+    </message>
+    <message>
+        <source>No template loaded</source>
+        <translation>Keine Vorlage geladen</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>Keine Vorlage ausgewählt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Pelgano</source>
+        <translation>Pelgano</translation>
+    </message>
+    <message>
+        <source>Save Configuration first</source>
+        <translation>Zuerst die Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>Template File or Name empty</source>
+        <translation>Vorlagendatei oder Name leer</translation>
+    </message>
+    <message>
+        <source>Template file does not exist</source>
+        <translation>Vorlagendatei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Template loaded</source>
+        <translation>Vorlage geladen</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Vorlage nicht in der Vorlagenliste</translation>
+    </message>
+    <message>
+        <source>Template saved</source>
+        <translation>Vorlage gespeichert</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Vorlagendatei nicht gefunden</translation>
+    </message>
+</context>
+</TS>
