@@ -1,0 +1,228 @@
+#include "Names.h"
+
+#include "Clock.h"
+#include "CombinedFields.h"
+#include "ConfigRecord.h"
+#include "DataTables.h"
+#include "MinMax.h"
+#include "RandomSource.h"
+#include "Variables.h"
+
+#include <climits>
+
+namespace {
+
+const QString placeholderForename = QStringLiteral("No Forename");
+const QString placeholderLastname = QStringLiteral("No Lastname");
+const QString placeholderGender = QStringLiteral("w");
+
+// An ordinary draw fails only for days 29 to 31 of short months, so a few
+// dozen tries practically always suffice; the bound keeps the loop finite.
+constexpr int maxDateDraws = 1000;
+
+int toInt(qint64 value)
+{
+    return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX)));
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Names::Settings Names::Settings::fromConfig(const ConfigRecord &config, int outputLanguage)
+{
+    Settings s;
+    s.birthdayMin = toInt(config.integer(QStringLiteral("BirthdayMin")));
+    s.birthdayMax = toInt(config.integer(QStringLiteral("BirthdayMax")));
+    s.negForename = config.boolean(QStringLiteral("NegForename"));
+    s.maxForename = toInt(config.integer(QStringLiteral("MaxForename")));
+    s.negLastname = config.boolean(QStringLiteral("NegLastname"));
+    s.maxLastname = toInt(config.integer(QStringLiteral("MaxLastname")));
+    s.negBirthday = config.boolean(QStringLiteral("NegBirthday"));
+    s.minBirthday = toInt(config.integer(QStringLiteral("MinBirthday")));
+    s.maxBirthday = toInt(config.integer(QStringLiteral("MaxBirthday")));
+    s.outputLanguage = outputLanguage;
+    return s;
+}
+
+Names::Names(const DataTables &tables, const Settings &settings)
+    : m_tables(tables), m_settings(settings)
+{
+}
+
+const DataTable &Names::forenames(const QString &countryname) const
+{
+    return m_tables.country(countryname, QStringLiteral("Forename"));
+}
+
+const DataTable &Names::lastnames(const QString &countryname) const
+{
+    return m_tables.country(countryname, QStringLiteral("Lastname"));
+}
+
+QString Names::genderCode(const QString &field)
+{
+    if (field.isEmpty())
+        return QStringLiteral("d");
+    const QString first = field.left(1).toLower();
+    return Variables::Genders.contains(first) ? first : QStringLiteral("d");
+}
+
+Names::Name Names::GetFirstForename(const QString &countryname) const
+{
+    const DataTable &table = forenames(countryname);
+    if (table.isEmpty())
+        return {placeholderForename, placeholderGender};
+    const QStringList row = table.randomRow();
+    if (row.size() < 2)
+        return {row.value(0), QStringLiteral("d")};
+    return {row.at(0), genderCode(row.at(1))};
+}
+
+Names::Name Names::GetForename(const QString &countryname) const
+{
+    Name first = GetFirstForename(countryname);
+    if (m_settings.negForename) {
+        // Every step adds at least the hyphen, so the loop ends.
+        while (first.name.size() < qint64(m_settings.maxForename) - 1)
+            first.name += QLatin1Char('-') + GetFirstForename(countryname).name;
+    }
+    return first;
+}
+
+Names::Name Names::GetFirstLastname(const QString &countryname) const
+{
+    const DataTable &table = lastnames(countryname);
+    if (table.isEmpty())
+        return {placeholderLastname, placeholderGender};
+    const QStringList row = table.randomRow();
+    if (row.size() < 2)
+        return {row.value(0), QString()};
+    return {row.at(0), row.at(1)};
+}
+
+Names::Name Names::GetLastname(const QString &countryname) const
+{
+    Name first = GetFirstLastname(countryname);
+    if (m_settings.negLastname) {
+        if (RandomSource::chance(50)) {
+            while (first.name.size() < qint64(m_settings.maxLastname) - 1)
+                first.name += QLatin1Char('-') + GetFirstLastname(countryname).name;
+        } else {
+            const int digits = int(RandomSource::uniform(0, 6));
+            for (int i = 0; i < digits; ++i)
+                first.name += QChar(u'0' + int(RandomSource::uniform(0, 9)));
+        }
+    }
+    return first;
+}
+
+QString Names::GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus) const
+{
+    if (gender != QLatin1String("w") || MaritalStatus == 1)
+        return QStringLiteral("-");
+    const DataTable &table = lastnames(countryname);
+    if (table.isEmpty())
+        return placeholderLastname;
+    QString name;
+    for (int withGender = 0; withGender < 10;) {
+        const QStringList row = table.randomRow();
+        if (row.size() < 2)
+            return row.value(0);
+        name = row.at(0);
+        if (row.at(1) == QLatin1String("w"))
+            return name;
+        ++withGender;
+    }
+    return name;
+}
+
+Names::Birthdate Names::createBirthdate(int minages, int maxages) const
+{
+    const QDate today = Clock::today();
+    const int y = today.year();
+    Birthdate result;
+    if (m_settings.negBirthday) {
+        const int k = int(RandomSource::uniform(0, 5));
+        result.year = int(RandomSource::uniform(qint64(y) - maxages - k, qint64(y) - maxages));
+        result.month = int(RandomSource::uniform(13, 23));
+        result.day = int(RandomSource::uniform(31, 40));
+        result.date = today;
+        result.text = twoDigits(result.day) + QLatin1Char('/') + twoDigits(result.month)
+            + QLatin1Char('/') + QString::number(result.year);
+        return result;
+    }
+    for (int attempt = 0;; ++attempt) {
+        result.year = int(RandomSource::uniform(qint64(y) - maxages, qint64(y) - minages));
+        result.month = int(RandomSource::uniform(1, 12));
+        result.day = int(RandomSource::uniform(1, 31));
+        if (QDate::isValid(result.year, result.month, result.day))
+            break;
+        if (attempt >= maxDateDraws) {
+            result.day = QDate(result.year, result.month, 1).daysInMonth();
+            break;
+        }
+    }
+    result.date = QDate(result.year, result.month, result.day);
+    result.text = result.date.toString(QStringLiteral("dd/MM/yyyy"));
+    return result;
+}
+
+int Names::CalculateAge(const QDate &dateOfBirth)
+{
+    const QDate today = Clock::today();
+    int age = today.year() - dateOfBirth.year();
+    if (today.dayOfYear() < dateOfBirth.dayOfYear())
+        --age;
+    return age;
+}
+
+Names::Birthday Names::CreateBirthday(const QString &thisDataSet) const
+{
+    // Ages outside 0 to 200 would make birth years the calendar cannot hold;
+    // a pair that stays reversed collapses so the year range is never empty.
+    const QPair<int, int> bounds = m_settings.negBirthday
+        ? SafeMinMax(m_settings.minBirthday, m_settings.maxBirthday, 0, 200)
+        : SafeMinMax(m_settings.birthdayMin, m_settings.birthdayMax, 0, 200);
+    const Birthdate date = createBirthdate(bounds.first, bounds.second);
+
+    Birthday result;
+    result.year = QString::number(date.year);
+    result.month = QString::number(date.month);
+    result.day = QString::number(date.day);
+    if (m_settings.negBirthday) {
+        result.age = 1;
+        result.formatted = date.text;
+        return result;
+    }
+    result.age = CalculateAge(date.date);
+    QString format;
+    if (thisDataSet == QLatin1String("DE") || thisDataSet == QLatin1String("CZ"))
+        format = QStringLiteral("dd.MM.yyyy");
+    else if (thisDataSet == QLatin1String("US"))
+        format = QStringLiteral("MM/dd/yyyy");
+    else if (thisDataSet == QLatin1String("WORLD"))
+        format = QStringLiteral("yyyy-MM-dd");
+    else
+        format = QStringLiteral("dd/MM/yyyy");
+    result.formatted = date.date.toString(format);
+    return result;
+}
+
+Names::MaritalStatus Names::CreateMaritalStatus(int age, int language)
+{
+    static const char *const words[] = {"single", "married", "widowed", "divorced"};
+    MaritalStatus result;
+    if (age < 16)
+        result.number = 1;
+    else if (age <= 18)
+        result.number = int(RandomSource::uniform(1, 2));
+    else
+        result.number = int(RandomSource::uniform(1, 4));
+    result.text = CombinedFields::Translate(QStringLiteral("MaritalStatus"),
+                                            QString::fromLatin1(words[result.number - 1]), language);
+    return result;
+}
