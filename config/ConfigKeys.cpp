@@ -258,7 +258,8 @@ ConfigValue DefaultValue(const QString &key)
 {
     static const QHash<QString, ConfigValue> defaults = [] {
         QHash<QString, ConfigValue> hash;
-        for (const ConfigRecord::Entry &entry : DefaultRecord().entries())
+        const ConfigRecord record = DefaultRecord();
+        for (const ConfigRecord::Entry &entry : record.entries())
             hash.insert(entry.key, entry.value);
         return hash;
     }();
