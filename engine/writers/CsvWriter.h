@@ -1,0 +1,25 @@
+#pragma once
+
+#include "OutputWriter.h"
+
+// CSV: one line per record, the chosen delimiter between fields. A chosen
+// quote character encloses every field and is doubled inside; without one,
+// only a field that a reader would otherwise split is put in double quotes.
+class CsvWriter : public OutputWriter
+{
+public:
+    explicit CsvWriter(WriterContext context);
+
+    // The field as it stands in the line.
+    QString Field(const QString &text) const;
+
+private:
+    bool writeHeading() override;
+    void startRecord() override;
+    bool writeRecord(qint64 record) override;
+    void endRecord(bool lastRecord) override;
+
+    QString m_delimiter;
+    QString m_quote;
+    QString m_line;
+};

@@ -1,0 +1,171 @@
+#include "OutputWriter.h"
+
+#include "ConfigRecord.h"
+#include "CsvWriter.h"
+#include "JsonOutputWriter.h"
+#include "RecordStore.h"
+#include "ResultText.h"
+#include "SqlOutputWriter.h"
+#include "XlsxOutputWriter.h"
+#include "XmlOutputWriter.h"
+
+namespace {
+
+// Vocabulary positions of the columns whose stored values are translated.
+constexpr int SalutationIndex = 1;
+constexpr int MaritalStatusIndex = 12;
+constexpr int EyeIndex = 21;
+
+} // namespace
+
+std::unique_ptr<OutputWriter> OutputWriter::create(const QString &OutputType, WriterContext context)
+{
+    if (OutputType == QLatin1String("CSV"))
+        return std::unique_ptr<OutputWriter>(new CsvWriter(std::move(context)));
+    if (OutputType == QLatin1String("JSON"))
+        return std::unique_ptr<OutputWriter>(new JsonOutputWriter(std::move(context)));
+    if (OutputType == QLatin1String("XML"))
+        return std::unique_ptr<OutputWriter>(new XmlOutputWriter(std::move(context)));
+    if (OutputType == QLatin1String("SQL"))
+        return std::unique_ptr<OutputWriter>(new SqlOutputWriter(std::move(context)));
+    if (OutputType == QLatin1String("XLSX"))
+        return std::unique_ptr<OutputWriter>(new XlsxOutputWriter(std::move(context)));
+    return std::unique_ptr<OutputWriter>(new OutputWriter(OutputType, std::move(context)));
+}
+
+OutputWriter::OutputWriter(const QString &type, WriterContext context)
+    : m_type(type), m_context(std::move(context))
+{
+    if (m_context.config)
+        m_lineBreak = CSVLineBreak(*m_context.config);
+}
+
+OutputWriter::~OutputWriter() = default;
+
+bool OutputWriter::Headline(const QString &ResultFile)
+{
+    m_resultFile = ResultFile;
+    m_error.clear();
+    m_failed = false;
+    if (m_context.output)
+        m_context.output->clear();
+    log(QStringLiteral("Start Headline"));
+    for (int i = 0; i < m_context.thisHeadline.size(); ++i)
+        log(QStringLiteral("Headline %1. %2").arg(i + 1).arg(m_context.thisHeadline.at(i)));
+    if (!m_context.config || !m_context.values)
+        return fail(QStringLiteral("The writer was given no configuration or no records."));
+    return writeHeading() && !m_failed;
+}
+
+void OutputWriter::Beginline()
+{
+    if (!m_failed)
+        startRecord();
+}
+
+bool OutputWriter::Everyline(qint64 whichline)
+{
+    if (m_failed)
+        return false;
+    return writeRecord(whichline) && !m_failed;
+}
+
+void OutputWriter::Endline(bool LastLine)
+{
+    if (!m_failed)
+        endRecord(LastLine);
+}
+
+bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName,
+                            const QString &OutputType, const QString &OutputEnding)
+{
+    Q_UNUSED(OutputPath)
+    Q_UNUSED(OutputName)
+    Q_UNUSED(OutputEnding)
+    log(QStringLiteral("SAVE ") + OutputType);
+    if (m_failed)
+        return false;
+    writeClosing();
+    return save() && !m_failed;
+}
+
+bool OutputWriter::save()
+{
+    static const PieceList none;
+    const PieceList &pieces = m_context.output ? *m_context.output : none;
+    QString error;
+    if (!ResultText::Write(m_resultFile, pieces.utf8(), &error))
+        return fail(error);
+    return true;
+}
+
+QString OutputWriter::CSVDelimiter(const ConfigRecord &config)
+{
+    const QString value = config.text(QStringLiteral("Delimiter"));
+    if (value == QLatin1String("SEMICOLON"))
+        return QStringLiteral(";");
+    if (value == QLatin1String("COMA"))
+        return QStringLiteral(",");
+    if (value == QLatin1String("TAB"))
+        return QStringLiteral("\t");
+    return QString();
+}
+
+QString OutputWriter::CSVQuote(const ConfigRecord &config)
+{
+    const QString value = config.text(QStringLiteral("Quote"));
+    if (value == QLatin1String("Single"))
+        return QStringLiteral("'");
+    if (value == QLatin1String("Double"))
+        return QStringLiteral("\"");
+    return QString();
+}
+
+QString OutputWriter::CSVLineBreak(const ConfigRecord &config)
+{
+    const QString value = config.text(QStringLiteral("LineBreak"));
+    if (value == QLatin1String("CR"))
+        return QStringLiteral("\r");
+    if (value == QLatin1String("LF"))
+        return QStringLiteral("\n");
+    if (value == QLatin1String("CRLF"))
+        return QStringLiteral("\r\n");
+    return QString();
+}
+
+QString OutputWriter::fieldValue(const OutputColumn &column, qint64 record) const
+{
+    const QString stored = m_context.values->value(column.index, record);
+    if (m_context.translate
+        && (column.index == SalutationIndex || column.index == MaritalStatusIndex
+            || column.index == EyeIndex))
+        return m_context.translate(column.name, stored);
+    return stored;
+}
+
+void OutputWriter::append(const QString &piece)
+{
+    if (m_context.output)
+        m_context.output->append(piece);
+}
+
+bool OutputWriter::fail(const QString &message)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = message;
+        log(QStringLiteral("ERROR ") + message);
+    }
+    return false;
+}
+
+void OutputWriter::log(const QString &line) const
+{
+    if (m_context.log)
+        m_context.log(line);
+}
+
+const ConfigRecord &OutputWriter::config() const
+{
+    return *m_context.config;
+}

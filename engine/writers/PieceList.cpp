@@ -1,0 +1,34 @@
+#include "PieceList.h"
+
+void PieceList::clear()
+{
+    m_bytes.clear();
+    m_lengths.clear();
+    m_checkpoints.clear();
+}
+
+void PieceList::reserveBytes(qint64 bytes)
+{
+    if (bytes > m_bytes.capacity())
+        m_bytes.reserve(bytes);
+}
+
+void PieceList::append(const QString &piece)
+{
+    const QByteArray utf8 = piece.toUtf8();
+    if (size() % CheckpointStep == 0)
+        m_checkpoints.push_back(m_bytes.size());
+    m_lengths.push_back(static_cast<quint32>(utf8.size()));
+    m_bytes.append(utf8);
+}
+
+QString PieceList::at(qint64 index) const
+{
+    if (index < 0 || index >= size())
+        return QString();
+    const qint64 block = index / CheckpointStep;
+    qint64 start = m_checkpoints[static_cast<size_t>(block)];
+    for (qint64 i = block * CheckpointStep; i < index; ++i)
+        start += m_lengths[static_cast<size_t>(i)];
+    return QString::fromUtf8(m_bytes.constData() + start, m_lengths[static_cast<size_t>(index)]);
+}

@@ -1,0 +1,14 @@
+#include "ResultText.h"
+
+#include <QSaveFile>
+
+bool ResultText::Write(const QString &path, const QByteArray &utf8, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write the result file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OutputWriter.h"
+
+#include <QStringList>
+
+// SQL script: an optional CREATE TABLE, then one INSERT per record, written
+// over two lines. Names are quoted identifiers and values string literals,
+// so no value can change what the script does.
+class SqlOutputWriter : public OutputWriter
+{
+public:
+    explicit SqlOutputWriter(WriterContext context);
+
+    static QString Identifier(const QString &name);
+    // A string literal; the empty text is NULL.
+    static QString Literal(const QString &text);
+    // The width a column's VARCHAR gets before the values are looked at.
+    static qint64 ConfiguredWidth(const QString &columnName, const ConfigRecord &config);
+
+private:
+    bool writeHeading() override;
+    void startRecord() override;
+    bool writeRecord(qint64 record) override;
+    void endRecord(bool lastRecord) override;
+
+    QString m_table;
+    QStringList m_names; // quoted
+    QString m_columnPart;
+    QString m_valuePart;
+};

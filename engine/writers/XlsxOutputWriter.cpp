@@ -1,0 +1,121 @@
+#include "XlsxOutputWriter.h"
+
+#include "ConfigRecord.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+QString lxwMessage(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+void XlsxOutputWriter::WorkbookFree::operator()(lxw_workbook *workbook) const
+{
+    lxw_workbook_free(workbook);
+}
+
+XlsxOutputWriter::XlsxOutputWriter(WriterContext context)
+    : OutputWriter(QStringLiteral("XLSX"), std::move(context))
+{
+}
+
+XlsxOutputWriter::~XlsxOutputWriter() = default;
+
+QString XlsxOutputWriter::SheetName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("[]:*?/\\");
+    QString sheet;
+    for (const QChar c : name)
+        sheet.append(forbidden.contains(c) ? QLatin1Char('_') : c);
+    // The limit counts characters, not UTF-16 units: never cut a pair.
+    const QList<uint> codePoints = sheet.toUcs4();
+    if (codePoints.size() > 31)
+        sheet = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), 31);
+    while (sheet.startsWith(QLatin1Char('\'')))
+        sheet.remove(0, 1);
+    while (sheet.endsWith(QLatin1Char('\'')))
+        sheet.chop(1);
+    if (sheet.trimmed().isEmpty())
+        sheet = QStringLiteral("Sheet1");
+    return sheet;
+}
+
+bool XlsxOutputWriter::writeHeading()
+{
+    m_sheet = nullptr;
+    m_workbook.reset();
+    if (context().recordCount + 1 > LXW_ROW_MAX)
+        return fail(QStringLiteral("A workbook sheet holds at most %1 records.").arg(LXW_ROW_MAX - 1));
+    if (context().columns.size() > LXW_COL_MAX)
+        return fail(QStringLiteral("A workbook sheet holds at most %1 columns.").arg(LXW_COL_MAX));
+
+    // Rows are written in order, so the workbook need not hold them all.
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray path = QFile::encodeName(resultFile());
+    m_workbook.reset(workbook_new_opt(path.constData(), &options));
+    if (!m_workbook)
+        return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
+
+    const QByteArray sheetName = SheetName(config().text(QStringLiteral("Resultfile"))).toUtf8();
+    const lxw_error valid = workbook_validate_sheet_name(m_workbook.get(), sheetName.constData());
+    if (valid != LXW_NO_ERROR)
+        return fail(QStringLiteral("Invalid sheet name: ") + lxwMessage(valid));
+    m_sheet = workbook_add_worksheet(m_workbook.get(), sheetName.constData());
+    if (!m_sheet)
+        return fail(QStringLiteral("Cannot add the sheet to the workbook."));
+
+    const QVector<OutputColumn> &columns = context().columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!writeCell(0, i, columns.at(i).title))
+            return false;
+    }
+    return true;
+}
+
+bool XlsxOutputWriter::writeRecord(qint64 record)
+{
+    const QVector<OutputColumn> &columns = context().columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!writeCell(record + 1, i, fieldValue(columns.at(i), record)))
+            return false;
+    }
+    return true;
+}
+
+bool XlsxOutputWriter::writeCell(qint64 row, int column, const QString &text)
+{
+    if (!m_sheet)
+        return fail(QStringLiteral("The workbook has no sheet."));
+    // An empty text would be a blank cell with a format; leave the cell out.
+    if (text.isEmpty())
+        return true;
+    const QByteArray utf8 = text.toUtf8();
+    const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row),
+                                                   static_cast<lxw_col_t>(column),
+                                                   utf8.constData(), nullptr);
+    if (error != LXW_NO_ERROR)
+        return fail(QStringLiteral("Cannot write cell %1 of row %2: %3")
+                            .arg(column + 1)
+                            .arg(row + 1)
+                            .arg(lxwMessage(error)));
+    return true;
+}
+
+bool XlsxOutputWriter::save()
+{
+    if (!m_workbook)
+        return fail(QStringLiteral("The workbook was never created."));
+    m_sheet = nullptr;
+    // workbook_close frees the workbook whatever it returns.
+    const lxw_error error = workbook_close(m_workbook.release());
+    if (error != LXW_NO_ERROR)
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error)));
+    return true;
+}
