@@ -2,22 +2,222 @@
 
 #include "ConfigRecord.h"
 #include "DataTables.h"
+#include "HelperClass.h"
+#include "RandomSource.h"
+
+namespace {
+
+const QString kMailTable = QStringLiteral("WORLD_Mail");
+const QString kFantasyTable = QStringLiteral("WORLD_EmailCreation");
+
+QString padded(const QString &number, int width)
+{
+    return number.rightJustified(width, QLatin1Char('0'));
+}
+
+// Characters RFC 5322 allows in an atom besides letters and digits.
+bool isAtomSign(QChar c)
+{
+    static const QString signs = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
+    return signs.contains(c);
+}
+
+// The ASCII letter(s) of a Latin letter the transliteration leaves alone
+// (è, ç, ñ, ł, ø, æ ...); an empty text when there is none.
+QString asciiFold(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x0142: return QStringLiteral("l");   // ł
+    case 0x0141: return QStringLiteral("L");   // Ł
+    case 0x00F8: return QStringLiteral("o");   // ø
+    case 0x00D8: return QStringLiteral("O");   // Ø
+    case 0x00E6: return QStringLiteral("ae");  // æ
+    case 0x00C6: return QStringLiteral("AE");  // Æ
+    case 0x0153: return QStringLiteral("oe");  // œ
+    case 0x0152: return QStringLiteral("OE");  // Œ
+    case 0x0111: return QStringLiteral("d");   // đ
+    case 0x0110: return QStringLiteral("D");   // Đ
+    case 0x0131: return QStringLiteral("i");   // dotless i
+    case 0x00FE: return QStringLiteral("th");  // þ
+    default: break;
+    }
+    QString folded;
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
+        if (part.unicode() < 0x80 && part.isLetterOrNumber())
+            folded.append(part);
+    }
+    return folded;
+}
+
+} // namespace
 
 Mail::Mail(const DataTables &tables, const ConfigRecord &config)
-    : m_tables(tables), m_config(config), m_percentageGMail(0), m_percentageFantasy(0),
-      m_mailPrivate(true), m_mailUniversity(true), m_mailBusiness(true)
+    : m_tables(tables),
+      m_config(config),
+      m_percentageGMail(static_cast<int>(config.integer(QStringLiteral("PercentageGMail")))),
+      m_percentageFantasy(static_cast<int>(config.integer(QStringLiteral("PercentageFantasy")))),
+      m_mailPrivate(config.boolean(QStringLiteral("MailPrivate"))),
+      m_mailUniversity(config.boolean(QStringLiteral("MailUniversity"))),
+      m_mailBusiness(config.boolean(QStringLiteral("MailBusiness")))
 {
 }
 
-QString Mail::CreateMail(const QString &, const QString &, const QString &, const QString &,
-                         const QString &, const QString &)
+QString Mail::FreeMailDomain()
 {
-    return QString();
+    return QStringLiteral("gmail.com");
 }
 
-QString Mail::Real_Mail(const QString &, const QString &) const { return QString(); }
-QString Mail::Fantasy_Mail(const QString &, const QString &, const QString &) const { return QString(); }
-QString Mail::ReplaceChars(const QString &) { return QString(); }
-QString Mail::AddNumber() { return QString(); }
-QString Mail::AddBirthday(const QString &, const QString &, const QString &) { return QString(); }
-QString Mail::FreeMailDomain() { return QStringLiteral("gmail.com"); }
+QString Mail::ReplaceChars(const QString &name)
+{
+    return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(name.toLower()),
+                                         QLatin1Char('_'));
+}
+
+QString Mail::AddNumber()
+{
+    return QLatin1Char('_') + HelperClass::RandomNumber(4);
+}
+
+QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth,
+                          const QString &birthday)
+{
+    const QString year = padded(birthyear, 2);
+    const QString month = padded(birthmonth, 2);
+    const QString day = padded(birthday, 2);
+    if (RandomSource::chance(50))
+        return QLatin1Char('_') + year + month + day;
+    return QLatin1Char('_') + day + month + year;
+}
+
+QString Mail::Real_Mail(const QString &forename, const QString &lastname) const
+{
+    const QString f = ReplaceChars(forename);
+    const QString l = ReplaceChars(lastname);
+    const int d = RandomSource::percent();
+    switch (d / 10) {
+    case 0: return f + l;
+    case 1: return f + QLatin1Char('.') + l;
+    case 2: return f + QLatin1Char('-') + l;
+    case 3: return f + QLatin1Char('_') + l;
+    case 4: return f.left(1) + l;
+    case 5: return f.left(2) + l;
+    case 6: return f.left(2) + l.left(2);
+    case 7: return f + l.left(1);
+    case 8: return f.left(2) + l.left(2) + AddNumber();
+    default: return f.left(2) + QLatin1Char('_') + l + AddNumber();
+    }
+}
+
+QString Mail::Fantasy_Mail(const QString &birthyear, const QString &birthmonth,
+                           const QString &birthday) const
+{
+    const DataTable &words = m_tables.world(kFantasyTable);
+    const int index = words.randomIndex();
+    if (index < 0)
+        return QString();
+    QString word = words.line(index);
+    word.replace(QLatin1Char(' '), QLatin1Char('_'));
+    word = ReplaceChars(word);
+    if (RandomSource::chance(50))
+        return word + AddNumber();
+    return word + AddBirthday(birthyear, birthmonth, birthday);
+}
+
+const QVector<Mail::DomainLine> &Mail::domainsFor(const QString &countryname)
+{
+    auto it = m_domains.find(countryname);
+    if (it != m_domains.end())
+        return *it;
+
+    // Drawing lines until one qualifies is the same as drawing uniformly among
+    // the qualifying lines; finding them once bounds the search and keeps it cheap.
+    QVector<DomainLine> lines;
+    const DataTable &table = m_tables.world(kMailTable);
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const QStringList &row = table.row(i);
+        if (row.size() < 5)
+            continue;
+        if (row.at(0) != countryname && row.at(0) != QLatin1String("WORLD"))
+            continue;
+        const QString &kind = row.at(2);
+        if ((kind == QLatin1String("P") && !m_mailPrivate)
+            || (kind == QLatin1String("U") && !m_mailUniversity)
+            || (kind == QLatin1String("B") && !m_mailBusiness))
+            continue;
+        if (row.at(4).isEmpty())
+            continue; // no domain to put after "@"
+        lines.append({row.at(4), kind == QLatin1String("B") || kind == QLatin1String("U")});
+    }
+    return *m_domains.insert(countryname, lines);
+}
+
+QString Mail::SafeLocalPart(const QString &local)
+{
+    QString atoms;
+    atoms.reserve(local.size());
+    for (const QChar c : local) {
+        if (c.unicode() < 0x80) {
+            if (c.isLetterOrNumber() || isAtomSign(c) || c == QLatin1Char('.'))
+                atoms.append(c);
+            else
+                atoms.append(QLatin1Char('_'));
+        } else {
+            atoms.append(asciiFold(c));
+        }
+    }
+
+    // Dots only between atoms: none at either end, never two in a row.
+    QString result;
+    result.reserve(atoms.size());
+    for (const QChar c : atoms) {
+        if (c == QLatin1Char('.') && (result.isEmpty() || result.endsWith(QLatin1Char('.'))))
+            continue;
+        result.append(c);
+    }
+    while (result.endsWith(QLatin1Char('.')))
+        result.chop(1);
+    if (result.isEmpty())
+        result = QStringLiteral("mail") + AddNumber();
+    return result;
+}
+
+QString Mail::CreateMail(const QString &countryname, const QString &forename,
+                         const QString &lastname, const QString &birthyear,
+                         const QString &birthmonth, const QString &birthday)
+{
+    const bool freeMail = RandomSource::chance(m_percentageGMail);
+    bool fantasy = RandomSource::chance(m_percentageFantasy);
+
+    QString domain = FreeMailDomain();
+    if (!freeMail) {
+        const QVector<DomainLine> &domains = domainsFor(countryname);
+        // No line can qualify: the free-mail domain stands in.
+        if (!domains.isEmpty()) {
+            const DomainLine &line = domains.at(RandomSource::index(domains.size()));
+            domain = line.domain;
+            if (line.namesOnly)
+                fantasy = false;
+        }
+    }
+
+    QString local;
+    if (fantasy)
+        local = Fantasy_Mail(birthyear, birthmonth, birthday);
+    if (local.isEmpty())
+        local = Real_Mail(forename, lastname);
+    local = SafeLocalPart(local);
+
+    if (!m_config.boolean(QStringLiteral("NegMail")))
+        return local + QLatin1Char('@') + domain;
+
+    const int form = RandomSource::percent();
+    if (form < 20)
+        return local + QStringLiteral("(at)") + domain;
+    if (form < 40)
+        return local + QLatin1Char('@') + domain.left(qMax(0, domain.size() - 4));
+    if (form < 60)
+        return domain;
+    if (form < 80)
+        return local;
+    return local + domain;
+}

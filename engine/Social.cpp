@@ -1,19 +1,119 @@
 #include "Social.h"
 
 #include "ConfigRecord.h"
+#include "HelperClass.h"
+#include "Mail.h"
+#include "RandomSource.h"
 
 #include <utility>
 
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+
+} // namespace
+
 Social::Social(const ConfigRecord &config, WordChain wordChain)
-    : m_config(config), m_wordChain(std::move(wordChain))
+    : m_config(config),
+      m_wordChain(std::move(wordChain)),
+      m_extraLinkedin(config.text(kExtra + QStringLiteral("Linkedin"))),
+      m_extraFacebook(config.text(kExtra + QStringLiteral("Facebook"))),
+      m_extraInstagram(config.text(kExtra + QStringLiteral("Instagram"))),
+      m_extraPinterest(config.text(kExtra + QStringLiteral("Pinterest"))),
+      m_extraX(config.text(kExtra + QStringLiteral("X"))),
+      m_extraTelegram(config.text(kExtra + QStringLiteral("Telegram")))
 {
 }
 
-QString Social::CreateLinkedin(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::CreateFacebook(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::CreateInstagram(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::CreatePinterest(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::CreateX(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::CreateTelegram(const QString &, const QString &, const QString &) const { return QString(); }
-QString Social::Real_Social(const QString &, const QString &, const QString &, const QString &) { return QString(); }
-QString Social::AddNumberSocial() { return QString(); }
+QString Social::AddNumberSocial()
+{
+    return HelperClass::RandomNumber(4);
+}
+
+QString Social::Real_Social(const QString &thisLink, const QString &forename,
+                            const QString &lastname, const QString &extra)
+{
+    const QString f = Mail::ReplaceChars(forename);
+    const QString l = Mail::ReplaceChars(lastname);
+    const int d = RandomSource::percent();
+    QString handle;
+    if (d < 15)
+        handle = f + l;
+    else if (d < 30)
+        handle = f + l + AddNumberSocial();
+    else if (d < 45)
+        handle = f + extra + l;
+    else if (d < 60)
+        handle = f + extra + l + AddNumberSocial();
+    else if (d < 70)
+        handle = f.left(1) + l + AddNumberSocial();
+    else if (d < 80)
+        handle = f.left(2) + l + AddNumberSocial();
+    else if (d < 90)
+        handle = f + l.left(1) + AddNumberSocial();
+    else
+        handle = f.left(2) + extra + l + AddNumberSocial();
+    return thisLink + handle;
+}
+
+QString Social::create(const Service &service, const QString &extra, const QString &countryname,
+                       const QString &forename, const QString &lastname) const
+{
+    const QString prefix = QLatin1String(service.prefix);
+    QString link = Real_Social(prefix, forename, lastname, extra);
+
+    const QString stem = QLatin1String(service.stem);
+    if (!m_config.boolean(QStringLiteral("Neg") + stem))
+        return link;
+
+    // Lengthened beyond the service's maximum by a chain of words.
+    if (!extra.isEmpty())
+        link.append(extra.at(0));
+    const qint64 handleLength = link.size() - prefix.size();
+    const qint64 bound = m_config.integer(QStringLiteral("Max") + stem) - handleLength;
+    if (m_wordChain)
+        link.append(m_wordChain(countryname, bound));
+    return link;
+}
+
+QString Social::CreateLinkedin(const QString &countryname, const QString &myForename,
+                               const QString &myLastname) const
+{
+    static const Service service{"https://www.linkedin.com/in/", "Linkedin"};
+    return create(service, m_extraLinkedin, countryname, myForename, myLastname);
+}
+
+QString Social::CreateFacebook(const QString &countryname, const QString &myForename,
+                               const QString &myLastname) const
+{
+    static const Service service{"https://www.facebook.com/", "Facebook"};
+    return create(service, m_extraFacebook, countryname, myForename, myLastname);
+}
+
+QString Social::CreateInstagram(const QString &countryname, const QString &myForename,
+                                const QString &myLastname) const
+{
+    static const Service service{"https://www.instagram.com/", "Instagram"};
+    return create(service, m_extraInstagram, countryname, myForename, myLastname);
+}
+
+QString Social::CreatePinterest(const QString &countryname, const QString &myForename,
+                                const QString &myLastname) const
+{
+    static const Service service{"https://www.pinterest.com/", "Pinterest"};
+    return create(service, m_extraPinterest, countryname, myForename, myLastname);
+}
+
+QString Social::CreateX(const QString &countryname, const QString &myForename,
+                        const QString &myLastname) const
+{
+    static const Service service{"https://x.com/", "X"};
+    return create(service, m_extraX, countryname, myForename, myLastname);
+}
+
+QString Social::CreateTelegram(const QString &countryname, const QString &myForename,
+                               const QString &myLastname) const
+{
+    static const Service service{"", "Telegram"};
+    return create(service, m_extraTelegram, countryname, myForename, myLastname);
+}

@@ -18,7 +18,7 @@ public:
     // A chain of words of the country joined by "_", at least `max` characters
     // long, transliterated; empty when no word list is available. The run hands
     // in its word-chain generator.
-    using WordChain = std::function<QString(const QString &countryname, int max)>;
+    using WordChain = std::function<QString(const QString &countryname, qint64 max)>;
 
     Social(const ConfigRecord &config, WordChain wordChain);
 
