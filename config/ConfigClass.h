@@ -321,5 +321,5 @@ private:
     QString outputlog;
     QByteArray m_key;
     std::unique_ptr<Fernet> m_cipher;
-    QTranslator *m_translator = nullptr;
+    std::unique_ptr<QTranslator> m_translator;
 };
