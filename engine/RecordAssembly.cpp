@@ -1,0 +1,449 @@
+#include "RecordAssembly.h"
+
+#include "ColumnCodes.h"
+#include "CombinedFields.h"
+#include "ConfigRecord.h"
+#include "DataTables.h"
+#include "RecordStore.h"
+#include "VarLists.h"
+
+#include <climits>
+
+namespace {
+
+int toInt(qint64 value)
+{
+    return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX)));
+}
+
+// Lines of the Countries table: code, then the German, English, French and
+// Czech names.
+constexpr int countryNameFields = 4;
+
+} // namespace
+
+RecordAssembly::Settings RecordAssembly::Settings::fromConfig(const ConfigRecord &config,
+                                                              int outputLanguage)
+{
+    Settings s;
+    s.outputLanguage = outputLanguage;
+    s.numberRecords = config.integer(QStringLiteral("NumberRecords"));
+    s.startNumberSequence = config.integer(QStringLiteral("StartNumberSequence"));
+    s.maxLongText = config.integer(QStringLiteral("MaxLongText"));
+    s.percentageFakeCC = toInt(config.integer(QStringLiteral("PercentageFakeCC")));
+    s.specialNumber = config.text(QStringLiteral("SpecialNumber"));
+    s.deliveryDate = config.integer(QStringLiteral("DeliveryDate"));
+    s.fieldsComposite = config.text(QStringLiteral("FieldsComposite"));
+    s.fieldsComposite2 = config.text(QStringLiteral("FieldsComposite2"));
+    return s;
+}
+
+RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tables,
+                               RecordStore &store, const Selection &selected,
+                               const Settings &settings, LogLine log)
+    : m_config(config),
+      m_tables(tables),
+      m_store(store),
+      m_selected(selected),
+      m_settings(settings),
+      m_log(std::move(log)),
+      m_names(tables, Names::Settings::fromConfig(config, settings.outputLanguage)),
+      m_addresses(tables,
+                  Addresses::Settings::fromConfig(config, selected[ColumnCodes::Phone]),
+                  [this](const QString &country, const QString &zip, const QString &town,
+                         const QString &state) {
+                      return m_phones.GetPhoneNumber(country, zip, town, state);
+                  }),
+      m_phones(tables),
+      m_mail(tables, config),
+      m_social(config,
+               [this](const QString &country, qint64 max) {
+                   return m_words.CreateWordlist(m_tables, country, max);
+               }),
+      m_numbers([this](QChar classLetter) { return m_passChars.RandomChar(classLetter); })
+{
+    m_personOf.fill(-1);
+    m_placeOf.fill(-1);
+    for (int i = 0; i < VarLists::integrity_1.size(); ++i)
+        m_personOf[size_t(ColumnCodes::indexOfName(VarLists::integrity_1.at(i)))] = i;
+    for (int i = 0; i < VarLists::integrity_2.size(); ++i)
+        m_placeOf[size_t(ColumnCodes::indexOfName(VarLists::integrity_2.at(i)))] = i;
+    for (int i = 0; i < ColumnCodes::Count; ++i)
+        m_last << QString();
+    m_iban.SetConfig(config);
+    m_words.Reset();
+}
+
+RecordAssembly::~RecordAssembly() = default;
+
+void RecordAssembly::PrepareCharacterSets()
+{
+    if (m_selected[ColumnCodes::Bitcoin])
+        m_passChars.SetBitcoinChars();
+    if (m_selected[ColumnCodes::UUID])
+        m_passChars.SetUUIDChars();
+    if (m_selected[ColumnCodes::Passport])
+        m_passChars.SetMeUpChars();
+    if (m_selected[ColumnCodes::Password]) {
+        // Each flag counts only when it holds boolean true.
+        auto flag = [this](const char *key) {
+            const ConfigValue value = m_config.value(QString::fromLatin1(key));
+            return value.isBoolean() && value.toBool();
+        };
+        m_passChars.SetPasswordChars(flag("PasswordLower"), flag("PasswordUpper"),
+                                     flag("PasswordNumber"), flag("PasswordSpecial"));
+    }
+    m_holidays.ClearYear();
+}
+
+void RecordAssembly::StartCountry()
+{
+    m_holidays.ClearYear();
+}
+
+bool RecordAssembly::IsSelected(const QString &name) const
+{
+    const int column = ColumnCodes::indexOfName(name);
+    return column >= 0 && m_selected[size_t(column)];
+}
+
+bool RecordAssembly::Check_if_Company() const
+{
+    return m_selected[ColumnCodes::Company];
+}
+
+void RecordAssembly::put(int column, const QString &value)
+{
+    m_store.append(column, value);
+    m_last[column] = value;
+}
+
+void RecordAssembly::Newline(const QString &countryname, qint64 whichline)
+{
+    for (QString &value : m_last)
+        value.clear();
+    for (QString &value : m_person)
+        value.clear();
+    for (QString &value : m_place)
+        value.clear();
+    m_card = CardTriple();
+    Address_Done = false;
+    myForename.clear();
+    myLastname.clear();
+    myBirthday.clear();
+    myMaritalStatus.clear();
+
+    for (int i = 0; i < ColumnCodes::Count; ++i) {
+        if (!m_selected[size_t(i)])
+            continue;
+        const QString &name = VarLists::names.at(i);
+        if (m_log) {
+            m_log(QStringLiteral("C=") + countryname + QStringLiteral(" I=") + QString::number(i)
+                  + QStringLiteral(" NAME=") + name + QStringLiteral(" LINE=")
+                  + QString::number(whichline));
+        }
+        GetData(countryname, i, name, whichline);
+    }
+}
+
+QString RecordAssembly::cardPart(int column)
+{
+    const QString *own = column == ColumnCodes::CreditCard ? &m_card.number
+        : column == ColumnCodes::CCExpirationDate          ? &m_card.expiry
+                                                           : &m_card.cvv;
+    if (own->isEmpty()) {
+        m_card = CreditCardGenerator::GetCreditCard(m_tables.world(QStringLiteral("WORLD_CreditCard")),
+                                                    m_config, m_settings.percentageFakeCC);
+    }
+    return *own;
+}
+
+void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const QString &whatData,
+                             qint64 whichline)
+{
+    if (whichcolumn < 0 || whichcolumn >= ColumnCodes::Count)
+        return;
+    const int person = m_personOf[size_t(whichcolumn)];
+    if (person >= 0) {
+        if (!m_person[size_t(person)].isEmpty())
+            put(whichcolumn, m_person[size_t(person)]);
+        else
+            Check_Others_1(countryname, whatData, whichcolumn);
+        return;
+    }
+    const int place = m_placeOf[size_t(whichcolumn)];
+    if (place >= 0) {
+        if (!m_place[size_t(place)].isEmpty())
+            put(whichcolumn, m_place[size_t(place)]);
+        else
+            Check_Others_2(countryname, whatData, whichcolumn);
+        return;
+    }
+
+    QString value;
+    switch (whichcolumn) {
+    case ColumnCodes::CreditCard:
+    case ColumnCodes::CCExpirationDate:
+    case ColumnCodes::CCCVV:
+        value = cardPart(whichcolumn);
+        break;
+    case ColumnCodes::SeqNumber:
+        value = SimpleValues::CreateSeqNumber(whichline, m_settings.startNumberSequence,
+                                              m_settings.numberRecords);
+        break;
+    case ColumnCodes::Password:
+        value = SimpleValues::CreatePassword(m_passChars, m_config);
+        break;
+    case ColumnCodes::Eye:
+        value = m_simple.CreateEyeColour(m_tables.world(QStringLiteral("WORLD_Eye")),
+                                         m_settings.outputLanguage);
+        break;
+    case ColumnCodes::DeliveryDay:
+        value = m_holidays.Get_DeliveryDay(countryname, m_settings.deliveryDate);
+        break;
+    case ColumnCodes::CombinedField:
+        value = CombinedFields::Get_CombinedField(m_last, m_settings.fieldsComposite,
+                                                  m_settings.outputLanguage);
+        break;
+    case ColumnCodes::CombinedField2:
+        value = CombinedFields::Get_CombinedField2(m_last, m_settings.fieldsComposite2);
+        break;
+    case ColumnCodes::LongText:
+        value = m_words.CreateLongText(m_tables, countryname, m_settings.maxLongText, m_config);
+        break;
+    case ColumnCodes::Bitcoin:
+        value = SimpleValues::CreateBitcoin(m_passChars, m_config);
+        break;
+    case ColumnCodes::UUID:
+        value = SimpleValues::CreateUUID(m_passChars, m_config);
+        break;
+    default:
+        break;
+    }
+    put(whichcolumn, value);
+}
+
+void RecordAssembly::SetValue(const QString &thisValue, const QString &myValue)
+{
+    const int column = ColumnCodes::indexOfName(thisValue);
+    const int person = column >= 0 ? m_personOf[size_t(column)] : -1;
+    if (person >= 0)
+        m_person[size_t(person)] = myValue;
+}
+
+void RecordAssembly::makeBirthdayAndStatus(const QString &countryname)
+{
+    if (myBirthday.isEmpty()) {
+        const Names::Birthday birthday = m_names.CreateBirthday(countryname);
+        integrity_1_age = birthday.age;
+        integrity_1_year = birthday.year;
+        integrity_1_month = birthday.month;
+        integrity_1_day = birthday.day;
+        myBirthday = birthday.formatted;
+    }
+    if (myMaritalStatus.isEmpty()) {
+        const Names::MaritalStatus status =
+            Names::CreateMaritalStatus(integrity_1_age, m_settings.outputLanguage);
+        integrity_1_ms = status.number;
+        myMaritalStatus = status.text;
+    }
+}
+
+QString RecordAssembly::socialLink(int position, const QString &countryname) const
+{
+    switch (position) {
+    case PLinkedin:
+        return m_social.CreateLinkedin(countryname, myForename, myLastname);
+    case PFacebook:
+        return m_social.CreateFacebook(countryname, myForename, myLastname);
+    case PInstagram:
+        return m_social.CreateInstagram(countryname, myForename, myLastname);
+    case PPinterest:
+        return m_social.CreatePinterest(countryname, myForename, myLastname);
+    case PX:
+        return m_social.CreateX(countryname, myForename, myLastname);
+    case PTelegram:
+        return m_social.CreateTelegram(countryname, myForename, myLastname);
+    default:
+        return QString();
+    }
+}
+
+void RecordAssembly::Check_Others_1(const QString &countryname, const QString &whatData,
+                                    int whichcolumn)
+{
+    for (int pos = 0; pos < PersonCount; ++pos) {
+        QString &field = m_person[size_t(pos)];
+        const int column = ColumnCodes::indexOfName(VarLists::integrity_1.at(pos));
+        // Mail, pattern number and links are drawn anew on every pass; no
+        // other field shows them, so they are made only for their own column.
+        const bool shown = m_selected[size_t(column)];
+        switch (pos) {
+        case PForename:
+            if (field.isEmpty()) {
+                const Names::Name forename = m_names.GetForename(countryname);
+                field = forename.name;
+                myForename = forename.name;
+                SetValue(QStringLiteral("Salutation"), forename.gender);
+                integrity_1_salut = forename.gender;
+            }
+            break;
+        case PLastname:
+            if (field.isEmpty()) {
+                for (int draw = 0; draw < 10; ++draw) {
+                    const Names::Name lastname = m_names.GetLastname(countryname);
+                    myLastname = lastname.name;
+                    if (lastname.gender.isEmpty() || lastname.gender == m_person[PSalutation]) {
+                        field = lastname.name;
+                        break;
+                    }
+                }
+            }
+            break;
+        case PBirthname:
+            if (field.isEmpty()) {
+                makeBirthdayAndStatus(countryname);
+                field = m_names.GetBirthName(countryname, integrity_1_salut, integrity_1_ms);
+            }
+            break;
+        case PMaritalStatus:
+            if (field.isEmpty()) {
+                makeBirthdayAndStatus(countryname);
+                field = myMaritalStatus;
+                m_person[PBirthday] = myBirthday;
+            }
+            break;
+        case PMail:
+            if (shown) {
+                field = m_mail.CreateMail(countryname, myForename, myLastname, integrity_1_year,
+                                          integrity_1_month, integrity_1_day);
+            }
+            break;
+        case PAnyNumber:
+            if (shown) {
+                field = m_numbers.CreateAnyNumber(m_settings.specialNumber, countryname,
+                                                  m_person[PSalutation], myForename, myLastname,
+                                                  integrity_1_year, integrity_1_month,
+                                                  integrity_1_day);
+            }
+            break;
+        case PLinkedin:
+        case PFacebook:
+        case PInstagram:
+        case PPinterest:
+        case PX:
+        case PTelegram:
+            if (shown)
+                field = socialLink(pos, countryname);
+            break;
+        default: // Salutation and Birthday are set by the steps above.
+            break;
+        }
+        if (VarLists::integrity_1.at(pos) == whatData)
+            put(whichcolumn, field);
+    }
+}
+
+void RecordAssembly::fetchAddress(const QString &countryname)
+{
+    if (Address_Done)
+        return;
+    Address_Done = true;
+    if (Check_if_Company()) {
+        const Addresses::Company company = m_addresses.Get_Company_Address(countryname);
+        m_addresses.C_Name = company.name;
+        m_addresses.C_Addr = company.street;
+        m_addresses.C_Zip = company.zip;
+        m_addresses.C_Town = company.town;
+        m_addresses.C_State = company.state;
+        m_addresses.C_Country = company.country;
+        m_addresses.C_Phone = company.phone;
+    } else {
+        const Addresses::Address address = m_addresses.Get_Address(countryname);
+        m_addresses.C_Addr = address.street;
+        m_addresses.C_Zip = address.zip;
+        m_addresses.C_Town = address.town;
+        m_addresses.C_State = address.state;
+        m_addresses.C_Country = address.country;
+        m_addresses.C_Phone = address.phone;
+    }
+}
+
+void RecordAssembly::Check_Others_2(const QString &countryname, const QString &whatData,
+                                    int whichcolumn)
+{
+    for (int pos = 0; pos < PlaceCount; ++pos) {
+        QString &field = m_place[size_t(pos)];
+        switch (pos) {
+        case QCountry:
+            field = GetTranslated(countryname);
+            break;
+        case QCompany:
+            if (Check_if_Company()) {
+                fetchAddress(countryname);
+                field = m_addresses.C_Name;
+            }
+            break;
+        case QAddress:
+            fetchAddress(countryname);
+            field = m_addresses.C_Addr;
+            break;
+        case QZip:
+            field = m_addresses.C_Zip;
+            break;
+        case QTown:
+            field = m_addresses.C_Town;
+            break;
+        case QState:
+            field = m_addresses.C_State;
+            break;
+        case QPhone:
+            field = m_addresses.C_Phone;
+            break;
+        case QPassport:
+            // Drawn anew on every pass; only its own column shows it.
+            if (m_selected[ColumnCodes::Passport]) {
+                field = SimpleValues::CreatePassport(m_passChars, countryname,
+                                                     m_tables.world(QStringLiteral("WORLD_Passport")));
+            }
+            break;
+        case QIBAN:
+            if (m_selected[ColumnCodes::IBAN]) {
+                field = m_iban.CreateIBAN(countryname, m_tables.world(QStringLiteral("WORLD_IBAN")),
+                                          m_tables.country(countryname, QStringLiteral("BLZ")),
+                                          m_tables.country(QStringLiteral("UK"), QStringLiteral("SORTCODES")),
+                                          m_tables.country(QStringLiteral("IE"), QStringLiteral("SORTCODES")));
+            } else {
+                field.clear();
+            }
+            break;
+        default:
+            break;
+        }
+        if (VarLists::integrity_2.at(pos) == whatData)
+            put(whichcolumn, field);
+    }
+}
+
+QString RecordAssembly::GetTranslated(const QString &countryname)
+{
+    if (m_countryNames.isEmpty()) {
+        const DataTable &countries = m_tables.world(QStringLiteral("Countries"));
+        for (int i = 0; i < countries.rowCount(); ++i) {
+            const QStringList &row = countries.row(i);
+            if (row.isEmpty() || m_countryNames.contains(row.at(0)))
+                continue;
+            QStringList names;
+            for (int n = 1; n <= countryNameFields; ++n)
+                names << row.value(n);
+            m_countryNames.insert(row.at(0), names);
+        }
+    }
+    const auto it = m_countryNames.constFind(countryname);
+    if (it == m_countryNames.constEnd())
+        return countryname;
+    const int language = (m_settings.outputLanguage >= 0 && m_settings.outputLanguage <= 3)
+        ? m_settings.outputLanguage
+        : 1;
+    return it->at(language);
+}

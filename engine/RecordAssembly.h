@@ -1,0 +1,130 @@
+#pragma once
+
+#include "Addresses.h"
+#include "CreditCardGenerator.h"
+#include "HolidayClass.h"
+#include "IBANClass.h"
+#include "Mail.h"
+#include "Names.h"
+#include "Numbers.h"
+#include "PassChars.h"
+#include "Phones.h"
+#include "SimpleValues.h"
+#include "Social.h"
+#include "Words.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ConfigRecord;
+class DataTables;
+class RecordStore;
+
+// Turns one record number of one country into one value per selected column.
+// The person fields (forename, salutation, last name, birth name, marital
+// status, mail, birthday, pattern number, social links) come from one pass
+// over the person group, the place fields (country, company, address, zip,
+// town, state, phone, passport, IBAN) from one pass over the place group, so
+// that they describe one person and one place.
+class RecordAssembly
+{
+public:
+    using Selection = std::array<bool, 35>;
+    using LogLine = std::function<void(const QString &line)>;
+
+    // The settings the run reads once; everything else the generators read
+    // from the record themselves.
+    struct Settings
+    {
+        int outputLanguage = 1;
+        qint64 numberRecords = 0;
+        qint64 startNumberSequence = 1;
+        qint64 maxLongText = 0;
+        int percentageFakeCC = 0;
+        QString specialNumber;
+        qint64 deliveryDate = 0;
+        QString fieldsComposite;
+        QString fieldsComposite2;
+
+        static Settings fromConfig(const ConfigRecord &config, int outputLanguage);
+    };
+
+    // tables: the run's tables (the world tables loaded; the country tables
+    // replaced per country); store receives the values; log gets one line per
+    // generated column (missing: nothing is logged).
+    RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store,
+                   const Selection &selected, const Settings &settings, LogLine log = {});
+    ~RecordAssembly();
+
+    // Prepares the character sets of the selected columns (before the first record).
+    void PrepareCharacterSets();
+    // Start of a country: the holiday cache goes.
+    void StartCountry();
+
+    void Newline(const QString &countryname, qint64 whichline);
+    void GetData(const QString &countryname, int whichcolumn, const QString &whatData,
+                 qint64 whichline);
+    void Check_Others_1(const QString &countryname, const QString &whatData, int whichcolumn);
+    void Check_Others_2(const QString &countryname, const QString &whatData, int whichcolumn);
+    void SetValue(const QString &thisValue, const QString &myValue);
+    QString GetTranslated(const QString &countryname);
+    bool Check_if_Company() const;
+    bool IsSelected(const QString &name) const;
+
+    // Values of the current record, one per column (empty where not made).
+    const QStringList &last() const { return m_last; }
+
+private:
+    enum Person { PForename, PSalutation, PLastname, PBirthname, PMaritalStatus, PMail, PBirthday,
+                  PAnyNumber, PLinkedin, PFacebook, PInstagram, PPinterest, PX, PTelegram,
+                  PersonCount };
+    enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN,
+                 PlaceCount };
+
+    void put(int column, const QString &value);
+    void makeBirthdayAndStatus(const QString &countryname);
+    void fetchAddress(const QString &countryname);
+    QString socialLink(int position, const QString &countryname) const;
+    QString cardPart(int column);
+
+    const ConfigRecord &m_config;
+    const DataTables &m_tables;
+    RecordStore &m_store;
+    Selection m_selected;
+    Settings m_settings;
+    LogLine m_log;
+
+    Names m_names;
+    Addresses m_addresses;
+    Phones m_phones;
+    PassChars m_passChars;
+    Words m_words;
+    Mail m_mail;
+    Social m_social;
+    Numbers m_numbers;
+    SimpleValues m_simple;
+    HolidayClass m_holidays;
+    IBANClass m_iban;
+    QHash<QString, QStringList> m_countryNames; // code -> names in the four languages
+
+    // The group member of every column position; -1 outside the group.
+    std::array<int, 35> m_personOf;
+    std::array<int, 35> m_placeOf;
+
+    // Per-record state.
+    QStringList m_last;
+    std::array<QString, PersonCount> m_person;
+    std::array<QString, PlaceCount> m_place;
+    CardTriple m_card;
+    bool Address_Done = false;
+    QString myForename, myLastname, myBirthday, myMaritalStatus;
+    QString integrity_1_salut;
+    int integrity_1_age = 0;
+    int integrity_1_ms = 1;
+    QString integrity_1_year, integrity_1_month, integrity_1_day;
+};
