@@ -29,4 +29,6 @@ public:
 
     // Total IBAN length of a layout code; 0 for a code without layout.
     static int ibanLength(const QString &country);
+    // True when the layout's bank code is made of letters (GB, NL, ...).
+    static bool bankIsAlphabetic(const QString &country);
 };

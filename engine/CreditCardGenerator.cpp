@@ -1,0 +1,175 @@
+#include "CreditCardGenerator.h"
+
+#include "Clock.h"
+#include "ConfigRecord.h"
+#include "DataTable.h"
+#include "HelperClass.h"
+#include "RandomSource.h"
+
+namespace {
+
+bool allDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text) {
+        if (ch.unicode() < '0' || ch.unicode() > '9')
+            return false;
+    }
+    return true;
+}
+
+// Luhn total of the digits, doubling every second digit from the right;
+// the rightmost digit is doubled when doubleRightmost is set.
+int luhnTotal(const QString &digits, bool doubleRightmost)
+{
+    int total = 0;
+    bool doubled = doubleRightmost;
+    for (int i = digits.size() - 1; i >= 0; --i) {
+        int digit = digits.at(i).unicode() - '0';
+        if (doubled) {
+            digit *= 2;
+            if (digit > 9)
+                digit -= 9;
+        }
+        total += digit;
+        doubled = !doubled;
+    }
+    return total;
+}
+
+QString zeroPadded(qint64 value, int width)
+{
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+const QVector<CreditCardGenerator::Provider> &CreditCardGenerator::CARD_PREFIXES()
+{
+    // American Express numbers have 15 digits and Diners Club numbers 14, as
+    // their schemes issue them; the others 16.
+    static const QVector<Provider> providers{
+        {"Visa", "4", 16},
+        {"MasterCard", "5", 16},
+        {"American Express", "34", 15},
+        {"American Express 2", "37", 15},
+        {"Discover", "6011", 16},
+        {"Diners Club", "36", 14},
+        {"JCB", "35", 16},
+        {"UnionPay", "62", 16},
+        {"Maestro", "50", 16},
+    };
+    return providers;
+}
+
+int CreditCardGenerator::luhn_checksum(const QString &digits)
+{
+    return luhnTotal(digits, false) % 10;
+}
+
+int CreditCardGenerator::get_check_digit(const QString &digits)
+{
+    return (luhnTotal(digits, true) * 9) % 10;
+}
+
+bool CreditCardGenerator::is_validCC(const QString &number)
+{
+    if (!allDigits(number))
+        return false;
+    const QString body = number.left(number.size() - 1);
+    return number.back().unicode() - '0' == get_check_digit(body);
+}
+
+QString CreditCardGenerator::generate_valid_credit_card(const QString &provider, int length,
+                                                        QString *error)
+{
+    const Provider *found = nullptr;
+    QStringList names;
+    for (const Provider &p : CARD_PREFIXES()) {
+        names << QString::fromLatin1(p.name);
+        if (provider == QLatin1String(p.name))
+            found = &p;
+    }
+    if (!found) {
+        if (error)
+            *error = QStringLiteral("Unsupported provider. Choose from: ") + names.join(QStringLiteral(", "));
+        return QString();
+    }
+    if (length <= 0)
+        length = found->length;
+    QString number = QString::fromLatin1(found->prefix);
+    number += HelperClass::RandomNumber(length - 1 - number.size());
+    number = number.left(qMax(0, length - 1));
+    number += QChar(static_cast<ushort>('0' + get_check_digit(number)));
+    return number;
+}
+
+QString CreditCardGenerator::generate_formatted_card_number()
+{
+    const auto &providers = CARD_PREFIXES();
+    const Provider &p = providers.at(RandomSource::index(providers.size()));
+    return groupInFours(generate_valid_credit_card(QString::fromLatin1(p.name)));
+}
+
+QString CreditCardGenerator::groupInFours(const QString &digits)
+{
+    QStringList blocks;
+    for (int i = 0; i < digits.size(); i += 4)
+        blocks << digits.mid(i, 4);
+    return blocks.join(QLatin1Char(' '));
+}
+
+QString CreditCardGenerator::FourBlocks(const QString &digits)
+{
+    return digits.mid(0, 4) + QLatin1Char(' ') + digits.mid(4, 4) + QLatin1Char(' ')
+           + digits.mid(8, 4) + QLatin1Char(' ') + digits.mid(12, 4);
+}
+
+CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const ConfigRecord &config,
+                                              int percentageFakeCC)
+{
+    QStringList line;
+    if (!cards.isEmpty())
+        line = cards.row(cards.randomIndex());
+    const QString listed = line.value(1).remove(QLatin1Char(' '));
+
+    CardTriple triple;
+    bool isListed = false;
+    if (is_validCC(listed) && RandomSource::percent() < percentageFakeCC) {
+        // A documented test number stays whole, whatever its length.
+        triple.number = groupInFours(listed);
+        isListed = true;
+    } else {
+        triple.number = generate_formatted_card_number();
+    }
+
+    if (config.boolean(QStringLiteral("NegCreditCard"))) {
+        const qint64 count = config.integer(QStringLiteral("MaxCreditCard")) - 4 + RandomSource::uniform(0, 9);
+        // Only the first sixteen digits can show.
+        triple.number = FourBlocks(HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16))));
+    }
+
+    const QString expiryRule = isListed ? line.value(2) : QString();
+    if (isListed && !expiryRule.isEmpty() && expiryRule != QLatin1String("> today")) {
+        triple.expiry = expiryRule;
+    } else {
+        const QDate date = Clock::today().addDays(RandomSource::uniform(0, 500));
+        triple.expiry = zeroPadded(date.month(), 2) + QLatin1Char('/') + zeroPadded(date.year() % 100, 2);
+    }
+    if (config.boolean(QStringLiteral("NegExpirationDate"))) {
+        triple.expiry = QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
+                        + QString::number(RandomSource::uniform(17, 35));
+    }
+
+    const QString cvvRule = isListed ? line.value(3) : QString();
+    if (cvvRule == QLatin1String("Any 4 digits"))
+        triple.cvv = zeroPadded(RandomSource::uniform(0, 9999), 4);
+    else if (cvvRule.isEmpty() || cvvRule == QLatin1String("Any 3 digits"))
+        triple.cvv = zeroPadded(RandomSource::uniform(0, 999), 3);
+    else
+        triple.cvv = cvvRule;
+    if (config.boolean(QStringLiteral("NegCVV")))
+        triple.cvv = HelperClass::RandomNumber(5);
+    return triple;
+}

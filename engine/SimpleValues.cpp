@@ -1,0 +1,138 @@
+#include "SimpleValues.h"
+
+#include "ConfigRecord.h"
+#include "DataTable.h"
+#include "PassChars.h"
+#include "RandomSource.h"
+
+#include <algorithm>
+
+namespace {
+
+// A length drawn from [low, high]; a reversed range is read the other way
+// round and a negative length counts as 0.
+int drawLength(qint64 low, qint64 high)
+{
+    return static_cast<int>(qMax<qint64>(0, RandomSource::uniform(low, high)));
+}
+
+QString drawString(const QVector<QChar> &chars, int length)
+{
+    QString result;
+    if (chars.isEmpty())
+        return result;
+    result.reserve(length);
+    for (int i = 0; i < length; ++i)
+        result += chars.at(RandomSource::index(chars.size()));
+    return result;
+}
+
+} // namespace
+
+QString SimpleValues::CreatePassword(PassChars &pc, const ConfigRecord &config)
+{
+    const QVector<QChar> &set = pc.passwordChars;
+    if (set.isEmpty())
+        return QString();
+    const int length = drawLength(config.integer(QStringLiteral("PasswordMin")),
+                                  config.integer(QStringLiteral("PasswordMax")));
+    if (length == 0)
+        return QString();
+    QString password;
+    password.reserve(length);
+    // Letters and digits stand in front of the set; only when there are none
+    // (special characters alone) may the first character be special.
+    const int firstRange = pc.passwordNoSpecialCharsMax > 0 ? pc.passwordNoSpecialCharsMax : set.size();
+    password += set.at(RandomSource::index(firstRange));
+    for (int i = 1; i < length; ++i)
+        password += set.at(RandomSource::index(set.size()));
+    return password;
+}
+
+QString SimpleValues::CreateSeqNumber(qint64 whichline, qint64 startNumber, qint64 numberRecords)
+{
+    const int width = QString::number(startNumber + numberRecords - 1).size();
+    const qint64 value = startNumber + whichline - 1;
+    const QString digits = QString::number(qAbs(value));
+    if (value < 0)
+        return QLatin1Char('-') + digits.rightJustified(width - 1, QLatin1Char('0'));
+    return digits.rightJustified(width, QLatin1Char('0'));
+}
+
+QString SimpleValues::CreateBitcoin(PassChars &pc, const ConfigRecord &config)
+{
+    const qint64 minimum = config.integer(QStringLiteral("MinBitcoin"));
+    const qint64 maximum = config.integer(QStringLiteral("MaxBitcoin"));
+    const int length = config.boolean(QStringLiteral("NegBitcoin")) ? drawLength(maximum, maximum + 10)
+                                                                    : drawLength(minimum, maximum);
+    return drawString(pc.bitcoinChars, length);
+}
+
+QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
+{
+    // 32 hexadecimal digits: the version digit "4" at position 12 and the
+    // RFC 4122 variant (8, 9, a or b) at position 16, the first digit of the
+    // fourth group.
+    int count = 32;
+    if (config.boolean(QStringLiteral("NegUUID"))) {
+        const qint64 maximum = config.integer(QStringLiteral("MaxUUID"));
+        count = drawLength(maximum, maximum + 5);
+    }
+    static const QVector<QChar> variants{QLatin1Char('8'), QLatin1Char('9'), QLatin1Char('a'), QLatin1Char('b')};
+    QString text;
+    text.reserve(count + 4);
+    for (int i = 0; i < count; ++i) {
+        if (i == 12)
+            text += QLatin1Char('4');
+        else if (i == 16)
+            text += variants.at(RandomSource::index(variants.size()));
+        else
+            text += pc.uuidChars.isEmpty() ? QLatin1Char('0')
+                                           : pc.uuidChars.at(RandomSource::index(pc.uuidChars.size()));
+    }
+    for (const int position : {8, 13, 18, 23}) {
+        if (position <= text.size())
+            text.insert(position, QLatin1Char('-'));
+        else
+            text += QLatin1Char('-');
+    }
+    return text;
+}
+
+QString SimpleValues::CreatePassport(PassChars &pc, const QString &country,
+                                     const DataTable &WORLD_Passport)
+{
+    return pc.PassportID(country, WORLD_Passport);
+}
+
+void SimpleValues::prepareEye(const DataTable &WORLD_Eye)
+{
+    if (m_eyeTable == &WORLD_Eye && m_eyeRows == WORLD_Eye.rowCount())
+        return;
+    m_eyeTable = &WORLD_Eye;
+    m_eyeRows = WORLD_Eye.rowCount();
+    m_eyeSums.clear();
+    int sum = 0;
+    for (int i = 0; i < WORLD_Eye.rowCount(); ++i) {
+        bool ok = false;
+        const int share = WORLD_Eye.field(i, 0).toInt(&ok);
+        // A share that is not a whole number gives its colour no draws.
+        if (ok && share > 0)
+            sum += share;
+        m_eyeSums << sum;
+    }
+}
+
+QString SimpleValues::CreateEyeColour(const DataTable &WORLD_Eye, int outputLanguage)
+{
+    prepareEye(WORLD_Eye);
+    if (outputLanguage < 0 || outputLanguage > 3)
+        outputLanguage = 1;
+    const int r = RandomSource::percent();
+    // Each colour wins exactly as many of the 100 draws as its share: the
+    // first line whose running sum exceeds the draw.
+    const auto it = std::upper_bound(m_eyeSums.cbegin(), m_eyeSums.cend(), r);
+    if (it == m_eyeSums.cend())
+        return QString();
+    return WORLD_Eye.field(static_cast<int>(it - m_eyeSums.cbegin()), 1 + outputLanguage);
+}

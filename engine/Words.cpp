@@ -1,0 +1,141 @@
+#include "Words.h"
+
+#include "ConfigRecord.h"
+#include "DataTable.h"
+#include "DataTables.h"
+#include "HelperClass.h"
+#include "IBANClass.h"
+#include "RandomSource.h"
+
+#include <algorithm>
+
+namespace {
+
+const Words::List &emptyList()
+{
+    static const Words::List list;
+    return list;
+}
+
+} // namespace
+
+Words::List Words::List::fromTable(const DataTable &table)
+{
+    List list;
+    if (table.isEmpty())
+        return list;
+    list.m_words.reserve(table.rowCount());
+    for (int i = 0; i < table.rowCount(); ++i)
+        list.m_words << table.field(i, 0);
+    if (table.row(0).size() > 3) {
+        // Weighted: field 3 holds the running total, field 4 of the first line
+        // the total plus one. Totals are kept ascending so that the binary
+        // search stays sound on an untidy file.
+        list.m_bound = qMax<qint64>(0, table.field(0, 3).toLongLong() - 1);
+        list.m_totals.reserve(table.rowCount());
+        qint64 running = 0;
+        for (int i = 0; i < table.rowCount(); ++i) {
+            running = qMax(running, table.field(i, 2).toLongLong());
+            list.m_totals << running;
+        }
+    } else {
+        list.m_bound = table.rowCount();
+    }
+    return list;
+}
+
+QString Words::List::GetWord() const
+{
+    if (m_bound <= 0 || m_words.isEmpty())
+        return QString();
+    if (m_totals.isEmpty())
+        return m_words.at(RandomSource::index(m_words.size()));
+    const qint64 r = RandomSource::uniform(0, m_bound - 1);
+    // The first line whose running total is greater than the draw.
+    const auto it = std::upper_bound(m_totals.cbegin(), m_totals.cend(), r);
+    if (it == m_totals.cend())
+        return QString();
+    return m_words.at(static_cast<int>(it - m_totals.cbegin()));
+}
+
+const Words::List &Words::prepared(const QString &key, const DataTable &table)
+{
+    Prepared &slot = m_lists[key];
+    if (slot.table != &table || slot.rows != table.rowCount()) {
+        slot.table = &table;
+        slot.rows = table.rowCount();
+        slot.list = List::fromTable(table);
+    }
+    return slot.list;
+}
+
+const Words::List &Words::PrepWord(const DataTables &tables, const QString &countryname)
+{
+    const QString stem = QStringLiteral("WordList");
+    if (tables.hasCountry(countryname, stem) && !tables.country(countryname, stem).isEmpty())
+        return prepared(countryname, tables.country(countryname, stem));
+    const QString world = QStringLiteral("WORLD_WordList");
+    if (tables.hasWorld(world))
+        return prepared(world, tables.world(world));
+    return emptyList();
+}
+
+QString Words::CreateWordlist(const DataTables &tables, const QString &countryname, qint64 max)
+{
+    const List &list = PrepWord(tables, countryname);
+    if (list.bound() <= 0)
+        return QString();
+    // Built back to front and reversed once: the newest word stands first.
+    QStringList words{list.GetWord()};
+    qint64 length = words.first().size();
+    while (length < max) {
+        words << list.GetWord();
+        length += words.last().size() + 1;
+    }
+    std::reverse(words.begin(), words.end());
+    return HelperClass::ReplaceChar(words.join(QLatin1Char('_')));
+}
+
+namespace {
+
+// Puts words, each followed by a blank, in front of the text until it has at
+// least target characters.
+QString growTo(const Words::List &list, const QString &text, qint64 target)
+{
+    QStringList words;
+    qint64 length = text.size();
+    while (length < target) {
+        words << list.GetWord();
+        length += words.last().size() + 1;
+    }
+    if (words.isEmpty())
+        return text;
+    std::reverse(words.begin(), words.end());
+    return words.join(QLatin1Char(' ')) + QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+QString Words::CreateLongText(const DataTables &tables, const QString &countryname, qint64 max,
+                              const ConfigRecord &config)
+{
+    const List &list = PrepWord(tables, countryname);
+    if (list.bound() <= 0)
+        return QString();
+    QString text = growTo(list, list.GetWord(), max);
+    if (!config.boolean(QStringLiteral("NegLongText")))
+        return text;
+
+    // Meant to be out of range: shorter than the minimum or longer than the maximum.
+    const auto bounds = IBANClass::MinMax(config.integer(QStringLiteral("MinLongText")),
+                                          config.integer(QStringLiteral("MaxLongText")), 10, 600);
+    if (RandomSource::percent() < 50)
+        return text.left(static_cast<int>(RandomSource::uniform(1, bounds.first)));
+    const qint64 excess = RandomSource::uniform(5, 50);
+    return growTo(list, text, bounds.second + excess);
+}
+
+void Words::Reset()
+{
+    m_lists.clear();
+}
