@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iostream>
 #include <utility>
 
 // Completeness check of a configuration file: does it hold every key that the
@@ -20,4 +21,9 @@ public:
     // keys in All_Config order). A file that cannot be read, is empty or
     // holds no JSON object lacks every required key.
     std::pair<bool, QStringList> Check(const QString &path) const;
+
+    // The console report of Check(PATH): "True" or "False" on a line, then
+    // "KEY <key> is missing" for each missing key. Returns the exit code:
+    // 0 when complete, 1 otherwise.
+    int PrintCheck(const QString &path, std::ostream &out = std::cout) const;
 };
