@@ -1,0 +1,108 @@
+#include "Log.h"
+
+#include "Clock.h"
+#include "ConfigClass.h"
+
+#include <QFile>
+
+namespace {
+
+QString marker(int hyphens, const char *text)
+{
+    const QString side(hyphens, QLatin1Char('-'));
+    return side + QLatin1String(text) + side;
+}
+
+} // namespace
+
+Log::Log() = default;
+
+Log::~Log()
+{
+    close();
+}
+
+QString Log::timeStamp(const QDateTime &moment)
+{
+    QString stamp = moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const int micros = moment.time().msec() * 1000;
+    if (micros != 0)
+        stamp += QStringLiteral(".%1").arg(micros, 6, 10, QLatin1Char('0'));
+    return stamp;
+}
+
+void Log::close()
+{
+    if (m_file) {
+        m_file->flush();
+        m_file->close();
+        m_file.reset();
+    }
+}
+
+bool Log::open(bool truncate)
+{
+    if (m_file && m_file->fileName() == filename && !truncate)
+        return true;
+    close();
+    if (filename.isEmpty()) {
+        m_error = QStringLiteral("No run-log file is set");
+        return false;
+    }
+    auto file = std::make_unique<QFile>(filename);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!file->open(mode)) {
+        m_error = QStringLiteral("The run log %1 could not be opened: %2").arg(filename, file->errorString());
+        return false;
+    }
+    m_file = std::move(file);
+    return true;
+}
+
+bool Log::writeLine(const QString &text)
+{
+    const QString lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QStringLiteral("\r\n")
+                                                                                : QStringLiteral("\n");
+    const QByteArray line = (timeStamp(Clock::now()) + QLatin1Char(' ') + text + lineEnd).toUtf8();
+    if (m_file->write(line) != line.size()) {
+        m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
+        return false;
+    }
+    return true;
+}
+
+bool Log::OpenLog(const QString &path)
+{
+    filename = path;
+    return open(false) && writeLine(marker(20, "START LOG"));
+}
+
+bool Log::NewLog(const QString &path)
+{
+    filename = path;
+    return open(true) && writeLine(marker(18, "START NEW LOG"));
+}
+
+bool Log::WriteLog(const QString &text)
+{
+    return open(false) && writeLine(text);
+}
+
+bool Log::CloseLog()
+{
+    const bool written = open(false) && writeLine(marker(20, "END LOG"));
+    const bool flushed = flush();
+    close();
+    return written && flushed;
+}
+
+bool Log::flush()
+{
+    if (!m_file)
+        return true;
+    if (!m_file->flush()) {
+        m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+// The run log: time-stamped lines between a start and an end marker, appended
+// to one UTF-8 file. The file stays open, buffered, from the first line of a
+// run to CloseLog, which flushes it; call flush() before reporting an error so
+// that the log on disk shows what led to it.
+class Log
+{
+public:
+    Log();
+    ~Log();
+    Log(const Log &) = delete;
+    Log &operator=(const Log &) = delete;
+
+    // The run-log path, set by OpenLog and NewLog.
+    QString filename;
+
+    // Keeps the path and appends the START LOG marker.
+    bool OpenLog(const QString &path);
+    // Keeps the path and replaces the file's content with the START NEW LOG marker.
+    bool NewLog(const QString &path);
+    // Appends one line with the text; fails before the first OpenLog/NewLog.
+    bool WriteLog(const QString &text);
+    // Appends the END LOG marker, flushes and closes the file; a later
+    // WriteLog opens it again for appending.
+    bool CloseLog();
+    // Puts every buffered line on disk.
+    bool flush();
+
+    // Why the last failed operation failed.
+    QString lastError() const { return m_error; }
+
+    // "yyyy-MM-dd HH:mm:ss.uuuuuu", without the fraction when it is zero.
+    static QString timeStamp(const QDateTime &moment);
+
+private:
+    bool open(bool truncate);
+    bool writeLine(const QString &text);
+    void close();
+
+    std::unique_ptr<QFile> m_file;
+    QString m_error;
+};
