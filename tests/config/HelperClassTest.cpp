@@ -1,0 +1,81 @@
+#include "HelperClass.h"
+#include "RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+TEST(HelperClassTest, ReplaceCharTransliterates)
+{
+    const struct { const char *in; const char *out; } cases[] = {
+        {"Müller", "Mueller"},
+        {"ÄRGER", "aeRGER"},
+        {"Dvořák", "Dvorak"},
+        {"ďábel", "ďabel"},
+        {"O'Neil", "O-Neil"},
+        {"a@b", "aatb"},
+        {"Straße Öl Übel", "Strasse oel uebel"},
+        {"Þórð", "Dord"},
+        {"ŽĎÉĚÍŇÓŘŠŤÚŮÝÁČ", "ZDEEINORSTUUYAC"},
+        {"!?:;\"", "i9ds-"},
+        {"ça va è ê", "ça va è ê"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelperClass::ReplaceChar(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(HelperClassTest, ReplaceNameUnsafeCharacters)
+{
+    EXPECT_EQ(HelperClass::Replace_Char(QStringLiteral("Credit card (CVV)"), QLatin1Char('_')),
+              QStringLiteral("Credit_card__CVV_"));
+    EXPECT_EQ(HelperClass::ReplaceSomeChars(QStringLiteral("a-b;c,d'e\"f"), QLatin1Char('_')),
+              QStringLiteral("a_b_c_d_e_f"));
+    EXPECT_EQ(HelperClass::Replace_Char(QStringLiteral("keep.these:/"), QLatin1Char('_')),
+              QStringLiteral("keep.these:/"));
+}
+
+TEST(HelperClassTest, RandomDigitsAndCapitals)
+{
+    RandomSource::seed(7);
+    EXPECT_EQ(HelperClass::RandomNumber(0), QString());
+    EXPECT_EQ(HelperClass::RandomNumber(-3), QString());
+    EXPECT_EQ(HelperClass::RandomChars(0), QString());
+    const QString digits = HelperClass::RandomNumber(18);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{18}$")).match(digits).hasMatch()) << digits.toStdString();
+    const QString letters = HelperClass::RandomChars(40);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{40}$")).match(letters).hasMatch()) << letters.toStdString();
+
+    // Every digit and every capital can come up.
+    QString many = HelperClass::RandomNumber(2000);
+    QString manyLetters = HelperClass::RandomChars(5000);
+    for (char c = '0'; c <= '9'; ++c)
+        EXPECT_TRUE(many.contains(QLatin1Char(c))) << c;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        EXPECT_TRUE(manyLetters.contains(QLatin1Char(c))) << c;
+
+    // The same seed gives the same draws.
+    RandomSource::seed(99);
+    const QString first = HelperClass::RandomNumber(12) + HelperClass::RandomChars(12);
+    RandomSource::seed(99);
+    EXPECT_EQ(HelperClass::RandomNumber(12) + HelperClass::RandomChars(12), first);
+}
+
+TEST(HelperClassTest, CodeListsAndNumbers)
+{
+    const QStringList allowed = {QStringLiteral("DE"), QStringLiteral("FR")};
+    EXPECT_EQ(HelperClass::MainDataSetValidator(QStringLiteral("DE;XX;FR"), allowed), QStringLiteral("DE;FR"));
+    EXPECT_EQ(HelperClass::MainDataSetValidator(QString(), allowed), QString());
+    EXPECT_EQ(HelperClass::DataSetValidator({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}, allowed),
+              (QStringList{QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}));
+    EXPECT_EQ(HelperClass::SplitString(QStringLiteral("DE;;FR")),
+              (QStringList{QStringLiteral("DE"), QString(), QStringLiteral("FR")}));
+    EXPECT_EQ(HelperClass::SplitString(QString()), QStringList{QString()});
+    EXPECT_EQ(HelperClass::CollectString({}), QString());
+    EXPECT_TRUE(HelperClass::CountryValidator(QStringLiteral("DE"), allowed));
+    EXPECT_FALSE(HelperClass::CountryValidator(QStringLiteral("de"), allowed));
+
+    const struct { int n, lo, hi, out; } ranges[] = {{0, 1, 20, 1}, {25, 1, 20, 20}, {5, 10, 3, 3}, {7, 1, 20, 7}, {1, 1, 1, 1}};
+    for (const auto &r : ranges)
+        EXPECT_EQ(HelperClass::NumberValidator(r.n, r.lo, r.hi), r.out) << r.n << " " << r.lo << " " << r.hi;
+}
