@@ -1,0 +1,236 @@
+#include "ConfigRecord.h"
+#include "DataTables.h"
+#include "Mail.h"
+#include "RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// RFC 5322 addr-spec in its dot-atom form: atoms of letters, digits and the
+// atom signs, dots only between atoms, on both sides of "@".
+bool isAddrSpec(const QString &address)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+        "@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    return pattern.match(address).hasMatch();
+}
+
+class MailTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RandomSource::seed(20261216);
+        tables.setWorld(QStringLiteral("WORLD_Mail"),
+                        DataTable::fromRows({
+                            {"DE", "GMX", "P", "München", "gmx.de"},
+                            {"DE", "Muster AG", "B", "Köln", "muster-ag.de"},
+                            {"DE", "Universität", "U", "Bonn", "uni-bonn.de"},
+                            {"DE", "Short line", "P"},
+                            {"FR", "Orange", "P", "Paris", "orange.fr"},
+                            {"WORLD", "Mail.com", "P", "", "mail.com"},
+                            {"WORLD", "Other", "Q", "", "other.net"},
+                        }));
+        tables.setWorld(QStringLiteral("WORLD_EmailCreation"),
+                        DataTable::fromRows({{"zebra crossing"}, {"Quokka"}}));
+        config.set(QStringLiteral("PercentageGMail"), 0);
+        config.set(QStringLiteral("PercentageFantasy"), 0);
+        config.set(QStringLiteral("MailPrivate"), true);
+        config.set(QStringLiteral("MailUniversity"), true);
+        config.set(QStringLiteral("MailBusiness"), true);
+        config.set(QStringLiteral("NegMail"), false);
+    }
+
+    static QString domainOf(const QString &address)
+    {
+        return address.mid(address.indexOf(QLatin1Char('@')) + 1);
+    }
+
+    DataTables tables;
+    ConfigRecord config;
+};
+
+TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
+{
+    const struct
+    {
+        const char *name;
+        const char *part;
+    } cases[] = {
+        {"Müller", "mueller"},      {"Groß", "gross"},        {"ÄRGER", "aerger"},
+        {"Anne-Marie", "anne_marie"}, {"Jean Luc", "jean_luc"}, {"O'Neil", "o_neil"},
+        {"Dvořák", "dvorak"},       {"Smith (Jr)", "smith__jr_"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name)), QString::fromUtf8(c.part)) << c.name;
+}
+
+TEST_F(MailTest, LocalPartsFromNamesTakeTheFormsOfTheNameTable)
+{
+    // A one-letter forename contributes that letter where two are asked for.
+    const QRegularExpression forms(QStringLiteral(
+        "^(aberg|a\\.berg|a-berg|a_berg|abe|ab|abe_[0-9]{4}|a_berg_[0-9]{4})$"));
+    Mail mail(tables, config);
+    QSet<QString> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const QString local = mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg"));
+        EXPECT_TRUE(forms.match(local).hasMatch()) << local.toStdString();
+        seen.insert(local.contains(QLatin1Char('_')) && local.size() > 6 ? local.left(4) : local);
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("a.berg")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("abe_")));
+}
+
+TEST_F(MailTest, BirthDateSuffixHasTwoDigitMonthAndDay)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QString suffix = Mail::AddBirthday(QStringLiteral("1985"), QStringLiteral("3"),
+                                                 QStringLiteral("5"));
+        EXPECT_TRUE(suffix == QLatin1String("_19850305") || suffix == QLatin1String("_05031985"))
+            << suffix.toStdString();
+    }
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^_[0-9]{4}$")).match(Mail::AddNumber()).hasMatch());
+}
+
+TEST_F(MailTest, AddressesAreValidAddrSpecWhateverTheNames)
+{
+    config.set(QStringLiteral("PercentageGMail"), 30);
+    config.set(QStringLiteral("PercentageFantasy"), 30);
+    const char *names[][2] = {
+        {"Jörg", "Müller"},     {"Zoë", "Brontë"},       {"Łukasz", "Wałęsa"},
+        {"St. John", "Smith."}, {".", "."},              {"", ""},
+        {"Ann-Sophie", "D’Angelo"}, {"<x>", "[y]\\z"},  {"Hélène", "Gaçon"},
+        {"François", "Núñez"},  {"No Forename", "No Lastname"},
+    };
+    Mail mail(tables, config);
+    for (int i = 0; i < 3000; ++i) {
+        const auto &n = names[i % (sizeof names / sizeof names[0])];
+        const QString address =
+            mail.CreateMail(i % 2 ? QStringLiteral("DE") : QStringLiteral("FR"),
+                            QString::fromUtf8(n[0]), QString::fromUtf8(n[1]),
+                            QStringLiteral("1990"), QStringLiteral("12"), QStringLiteral("1"));
+        EXPECT_TRUE(isAddrSpec(address)) << address.toStdString();
+    }
+}
+
+TEST_F(MailTest, DomainsFitTheCountryAndTheAllowedKinds)
+{
+    const struct
+    {
+        bool priv, uni, business;
+        QSet<QString> domains;
+    } cases[] = {
+        {true, true, true,
+         {"gmx.de", "muster-ag.de", "uni-bonn.de", "mail.com", "other.net"}},
+        {true, false, false, {"gmx.de", "mail.com", "other.net"}},
+        {false, true, true, {"muster-ag.de", "uni-bonn.de", "other.net"}},
+    };
+    for (const auto &c : cases) {
+        config.set(QStringLiteral("MailPrivate"), c.priv);
+        config.set(QStringLiteral("MailUniversity"), c.uni);
+        config.set(QStringLiteral("MailBusiness"), c.business);
+        Mail mail(tables, config);
+        QSet<QString> seen;
+        for (int i = 0; i < 1000; ++i)
+            seen.insert(domainOf(mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2")));
+        EXPECT_EQ(seen, c.domains);
+    }
+}
+
+TEST_F(MailTest, FreeMailDomainStandsInWhenNoLineCanQualify)
+{
+    // Every DE and WORLD line carries a kind, and every kind is off.
+    tables.setWorld(QStringLiteral("WORLD_Mail"),
+                    DataTable::fromRows({{"DE", "GMX", "P", "", "gmx.de"},
+                                         {"WORLD", "Uni", "U", "", "uni.org"},
+                                         {"FR", "Orange", "P", "", "orange.fr"}}));
+    config.set(QStringLiteral("MailPrivate"), false);
+    config.set(QStringLiteral("MailUniversity"), false);
+    config.set(QStringLiteral("MailBusiness"), false);
+    Mail mail(tables, config);
+    for (const char *country : {"DE", "XX"})
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(domainOf(mail.CreateMail(country, "Anna", "Berg", "1990", "1", "2")),
+                      Mail::FreeMailDomain());
+}
+
+TEST_F(MailTest, FreeMailShareOfAllOrNone)
+{
+    for (const int share : {0, 100}) {
+        config.set(QStringLiteral("PercentageGMail"), share);
+        Mail mail(tables, config);
+        for (int i = 0; i < 500; ++i) {
+            const bool free = domainOf(mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2"))
+                == Mail::FreeMailDomain();
+            EXPECT_EQ(free, share == 100);
+        }
+    }
+}
+
+TEST_F(MailTest, BusinessAndUniversityDomainsTakeNamesEvenWhenFantasyIsCertain)
+{
+    config.set(QStringLiteral("PercentageFantasy"), 100);
+    Mail mail(tables, config);
+    for (int i = 0; i < 2000; ++i) {
+        const QString address = mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2");
+        const QString domain = domainOf(address);
+        const bool namesOnly = domain == QLatin1String("muster-ag.de")
+            || domain == QLatin1String("uni-bonn.de");
+        // Names give a local part beginning with "a", the fantasy words "z" or "q".
+        EXPECT_EQ(address.startsWith(QLatin1Char('a')), namesOnly) << address.toStdString();
+        if (!namesOnly) {
+            EXPECT_TRUE(address.startsWith(QLatin1String("zebra_crossing_"))
+                        || address.startsWith(QLatin1String("quokka_")))
+                << address.toStdString();
+        }
+    }
+}
+
+TEST_F(MailTest, EmptyFantasyTableFallsBackToTheNames)
+{
+    tables.setWorld(QStringLiteral("WORLD_EmailCreation"), DataTable());
+    config.set(QStringLiteral("PercentageFantasy"), 100);
+    config.set(QStringLiteral("PercentageGMail"), 100);
+    Mail mail(tables, config);
+    EXPECT_TRUE(mail.Fantasy_Mail("1990", "1", "2").isEmpty());
+    for (int i = 0; i < 100; ++i) {
+        const QString address = mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2");
+        EXPECT_TRUE(address.startsWith(QLatin1Char('a'))) << address.toStdString();
+        EXPECT_TRUE(isAddrSpec(address));
+    }
+}
+
+TEST_F(MailTest, NegativeAddressesTakeTheFiveMalformedForms)
+{
+    config.set(QStringLiteral("NegMail"), true);
+    config.set(QStringLiteral("PercentageGMail"), 100);
+    Mail mail(tables, config);
+    const QString domain = Mail::FreeMailDomain();
+    const QString cut = domain.left(domain.size() - 4);
+    QSet<QString> forms;
+    for (int i = 0; i < 2000; ++i) {
+        const QString value = mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2");
+        ASSERT_FALSE(isAddrSpec(value)) << value.toStdString();
+        ASSERT_FALSE(value.endsWith(QLatin1Char('@') + domain)) << value.toStdString();
+        if (value.endsWith(QStringLiteral("(at)") + domain))
+            forms.insert(QStringLiteral("(at)"));
+        else if (value.endsWith(QLatin1Char('@') + cut))
+            forms.insert(QStringLiteral("cut"));
+        else if (value == domain)
+            forms.insert(QStringLiteral("domain"));
+        else if (value.endsWith(domain))
+            forms.insert(QStringLiteral("joined"));
+        else if (value.startsWith(QLatin1Char('a')) && !value.contains(QLatin1Char('@')))
+            forms.insert(QStringLiteral("local"));
+        else
+            ADD_FAILURE() << "unexpected form " << value.toStdString();
+    }
+    EXPECT_EQ(forms, (QSet<QString>{"(at)", "cut", "domain", "joined", "local"}));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "Numbers.h"
+#include "PassChars.h"
+#include "RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+// ISO 7064 MOD 11,10 validation, run over the digits and the check digit:
+// the number is valid when the last running sum is 1.
+bool passesMod11_10(const QString &digits)
+{
+    int product = 10;
+    int sum = 0;
+    for (const QChar c : digits) {
+        sum = (product + c.digitValue()) % 10;
+        if (sum == 0)
+            sum = 10;
+        product = (sum * 2) % 11;
+    }
+    return sum == 1;
+}
+
+class NumbersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RandomSource::seed(42); }
+
+    PassChars passChars;
+    Numbers numbers{[this](QChar c) { return passChars.RandomChar(c); }};
+
+    QString number(const QString &pattern, const QString &forename = QStringLiteral("Anna"),
+                   const QString &lastname = QStringLiteral("Berg"),
+                   const QString &year = QStringLiteral("1985"),
+                   const QString &month = QStringLiteral("3"),
+                   const QString &day = QStringLiteral("5")) const
+    {
+        return numbers.CreateAnyNumber(pattern, QStringLiteral("DE"), QStringLiteral("w"),
+                                       forename, lastname, year, month, day);
+    }
+};
+
+TEST_F(NumbersTest, TokenRunsYieldBirthDateAndNameParts)
+{
+    const struct
+    {
+        const char *pattern;
+        const char *value;
+    } cases[] = {
+        {"Y", "85"},          {"YY", "85"},         {"YYY", "1985"},     {"YYYY", "1985"},
+        {"YYYYY", "1985"},    {"MMMM", "03"},       {"M", "03"},         {"DDD", "05"},
+        {"F", "A"},           {"FF", "AN"},         {"FFF", "ANNA"},     {"F-F", "A-A"},
+        {"LLLLLL", "BERG"},   {"YYMMDD-FL", "850305-AB"},                {"DYD", "05" "85" "05"},
+        {"abc3-9/ .", "abc3-9/ ."}, {"vat", "vat"}, {"Persid", "Persid"}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(number(QString::fromLatin1(c.pattern)), QString::fromLatin1(c.value)) << c.pattern;
+}
+
+TEST_F(NumbersTest, EmptySourcesGiveOneHyphenPerLetter)
+{
+    EXPECT_EQ(number("FF-LLL", "", ""), QStringLiteral("------"));
+    EXPECT_EQ(number("YYYY.MM.DD", "Anna", "Berg", "", "", ""), QStringLiteral("----.--.--"));
+}
+
+TEST_F(NumbersTest, ClassLettersYieldCharactersOfTheirClass)
+{
+    // The default pattern: date, initials, digits, capitals, digits or capitals.
+    const QRegularExpression expected(QStringLiteral(
+        "^850305-AB-[0-9]{3}\\.[A-Z]{3}/[0-9A-Z]{3}-[A-Z][0-9][0-9A-Z]$"));
+    const QRegularExpression passport(QStringLiteral("^[a-zA-Z][CFGHJK][CFGHJKLMNPRTVWXYZ0-9]$"));
+    for (int i = 0; i < 2000; ++i) {
+        const QString value = number(QStringLiteral("YYMMDD-FL-NNN.UUU/XXX-UNX"));
+        EXPECT_TRUE(expected.match(value).hasMatch()) << value.toStdString();
+        const QString letters = number(QStringLiteral("A12"));
+        EXPECT_TRUE(passport.match(letters).hasMatch()) << letters.toStdString();
+    }
+}
+
+TEST_F(NumbersTest, BirthNumbersFollowTheCzechAndSlovakRule)
+{
+    const struct
+    {
+        const char *country, *gender, *year, *month, *day;
+        const char *date; // the YYMMDD part
+    } cases[] = {
+        {"CZ", "w", "1985", "3", "5", "855305"}, {"CZ", "m", "1985", "3", "5", "850305"},
+        {"SK", "W", "2004", "12", "31", "046231"}, {"SK", "d", "1954", "1", "1", "540101"},
+        {"CZ", "w", "2000", "10", "9", "006009"},
+    };
+    for (const auto &c : cases) {
+        for (int i = 0; i < 300; ++i) {
+            const QString id = Numbers::CreatePERSID(c.country, c.year, c.month, c.day, c.gender);
+            ASSERT_EQ(id.size(), 11) << id.toStdString();
+            EXPECT_EQ(id.left(6), QLatin1String(c.date));
+            EXPECT_EQ(id.at(6), QLatin1Char('/'));
+            const QString digits = id.left(6) + id.mid(7);
+            EXPECT_EQ(digits.toLongLong() % 11, 0) << id.toStdString();
+        }
+    }
+}
+
+TEST_F(NumbersTest, BirthNumbersBefore1954HaveThreeDigitsAfterTheSlash)
+{
+    const QRegularExpression older(QStringLiteral("^505305/[0-9]{3}$"));
+    EXPECT_TRUE(older.match(Numbers::CreatePERSID("CZ", "1950", "3", "5", "w")).hasMatch());
+}
+
+TEST_F(NumbersTest, BirthNumbersOnlyForCzechAndSlovakRecords)
+{
+    for (const char *country : {"DE", "AT", "cz", ""})
+        EXPECT_TRUE(Numbers::CreatePERSID(country, "1985", "3", "5", "w").isEmpty()) << country;
+    EXPECT_TRUE(numbers.CreateAnyNumber("PERSID", "DE", "m", "A", "B", "1985", "3", "5").isEmpty());
+    EXPECT_EQ(numbers.CreateAnyNumber("PERSID", "CZ", "m", "A", "B", "1985", "3", "5").left(6),
+              QStringLiteral("850305"));
+}
+
+TEST_F(NumbersTest, VatNumbersHaveTheNationalPrefixAndLength)
+{
+    const struct
+    {
+        const char *country, *prefix;
+        int length;
+    } cases[] = {
+        {"DE", "DE", 11}, {"BE", "BE", 11}, {"DK", "DK", 10}, {"FI", "FI", 10}, {"LU", "LU", 10},
+        {"IE", "IE", 10}, {"SI", "SI", 10}, {"FR", "FR", 13}, {"IT", "IT", 13}, {"GR", "EL", 11},
+        {"UK", "GB", 11}, {"AT", "AT", 11}, {"PT", "PT", 11}, {"ES", "ES", 11}, {"PL", "PL", 12},
+        {"NL", "NL", 14}, {"CZ", "CZ", 14},
+    };
+    const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    for (const auto &c : cases) {
+        const QString vat = numbers.CreateAnyNumber("VAT", c.country, "m", "A", "B", "1985", "3", "5");
+        EXPECT_TRUE(vat.startsWith(QLatin1String(c.prefix))) << vat.toStdString();
+        EXPECT_EQ(vat.size(), c.length) << vat.toStdString();
+        EXPECT_TRUE(digits.match(vat.mid(2)).hasMatch()) << vat.toStdString();
+    }
+}
+
+TEST_F(NumbersTest, VatCheckDigitsOfGermanyAndBelgium)
+{
+    EXPECT_EQ(Numbers::Mod11_10(QStringLiteral("13669597")), 6); // DE136695976
+    for (int i = 0; i < 3000; ++i) {
+        const QString de = Numbers::CreateVAT(QStringLiteral("DE"));
+        EXPECT_TRUE(passesMod11_10(de.mid(2))) << de.toStdString();
+        EXPECT_NE(de.at(2), QLatin1Char('0')) << de.toStdString();
+        const QString be = Numbers::CreateVAT(QStringLiteral("BE"));
+        EXPECT_EQ((be.mid(2, 7).toInt() + be.mid(9).toInt()) % 97, 0) << be.toStdString();
+    }
+}
+
+TEST_F(NumbersTest, DigitSumMultipleOfEleven)
+{
+    const struct
+    {
+        const char *text;
+        bool multiple;
+    } cases[] = {{"0", true}, {"29", true}, {"1985030512", false}, {"19/85-0", false}, {"9/2", true}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Numbers::quermod11(c.text), c.multiple) << c.text;
+}
+
+} // namespace
