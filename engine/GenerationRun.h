@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ColumnTitles.h"
+#include "PieceList.h"
+#include "RecordStore.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class ConfigRecord;
+class Log;
+class QTranslator;
+
+// One generation run without any window: from the configuration record to
+// the records in memory, the result file and the run log. The generation
+// dialog drives it with progress updates; tests and the benchmark drive it
+// directly.
+class GenerationRun
+{
+public:
+    struct Hooks
+    {
+        // One progress update before each record (value 0 to 99).
+        std::function<void(int value)> progress;
+        // The run stopped: the text to show the user (no country chosen, or
+        // why the run could not go on).
+        std::function<void(const QString &text)> stopped;
+        // The output language's catalogue, for the default column titles.
+        const QTranslator *translator = nullptr;
+    };
+
+    // config is read by reference until Run returns; log is the run log.
+    GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath, int outputLanguage);
+    ~GenerationRun();
+    GenerationRun(const GenerationRun &) = delete;
+    GenerationRun &operator=(const GenerationRun &) = delete;
+
+    // The whole run. Returns the full path of the result file, or an empty
+    // text when the run stopped early (errorString() then says why).
+    QString Run(const Hooks &hooks);
+
+    bool closeResult() const { return m_closeResult; }
+    QString errorString() const { return m_error; }
+
+    // What the run left for the preview.
+    const RecordStore &values() const { return m_values; }
+    const PieceList &my_output() const { return m_output; }
+    const QStringList &thisHeadline() const { return m_titles; }
+    QString colOrder() const { return m_colOrder; }
+    qint64 NoOfLines() const { return m_noOfLines; }
+    QString outputType() const { return m_outputType; }
+    QString outputDirectory() const { return m_outputDir; }
+    QString resultFile() const { return m_resultFile; }
+    int outputLanguage() const { return m_outputLanguage; }
+    const std::array<bool, 35> &selected() const { return m_selected; }
+
+    // The records each country gets: the quotient, and one more for each of
+    // the first countries until the remainder is used up.
+    static QVector<qint64> Shares(qint64 records, int countries);
+    // The codes of Dataset in their order; empty codes are skipped.
+    static QStringList DataSetCodes(const QString &dataset);
+
+private:
+    void logLine(const QString &text);
+    // Ends the run early: the reason goes to the log and to the user.
+    QString stop(const Hooks &hooks, const QString &reason);
+
+    const ConfigRecord &m_config;
+    Log &m_log;
+    QString m_logPath;
+    int m_outputLanguage;
+
+    std::array<bool, 35> m_selected{};
+    RecordStore m_values;
+    PieceList m_output;
+    QStringList m_titles;
+    QString m_colOrder;
+    qint64 m_noOfLines = 0;
+    QString m_outputType;
+    QString m_outputDir;
+    QString m_resultFile;
+    QString m_error;
+    bool m_closeResult = true;
+};

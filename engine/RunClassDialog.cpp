@@ -1,0 +1,193 @@
+#include "RunClassDialog.h"
+
+#include "ColumnTitles.h"
+#include "CombinedFields.h"
+#include "ConfigRecord.h"
+#include "GenerationRun.h"
+#include "Log.h"
+#include "OutputWriter.h"
+#include "PreviewModel.h"
+#include "RandomSource.h"
+#include "ui_ResultDialog.h"
+#include "ui_RunClassDialog.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 previewPieces = 1000;
+
+const char *const shortCodes[] = {"de", "en", "fr", "cz"};
+
+// A catalogue's text, or the English source when it has none.
+QString textOf(const QTranslator *translator, const char *context, const char *source)
+{
+    const QString text = translator ? translator->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+} // namespace
+
+Log &RunClassDialog::sharedLog()
+{
+    static Log log;
+    return log;
+}
+
+int RunClassDialog::OutputLanguageIndex(const ConfigRecord &config)
+{
+    bool ok = false;
+    const qint64 language = config.value(QStringLiteral("Language")).toInt(&ok);
+    return ok && language >= 0 && language <= 3 ? int(language) : 1;
+}
+
+RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
+                               const ConfigRecord &myConfig, QWidget *parent)
+    : QDialog(parent),
+      m_progressUi(std::make_unique<Ui::RunClassDialog>()),
+      m_config(myConfig),
+      m_logFile(mylogfile)
+{
+    m_progressUi->setupUi(this);
+    RandomSource::seedFromSystem();
+    set_language(lang);
+    setWindowTitle(m_textGenerating);
+    m_outputLanguage = OutputLanguageIndex(myConfig);
+    m_outputCode = QString::fromLatin1(shortCodes[m_outputLanguage]);
+    set_language_output(m_outputCode);
+    m_run = std::make_unique<GenerationRun>(m_config, sharedLog(), m_logFile, m_outputLanguage);
+}
+
+RunClassDialog::~RunClassDialog() = default;
+
+void RunClassDialog::set_language(const QString &lang)
+{
+    auto *translator = new QTranslator(this);
+    const bool loaded = translator->load(lang);
+    if (loaded)
+        QCoreApplication::installTranslator(translator);
+    // Without the catalogue the English texts show; an empty title or message
+    // would tell the user nothing.
+    const QTranslator *source = loaded ? translator : nullptr;
+    m_textGenerating = textOf(source, "RunClassDialog", "Generating");
+    m_textResult = textOf(source, "RunClassDialog", "Result");
+    m_textPreviewOnly = textOf(source, "RunClassDialog", "This is a preview only. The result file is in");
+    m_textImportant = textOf(source, "OutputWidgetDialog", "Important");
+    m_textNoCountry = textOf(source, "OutputWidgetDialog", "No country selected");
+}
+
+void RunClassDialog::set_language_output(const QString &shortCode)
+{
+    auto *translator = new QTranslator(this);
+    if (translator->load(QStringLiteral(":/languages/") + shortCode))
+        QCoreApplication::installTranslator(translator);
+    m_translator = translator;
+}
+
+void RunClassDialog::ThisProgressBar()
+{
+    m_progressUi->progressBar->setValue(m_progressValue);
+    QCoreApplication::processEvents();
+}
+
+QString RunClassDialog::Run(bool ingui)
+{
+    GenerationRun::Hooks hooks;
+    hooks.translator = m_translator;
+    if (ingui) {
+        hooks.progress = [this](int value) {
+            m_progressValue = value;
+            ThisProgressBar();
+        };
+    }
+    hooks.stopped = [this, ingui](const QString &text) {
+        const bool noCountry = text == QLatin1String("No country selected");
+        const QString shown = noCountry ? m_textNoCountry : text;
+        if (ingui) {
+            QMessageBox box(noCountry ? QMessageBox::NoIcon : QMessageBox::Critical, m_textImportant,
+                            shown, QMessageBox::Ok, this);
+            box.exec();
+        } else {
+            std::fprintf(noCountry ? stdout : stderr, "%s\n", shown.toLocal8Bit().constData());
+            std::fflush(noCountry ? stdout : stderr);
+        }
+    };
+    const QString result = m_run->Run(hooks);
+    closeResult = m_run->closeResult();
+    return result;
+}
+
+QString RunClassDialog::errorString() const
+{
+    return m_run->errorString();
+}
+
+QString RunClassDialog::PreviewText() const
+{
+    const PieceList &pieces = m_run->my_output();
+    if (pieces.size() < previewPieces) {
+        return QString::fromUtf8(pieces.utf8());
+    }
+    QString text = m_textPreviewOnly + QStringLiteral(" \"") + m_run->resultFile()
+        + QStringLiteral("\"\r\n");
+    for (qint64 i = 0; i < previewPieces; ++i)
+        text += pieces.at(i);
+    return text;
+}
+
+void RunClassDialog::NewView()
+{
+    m_progressUi->progressBar->hide();
+    m_resultUi = std::make_unique<Ui::ResultDialog>();
+    m_resultUi->setupUi(this);
+    setWindowTitle(m_textResult);
+    m_resultUi->FilenameLabel->setText(m_run->resultFile());
+
+    m_preview = new PreviewModel(m_run->values(), m_run->colOrder(), m_run->thisHeadline(),
+                                 m_run->NoOfLines(), m_outputLanguage, this);
+    QTableView *table = m_resultUi->ResultTable;
+    table->setModel(m_preview);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(14);
+    const QFont font(QStringLiteral("Arial"), 12);
+    table->setFont(font);
+    table->resizeColumnsToContents();
+    m_resultUi->ResultBrowser->setFont(font);
+
+    if (m_run->outputType() == QLatin1String("XLSX")) {
+        table->setGeometry(10, 50, 1180, 790);
+        m_resultUi->ResultBrowser->hide();
+    } else {
+        m_resultUi->ResultBrowser->setPlainText(PreviewText());
+    }
+}
+
+QString RunClassDialog::Translate(const QString &myName, const QString &myValue, int myLanguage)
+{
+    return CombinedFields::Translate(myName, myValue, myLanguage);
+}
+
+QStringList RunClassDialog::ListOfLists() const
+{
+    return ColumnTitles::ListOfLists(m_translator);
+}
+
+QString RunClassDialog::CSVDelimiter() const
+{
+    return OutputWriter::CSVDelimiter(m_config);
+}
+
+QString RunClassDialog::CSVQuote() const
+{
+    return OutputWriter::CSVQuote(m_config);
+}
+
+QString RunClassDialog::CSVLineBreak() const
+{
+    return OutputWriter::CSVLineBreak(m_config);
+}

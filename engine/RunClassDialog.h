@@ -1,0 +1,88 @@
+#pragma once
+
+#include "MinMax.h"
+
+#include <QDialog>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ConfigRecord;
+class GenerationRun;
+class Log;
+class PreviewModel;
+class QTranslator;
+namespace Ui {
+class RunClassDialog;
+class ResultDialog;
+} // namespace Ui
+
+// The generation dialog: a progress bar while Run makes every record and
+// writes the result file, then, after a finished run, the result preview.
+// The work itself is done by GenerationRun, so that Run(false) needs no
+// visible window.
+class RunClassDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // lang: the interface catalogue (":/languages/en" ...); mylogfile: the run
+    // log; myConfig: the record, read by reference until Run returns.
+    RunClassDialog(const QString &lang, const QString &mylogfile, const ConfigRecord &myConfig,
+                   QWidget *parent = nullptr);
+    ~RunClassDialog() override;
+
+    void set_language(const QString &lang);
+    void set_language_output(const QString &shortCode);
+
+    // The whole run; ingui true shows progress and message boxes, false
+    // prints the messages instead. The result path, or empty after a stop.
+    QString Run(bool ingui);
+    bool closeResult = true;
+
+    void ThisProgressBar();
+    static QPair<int, int> MinMax(int mymin, int mymax, int absmin, int absmax)
+    {
+        return ::MinMax(mymin, mymax, absmin, absmax);
+    }
+    // Turns the dialog into the result preview of the finished run.
+    void NewView();
+
+    // Output language index (0 German, 1 English, 2 French, 3 Czech) of a
+    // Language value; anything else is English.
+    static int OutputLanguageIndex(const ConfigRecord &config);
+    static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
+    QStringList ListOfLists() const;
+    QString CSVDelimiter() const;
+    QString CSVQuote() const;
+    QString CSVLineBreak() const;
+
+    // What the last run left.
+    const GenerationRun &run() const { return *m_run; }
+    QString errorString() const;
+    // The preview text of the written result (empty for a workbook).
+    QString PreviewText() const;
+    int outputLanguage() const { return m_outputLanguage; }
+
+private:
+    static Log &sharedLog();
+
+    std::unique_ptr<Ui::RunClassDialog> m_progressUi;
+    std::unique_ptr<Ui::ResultDialog> m_resultUi;
+    const ConfigRecord &m_config;
+    QString m_logFile;
+    int m_outputLanguage = 1;
+    QString m_outputCode;
+    QTranslator *m_translator = nullptr;
+    std::unique_ptr<GenerationRun> m_run;
+    PreviewModel *m_preview = nullptr;
+    int m_progressValue = 0;
+
+    QString m_textGenerating;
+    QString m_textResult;
+    QString m_textPreviewOnly;
+    QString m_textImportant;
+    QString m_textNoCountry;
+};
