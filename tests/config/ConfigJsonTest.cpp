@@ -1,0 +1,155 @@
+#include "ConfigJson.h"
+#include "ConfigKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+QByteArray utf8(const char *text)
+{
+    return QByteArray(text);
+}
+
+// Python's json module writes this layout with indent=4 and the separators
+// "," and ":"; an independent check of our writer's bytes.
+bool pythonWritesTheSame(const QByteArray &ours, QString *detail)
+{
+    QProcess python;
+    python.start(QStringLiteral(PELGANO_PYTHON),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json,sys\n"
+                                 "data=sys.stdin.buffer.read()\n"
+                                 "obj=json.loads(data.decode('utf-8'))\n"
+                                 "out=json.dumps(obj,indent=4,separators=(',',':'),ensure_ascii=False).encode('utf-8')\n"
+                                 "sys.exit(0 if out==data else 1)\n")});
+    if (!python.waitForStarted())
+        return false;
+    python.write(ours);
+    python.closeWriteChannel();
+    python.waitForFinished(30000);
+    *detail = QString::fromUtf8(python.readAllStandardError());
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(ConfigJsonTest, WritesTheExactLayout)
+{
+    ConfigRecord record;
+    record.set(QStringLiteral("InputPath"), QStringLiteral("TestData"));
+    record.set(QStringLiteral("Language"), 0);
+    record.set(QStringLiteral("JSONArray"), true);
+    record.set(QStringLiteral("inclCreateTable"), false);
+    record.set(QStringLiteral("Ratio"), 0.25);
+    record.set(QStringLiteral("Whole"), 3.0);
+    record.set(QStringLiteral("Nothing"), ConfigValue());
+    record.set(QStringLiteral("CC CVV_czech"), QStringLiteral("Číslo Größe"));
+    record.set(QStringLiteral("Escapes"), QStringLiteral("a\"b\\c\bd\fe\nf\rg\th\x01i/"));
+    const QByteArray expected = utf8("{\n"
+                                     "    \"InputPath\":\"TestData\",\n"
+                                     "    \"Language\":0,\n"
+                                     "    \"JSONArray\":true,\n"
+                                     "    \"inclCreateTable\":false,\n"
+                                     "    \"Ratio\":0.25,\n"
+                                     "    \"Whole\":3.0,\n"
+                                     "    \"Nothing\":null,\n"
+                                     "    \"CC CVV_czech\":\"Číslo Größe\",\n"
+                                     "    \"Escapes\":\"a\\\"b\\\\c\\bd\\fe\\nf\\rg\\th\\u0001i/\"\n"
+                                     "}");
+    const ConfigJson::WriteResult written = ConfigJson::write(record);
+    ASSERT_TRUE(written.ok);
+    EXPECT_EQ(written.text, expected);
+    QString detail;
+    EXPECT_TRUE(pythonWritesTheSame(written.text, &detail)) << detail.toStdString();
+
+    EXPECT_EQ(ConfigJson::write(ConfigRecord()).text, QByteArray("{}"));
+}
+
+TEST(ConfigJsonTest, DefaultConfigurationBytes)
+{
+    const ConfigJson::WriteResult written = ConfigJson::write(ConfigKeys::DefaultRecord());
+    ASSERT_TRUE(written.ok);
+    EXPECT_TRUE(written.text.startsWith("{\n    \"InputPath\":\"TestData\",\n    \"Language\":0,\n"));
+    EXPECT_TRUE(written.text.endsWith("\n    \"DeliveryDate\":10\n}"));
+    EXPECT_TRUE(written.text.contains("\n    \"ExtraZip\":\"_ -.,;:%&$\xC2\xA7\",\n"));
+    QString detail;
+    EXPECT_TRUE(pythonWritesTheSame(written.text, &detail)) << detail.toStdString();
+}
+
+TEST(ConfigJsonTest, NonFiniteFloatsCannotBeWritten)
+{
+    ConfigRecord record;
+    record.set(QStringLiteral("x"), std::numeric_limits<double>::infinity());
+    const ConfigJson::WriteResult written = ConfigJson::write(record);
+    EXPECT_FALSE(written.ok);
+    EXPECT_FALSE(written.message.isEmpty());
+}
+
+TEST(ConfigJsonTest, RoundTripKeepsOrderAndTypes)
+{
+    ConfigRecord record = ConfigKeys::DefaultRecord();
+    record.set(QStringLiteral("Ratio"), 1.5);
+    record.set(QStringLiteral("Huge"), qint64(9007199254740993));
+    record.set(QStringLiteral("Negative"), -42);
+    record.set(QStringLiteral("Company_czech"), QStringLiteral("Čeněk & Söhne \"GmbH\"\n"));
+    const ConfigJson::ReadResult read = ConfigJson::read(ConfigJson::write(record).text);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.object.keys(), record.keys());
+    EXPECT_TRUE(read.object == record);
+}
+
+TEST(ConfigJsonTest, ReaderKeepsIntegersFloatsAndBooleansApart)
+{
+    const ConfigJson::ReadResult read = ConfigJson::read(
+        "{\"a\": 1, \"b\": 1.0, \"c\": true, \"d\": \"1\", \"e\": 1e3, \"f\": null, \"g\": -0}");
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    const auto &r = read.object;
+    EXPECT_EQ(r.value(QStringLiteral("a")).type(), ConfigValue::Type::Integer);
+    EXPECT_EQ(r.value(QStringLiteral("b")).type(), ConfigValue::Type::Float);
+    EXPECT_EQ(r.value(QStringLiteral("c")).type(), ConfigValue::Type::Boolean);
+    EXPECT_EQ(r.value(QStringLiteral("d")).type(), ConfigValue::Type::Text);
+    EXPECT_EQ(r.value(QStringLiteral("e")).type(), ConfigValue::Type::Float);
+    EXPECT_EQ(r.value(QStringLiteral("e")).toDouble(), 1000.0);
+    EXPECT_TRUE(r.contains(QStringLiteral("f")));
+    EXPECT_EQ(r.value(QStringLiteral("f")).type(), ConfigValue::Type::Null);
+    EXPECT_EQ(r.value(QStringLiteral("g")).type(), ConfigValue::Type::Integer);
+}
+
+TEST(ConfigJsonTest, DuplicateKeyKeepsLastValueAtFirstPlace)
+{
+    const ConfigJson::ReadResult read = ConfigJson::read("{\"a\":1,\"b\":2,\"a\":3}");
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.object.keys(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(read.object.integer(QStringLiteral("a")), 3);
+}
+
+TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
+{
+    const struct { const char *desc; QByteArray bytes; } cases[] = {
+        {"empty file", QByteArray()},
+        {"byte-order mark", QByteArray("\xEF\xBB\xBF{\"a\":1}")},
+        {"invalid UTF-8 in a string", QByteArray("{\"a\":\"\xC3\x28\"}")},
+        {"lone continuation byte", QByteArray("{\"a\":\"\x80\"}")},
+        {"Latin-1 text", QByteArray("{\"a\":\"M\xFCller\"}")},
+        {"array", QByteArray("[1,2]")},
+        {"text", QByteArray("\"x\"")},
+        {"number", QByteArray("42")},
+        {"null", QByteArray("null")},
+        {"syntax error", QByteArray("{\"a\":1,}")},
+        {"trailing garbage", QByteArray("{\"a\":1} x")},
+        {"two objects", QByteArray("{}{}")},
+        {"nested object", QByteArray("{\"a\":{\"b\":1}}")},
+        {"nested array", QByteArray("{\"a\":[1]}")},
+        {"number beyond 64 bits", QByteArray("{\"a\":18446744073709551615}")},
+    };
+    for (const auto &c : cases) {
+        const ConfigJson::ReadResult read = ConfigJson::read(c.bytes);
+        EXPECT_FALSE(read.ok) << c.desc;
+        EXPECT_TRUE(read.object.isEmpty()) << c.desc;
+        EXPECT_FALSE(read.message.isEmpty()) << c.desc;
+    }
+    EXPECT_TRUE(ConfigJson::read("{}").ok);
+    EXPECT_TRUE(ConfigJson::read(" \r\n{\"a\":\"\xC4\x8C\"}\n").ok);
+}
