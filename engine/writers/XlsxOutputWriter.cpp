@@ -33,12 +33,12 @@ QString XlsxOutputWriter::SheetName(const QString &name)
     QString sheet;
     for (const QChar c : name)
         sheet.append(forbidden.contains(c) ? QLatin1Char('_') : c);
+    while (sheet.startsWith(QLatin1Char('\'')))
+        sheet.remove(0, 1);
     // The limit counts characters, not UTF-16 units: never cut a pair.
     const QList<uint> codePoints = sheet.toUcs4();
     if (codePoints.size() > 31)
         sheet = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), 31);
-    while (sheet.startsWith(QLatin1Char('\'')))
-        sheet.remove(0, 1);
     while (sheet.endsWith(QLatin1Char('\'')))
         sheet.chop(1);
     if (sheet.trimmed().isEmpty())

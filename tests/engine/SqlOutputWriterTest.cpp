@@ -1,0 +1,76 @@
+#include "WriterFixture.h"
+
+using namespace WriterFixture;
+
+TEST(SqlOutputWriterTest, SqliteRunsTheScriptWithAwkwardValuesAndNames)
+{
+    // The table name itself holds a quote and a blank; the module and the
+    // sqlite3 program both run the script.
+    QTemporaryDir dir;
+    const RecordStore store = awkwardStore();
+    ConfigRecord config = formatConfig();
+    config.set(QStringLiteral("tableName"), QStringLiteral("Test \"data\"; DROP"));
+    const QString path = dir.filePath(QStringLiteral("r.sql"));
+    const Result result = write(QStringLiteral("SQL"), config, store, awkwardRows().size(),
+                                awkwardOrder, awkwardTitles(), path);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QJsonObject expected;
+    expected[QStringLiteral("table")] = QStringLiteral("Test \"data\"; DROP");
+    expected[QStringLiteral("columns")] =
+            strings({"Societe__Name_", "N_importe_quel_chiffre", "KK_Gueltigkeit",
+                     "1._Stadt_&_<Ort>", "KK_Gueltigkeit_2"});
+    expected[QStringLiteral("rows")] = awkwardRecords(true, true);
+    expected[QStringLiteral("widths_cover")] = true;
+    expectReaderAccepts("check_sql.py", path, expected);
+    expectReaderAccepts("check_sql.py", path, expected, {QStringLiteral("--cli")});
+}
+
+TEST(SqlOutputWriterTest, WidthsCoverTheLongestValue)
+{
+    // The configured UUID width is one short of a UUID.
+    RecordStore store;
+    store.append(column("UUID"), QStringLiteral("123e4567-e89b-12d3-a456-426614174000"));
+    store.append(column("Salutation"), QStringLiteral("m"));
+    ConfigRecord config = formatConfig();
+    config.set(QStringLiteral("MaxUUID"), 35);
+    QTemporaryDir dir;
+    const Result result = write(QStringLiteral("SQL"), config, store, 1, QStringLiteral("0S"),
+                                ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("w.sql")));
+    ASSERT_TRUE(result.ok);
+    EXPECT_TRUE(result.bytes().startsWith(
+            "CREATE TABLE \"Pelgano\" (\"UUID\" VARCHAR(36),\"Salutation\" VARCHAR(10));\r\n"));
+}
+
+TEST(SqlOutputWriterTest, LayoutOfStatements)
+{
+    struct Case
+    {
+        const char *what;
+        bool createTable;
+        QStringList eyes;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"one record with the table", true, {"brown"},
+         "CREATE TABLE \"Pelgano\" (\"Eye\" VARCHAR(30));\r\n"
+         "insert into \"Pelgano\" (\"Eye\")\r\nvalues ('brown');\r\n"},
+        {"empty value is NULL, apostrophe an acute accent", false, {"", "it's"},
+         "insert into \"Pelgano\" (\"Eye\")\r\nvalues (NULL);\r\n"
+         "insert into \"Pelgano\" (\"Eye\")\r\nvalues ('it\xc2\xb4s');\r\n"},
+        {"no records", true, {}, "CREATE TABLE \"Pelgano\" (\"Eye\" VARCHAR(30));\r\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigRecord config = formatConfig();
+        config.set(QStringLiteral("inclCreateTable"), c.createTable);
+        RecordStore store;
+        for (const QString &eye : c.eyes)
+            store.append(column("Eye"), eye);
+        const Result result = write(QStringLiteral("SQL"), config, store, c.eyes.size(),
+                                    QStringLiteral("Y"), ColumnTitles::SourceTexts(),
+                                    dir.filePath(QStringLiteral("layout.sql")));
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(result.bytes(), c.file);
+    }
+}

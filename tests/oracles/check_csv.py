@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Reads a CSV result with Python's csv module and compares it with the
+expected heading and rows.
+
+usage: check_csv.py RESULT EXPECTED.json
+EXPECTED holds delimiter, quotechar, lineterminator, header, rows."""
+import csv
+import io
+import json
+import sys
+
+
+def main(result_path, expected_path):
+    with open(expected_path, encoding="utf-8") as f:
+        expected = json.load(f)
+    with open(result_path, "rb") as f:
+        raw = f.read()
+    text = raw.decode("utf-8")  # raises on invalid UTF-8
+    if raw.startswith(b"\xef\xbb\xbf"):
+        return "result starts with a byte-order mark"
+    terminator = expected["lineterminator"]
+    if not text.endswith(terminator):
+        return "result does not end with the chosen line break"
+    reader = csv.reader(
+        io.StringIO(text, newline=""),
+        delimiter=expected["delimiter"],
+        quotechar=expected["quotechar"],
+        doublequote=True,
+        strict=True,
+    )
+    rows = list(reader)
+    want = [expected["header"]] + expected["rows"]
+    if rows != want:
+        return "rows differ:\n got %r\nwant %r" % (rows, want)
+    return None
+
+
+if __name__ == "__main__":
+    problem = main(sys.argv[1], sys.argv[2])
+    if problem:
+        print(problem)
+        sys.exit(1)

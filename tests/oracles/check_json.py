@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Reads a JSON result with Python's json module (strictly: no control
+characters in strings, no duplicate keys) and compares the records.
+
+usage: check_json.py RESULT EXPECTED.json
+EXPECTED holds array (bool) and records (a list of objects, in order)."""
+import json
+import sys
+
+
+def no_duplicates(pairs):
+    keys = [k for k, _ in pairs]
+    if len(keys) != len(set(keys)):
+        raise ValueError("duplicate keys %r" % keys)
+    return dict(pairs)
+
+
+def main(result_path, expected_path):
+    with open(expected_path, encoding="utf-8") as f:
+        expected = json.load(f)
+    with open(result_path, "rb") as f:
+        text = f.read().decode("utf-8")
+    decoder = json.JSONDecoder(strict=True, object_pairs_hook=no_duplicates)
+    if expected["array"]:
+        records = decoder.decode(text)
+        if not isinstance(records, list):
+            return "top level is not an array"
+    else:
+        # Objects one after another, whitespace between them and nothing else.
+        records, pos = [], 0
+        while True:
+            while pos < len(text) and text[pos] in " \t\r\n":
+                pos += 1
+            if pos == len(text):
+                break
+            obj, pos = decoder.raw_decode(text, pos)
+            records.append(obj)
+    if records != expected["records"]:
+        return "records differ:\n got %r\nwant %r" % (records, expected["records"])
+    return None
+
+
+if __name__ == "__main__":
+    problem = main(sys.argv[1], sys.argv[2])
+    if problem:
+        print(problem)
+        sys.exit(1)

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Runs an SQL result script in an in-memory SQLite database (the sqlite3
+module, or the sqlite3 program when asked) and compares the table.
+
+usage: check_sql.py RESULT EXPECTED.json [--cli]
+EXPECTED holds table, columns, rows (null for NULL) and widths_cover (bool:
+every VARCHAR width is at least the longest value of its column)."""
+import json
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+
+def run_script(text, use_cli):
+    if not use_cli:
+        db = sqlite3.connect(":memory:")
+        db.executescript(text)
+        return db
+    handle, path = tempfile.mkstemp(suffix=".db")
+    os.close(handle)
+    subprocess.run(["sqlite3", "-bail", path], input=text.encode("utf-8"), check=True)
+    db = sqlite3.connect(path)
+    os.unlink(path)  # the open connection keeps the file alive
+    return db
+
+
+def main(result_path, expected_path, use_cli):
+    with open(expected_path, encoding="utf-8") as f:
+        expected = json.load(f)
+    with open(result_path, "rb") as f:
+        text = f.read().decode("utf-8")
+    db = run_script(text, use_cli)
+    table = '"' + expected["table"].replace('"', '""') + '"'
+    cursor = db.execute("SELECT * FROM %s ORDER BY rowid" % table)
+    columns = [d[0] for d in cursor.description]
+    if columns != expected["columns"]:
+        return "columns %r, want %r" % (columns, expected["columns"])
+    rows = [list(r) for r in cursor.fetchall()]
+    if rows != expected["rows"]:
+        return "rows differ:\n got %r\nwant %r" % (rows, expected["rows"])
+    if expected.get("widths_cover"):
+        for cid, name, decl, *_ in db.execute("PRAGMA table_info(%s)" % table):
+            m = re.fullmatch(r"VARCHAR\((\d+)\)", decl)
+            if not m:
+                return "column %r declared %r" % (name, decl)
+            longest = max([len(r[cid]) for r in rows if r[cid] is not None], default=0)
+            if int(m.group(1)) < longest:
+                return "column %r is %s wide but holds %d characters" % (name, decl, longest)
+    return None
+
+
+if __name__ == "__main__":
+    problem = main(sys.argv[1], sys.argv[2], "--cli" in sys.argv[3:])
+    if problem:
+        print(problem)
+        sys.exit(1)

@@ -1,0 +1,40 @@
+#!/usr/bin/python3
+"""Opens an XLSX result with openpyxl and compares the sheet name and every
+cell (None for an empty one).
+
+usage: check_xlsx.py RESULT EXPECTED.json
+EXPECTED holds sheet and rows (the title row first).
+
+A workbook written row by row keeps its texts inline, where openpyxl leaves
+the _xHHHH_ escapes of control characters (a carriage return is _x000D_) as
+they stand; they are decoded here as the workbook format and Excel read
+them."""
+import json
+import sys
+
+import openpyxl
+from openpyxl.utils.escape import unescape
+
+
+def main(result_path, expected_path):
+    with open(expected_path, encoding="utf-8") as f:
+        expected = json.load(f)
+    book = openpyxl.load_workbook(result_path, read_only=True)
+    if book.sheetnames != [expected["sheet"]]:
+        return "sheets %r, want %r" % (book.sheetnames, [expected["sheet"]])
+    sheet = book[expected["sheet"]]
+    width = max((len(r) for r in expected["rows"]), default=0)
+    rows = []
+    if width:
+        for row in sheet.iter_rows(max_col=width, values_only=True):
+            rows.append([unescape(v) if isinstance(v, str) else v for v in row])
+    if rows != expected["rows"]:
+        return "rows differ:\n got %r\nwant %r" % (rows, expected["rows"])
+    return None
+
+
+if __name__ == "__main__":
+    problem = main(sys.argv[1], sys.argv[2])
+    if problem:
+        print(problem)
+        sys.exit(1)
