@@ -52,9 +52,8 @@ std::pair<bool, QStringList> CheckConfig::Check(const QString &path) const
     // read off as a good configuration.
     if (record.isEmpty())
         return {false, required};
-    // A record of one or two entries is not examined.
-    if (record.size() <= 2)
-        return {true, {}};
+    // Every record is examined, however small: a file of two keys lacks
+    // nearly every setting and must not pass as complete.
 
     QStringList missing;
     for (const QString &key : required) {

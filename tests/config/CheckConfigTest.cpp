@@ -92,7 +92,7 @@ TEST(CheckConfig, ReportsMissingKeysInRequiredOrder)
     withoutLanguageAndInput.removeAll("InputPath");
     const Case cases[] = {
         {"default record", {}, true, {}},
-        {"only InputPath and Language", allButTwo, true, {}},
+        {"only InputPath and Language", allButTwo, false, withoutLanguageAndInput},
         {"only InputPath, Language and Dataset", allButThree, false, withoutLanguageAndInput},
         {"no Dataset, no Company stem",
          {"Dataset", "MinCompany", "MaxCompany", "ExtraCompany", "NegCompany"}, true, {}},
