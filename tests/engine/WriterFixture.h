@@ -159,11 +159,12 @@ inline void expectReaderAccepts(const char *script, const QString &resultPath,
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(expected).toJson());
     file.close();
+    const QStringList arguments = QStringList{QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/")
+                                                      + QString::fromLatin1(script),
+                                              resultPath, expectedPath}
+                                  + options;
     QProcess python;
-    python.start(QStringLiteral(PELGANO_PYTHON),
-                 {QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/") + QString::fromLatin1(script),
-                  resultPath, expectedPath}
-                         + options);
+    python.start(QStringLiteral(PELGANO_PYTHON), arguments);
     ASSERT_TRUE(python.waitForFinished(60000)) << "reader did not finish";
     EXPECT_EQ(python.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardOutput().toStdString()
