@@ -1,0 +1,106 @@
+#include "ConfigRecord.h"
+#include "DataTables.h"
+#include "RandomSource.h"
+#include "Words.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+class WordsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RandomSource::seed(2117);
+        config.set(QStringLiteral("NegLongText"), false);
+    }
+
+    ConfigRecord config;
+    DataTables tables;
+    Words words;
+};
+
+} // namespace
+
+TEST_F(WordsTest, WeightedDrawsFollowTheRunningTotals)
+{
+    const Words::List list = Words::List::fromTable(DataTable::fromRows(
+        {{"eins", "5", "5", "21"}, {"zwei", "3", "8", ""}, {"drei", "12", "20", ""}}));
+    ASSERT_EQ(list.bound(), 20);
+    // Replays each draw: r from 0 to 19; the last line takes 8 to 19.
+    for (quint64 seed = 0; seed < 300; ++seed) {
+        RandomSource::seed(seed);
+        const qint64 r = RandomSource::uniform(0, 19);
+        RandomSource::seed(seed);
+        EXPECT_EQ(list.GetWord(), QLatin1String(r < 5 ? "eins" : r < 8 ? "zwei" : "drei")) << r;
+    }
+}
+
+TEST_F(WordsTest, PlainListsNeverYieldTheHeaderOrAnEmptyLine)
+{
+    tables.setCountry(QStringLiteral("UK"), QStringLiteral("WordList"),
+                      DataTable::fromLines({QStringLiteral("Word"), QStringLiteral("time"), QStringLiteral("year"), QString()}));
+    for (int i = 0; i < 200; ++i) {
+        const QString text = words.CreateLongText(tables, QStringLiteral("UK"), 30, config);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(time|year)( (time|year))+$")).match(text).hasMatch())
+            << text.toStdString();
+    }
+}
+
+TEST_F(WordsTest, LongTextReachesItsLength)
+{
+    tables.setWorld(QStringLiteral("WORLD_WordList"), DataTable::fromRows({{"abcdefgh"}}));
+    const QString text = words.CreateLongText(tables, QStringLiteral("DE"), 500, config);
+    EXPECT_EQ(text.size(), 503);
+    EXPECT_EQ(text.split(QLatin1Char(' ')).size(), 56);
+    EXPECT_EQ(words.CreateLongText(tables, QStringLiteral("DE"), 0, config), QStringLiteral("abcdefgh"));
+}
+
+TEST_F(WordsTest, WordChainsAreTransliterated)
+{
+    tables.setCountry(QStringLiteral("DE"), QStringLiteral("WordList"), DataTable::fromRows({{"grün"}}));
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("DE"), 0), QStringLiteral("gruen"));
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("DE"), -3), QStringLiteral("gruen"));
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("DE"), 5), QStringLiteral("gruen_gruen"));
+    tables.setCountry(QStringLiteral("AT"), QStringLiteral("WordList"), DataTable::fromRows({{"grün"}, {"haus"}}));
+    for (int i = 0; i < 50; ++i) {
+        const QString chain = words.CreateWordlist(tables, QStringLiteral("AT"), 6);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(gruen|haus)_(gruen|haus)$")).match(chain).hasMatch())
+            << chain.toStdString();
+    }
+}
+
+TEST_F(WordsTest, CountryListThenWorldListThenNothing)
+{
+    EXPECT_EQ(words.CreateLongText(tables, QStringLiteral("FR"), 10, config), QString());
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("FR"), 10), QString());
+    tables.setWorld(QStringLiteral("WORLD_WordList"), DataTable::fromRows({{"world", "1", "1", "2"}}));
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("FR"), 0), QStringLiteral("world"));
+    tables.setCountry(QStringLiteral("FR"), QStringLiteral("WordList"), DataTable::fromRows({{"maison"}}));
+    EXPECT_EQ(words.CreateWordlist(tables, QStringLiteral("FR"), 0), QStringLiteral("maison"));
+    // A weighted list whose bound leaves nothing to draw counts as no list.
+    tables.setCountry(QStringLiteral("IT"), QStringLiteral("WordList"), DataTable::fromRows({{"casa", "1", "1", "0"}}));
+    EXPECT_EQ(words.CreateLongText(tables, QStringLiteral("IT"), 10, config), QString());
+}
+
+TEST_F(WordsTest, NegativeLongTextsAreTooShortOrTooLong)
+{
+    tables.setWorld(QStringLiteral("WORLD_WordList"), DataTable::fromRows({{"wort"}, {"satzbau"}}));
+    config.set(QStringLiteral("NegLongText"), true);
+    struct Case { qint64 min, max; int shortest, longAtLeast; };
+    // 30 above 20: the minimum becomes 19; defaults 1 and 500: at most 10 or at least 505.
+    const Case cases[] = {{30, 20, 19, 25}, {1, 500, 10, 505}};
+    for (const Case &c : cases) {
+        config.set(QStringLiteral("MinLongText"), c.min);
+        config.set(QStringLiteral("MaxLongText"), c.max);
+        for (int i = 0; i < 200; ++i) {
+            const QString text = words.CreateLongText(tables, QStringLiteral("DE"), c.max, config);
+            EXPECT_TRUE((text.size() >= 1 && text.size() <= c.shortest) || text.size() >= c.longAtLeast)
+                << c.min << " " << c.max << " " << text.size();
+            EXPECT_LT(text.size(), 600 + 50 + 9);
+        }
+    }
+}
