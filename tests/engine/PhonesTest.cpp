@@ -133,6 +133,18 @@ TEST_F(PhonesTest, GermanNumbersWithoutAnyPrefixStayWellFormed)
             expectWellFormed(phones.GetPhoneNumber("DE", "", QString::fromUtf8(town), ""), "49", 6, 11);
 }
 
+TEST_F(PhonesTest, CountriesWithoutDiallingCodeGetANationalNumber)
+{
+    Phones phones(tables);
+    const QRegularExpression national(QStringLiteral("^[0-9]{3}-[0-9]{3}(-[0-9]+)?$"));
+    for (int i = 0; i < 200; ++i) {
+        const QString number = phones.GetPhoneNumber("ZZ", "", "Somewhere", "");
+        EXPECT_TRUE(national.match(number).hasMatch()) << number.toStdString();
+        EXPECT_GE(number.count(QRegularExpression(QStringLiteral("[0-9]"))), 7);
+        EXPECT_LE(number.count(QRegularExpression(QStringLiteral("[0-9]"))), 10);
+    }
+}
+
 TEST_F(PhonesTest, RandomDigitsOfADrawnLength)
 {
     const struct
