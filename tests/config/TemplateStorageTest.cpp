@@ -1,0 +1,242 @@
+#include "ConfigClass.h"
+#include "ConfigKeys.h"
+#include "TempConfigDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringListModel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void addTriple(ConfigRecord &record, int index, const QString &name, const QString &stem, const QString &included,
+               bool withIncluded = true)
+{
+    record.set(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), index), name);
+    record.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), index), stem);
+    if (withIncluded)
+        record.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempIncluded_"), index), included);
+}
+
+ConfigRecord makeTemplate(const QString &name, int records)
+{
+    ConfigRecord t;
+    t.set(QStringLiteral("NumberRecords"), records);
+    t.set(QStringLiteral("Template"), name);
+    t.set(QStringLiteral("Templateincluded"), QStringLiteral("Output,"));
+    return t;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *s : list)
+        out.append(QString::fromUtf8(s));
+    return out;
+}
+
+} // namespace
+
+TEST(TemplateStorageTest, IndexKeysAreSixDigits)
+{
+    EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), 0), QStringLiteral("Template_000000"));
+    EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 42), QStringLiteral("TempFile_000042"));
+    EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("TempIncluded_"), 1234567), QStringLiteral("TempIncluded_1234567"));
+}
+
+TEST(TemplateStorageTest, ListReadingStopsAtTheFirstIncompleteTriple)
+{
+    ConfigRecord gap;
+    addTriple(gap, 0, QStringLiteral("A"), QStringLiteral("TA"), QStringLiteral("Input,"));
+    addTriple(gap, 1, QStringLiteral("B"), QStringLiteral("TB"), QStringLiteral("Output,"));
+    addTriple(gap, 3, QStringLiteral("D"), QStringLiteral("TD"), QStringLiteral("Extra,"));
+    ConfigRecord partial;
+    addTriple(partial, 0, QStringLiteral("A"), QStringLiteral("TA"), QStringLiteral("Input,"));
+    addTriple(partial, 1, QStringLiteral("B"), QStringLiteral("TB"), QStringLiteral("Output,"));
+    addTriple(partial, 2, QStringLiteral("C"), QStringLiteral("TC"), QString(), false);
+    for (const ConfigRecord *record : {&gap, &partial}) {
+        const TemplateList list = ConfigClass::ReadTemplatesList(*record);
+        EXPECT_EQ(list.names, names({"A", "B"}));
+        EXPECT_EQ(list.fileStems, names({"TA", "TB"}));
+        EXPECT_EQ(list.included, names({"Input,", "Output,"}));
+    }
+
+    ConfigClass::Delete_Templates_From_Config(gap);
+    EXPECT_EQ(gap.keys(), names({"Template_000003", "TempFile_000003", "TempIncluded_000003"}));
+    EXPECT_TRUE(ConfigClass::ReadTemplatesList(ConfigRecord()).names.isEmpty());
+}
+
+TEST(TemplateStorageTest, AddingReplacesInPlaceAndAppendsNewTriples)
+{
+    ConfigRecord record;
+    record.set(QStringLiteral("InputPath"), QStringLiteral("TestData"));
+    addTriple(record, 0, QStringLiteral("Old"), QStringLiteral("TOld"), QStringLiteral("Input,"));
+    record.set(QStringLiteral("Later"), 1);
+    ConfigClass::Add_Templates_To_Config(record, names({"New", "Two"}), names({"TNew", "TTwo"}), names({"Output,"}));
+    EXPECT_EQ(record.keys(), names({"InputPath", "Template_000000", "TempFile_000000", "TempIncluded_000000", "Later",
+                                    "Template_000001", "TempFile_000001", "TempIncluded_000001"}));
+    EXPECT_EQ(record.text(QStringLiteral("Template_000000")), QStringLiteral("New"));
+    EXPECT_EQ(record.text(QStringLiteral("TempIncluded_000001")), QString()); // shorter list reads as empty
+}
+
+TEST(TemplateStorageTest, TemplateTest)
+{
+    ConfigRecord both;
+    both.set(QStringLiteral("Template"), QStringLiteral("x"));
+    both.set(QStringLiteral("Templateincluded"), QStringLiteral("Input,"));
+    ConfigRecord one;
+    one.set(QStringLiteral("Template"), QStringLiteral("x"));
+    EXPECT_TRUE(ConfigClass::isTemplate(both));
+    EXPECT_FALSE(ConfigClass::isTemplate(one));
+    EXPECT_FALSE(ConfigClass::isTemplate(ConfigRecord()));
+}
+
+TEST(TemplateStorageTest, ChooseOptionLoad)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TFirst"), makeTemplate(QStringLiteral("Same"), 1)).ok);
+    ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TSecond"), makeTemplate(QStringLiteral("Same"), 2)).ok);
+    const QStringList n = names({"Same", "Same", "Gone", "Blank"});
+    const QStringList f = names({"TFirst", "TSecond", "TGone", ""});
+    const QStringList i = names({"Output,", "Format,", "Extra,", "Input,"});
+
+    for (const QList<int> &rows : {QList<int>{}, QList<int>{0, 1}, QList<int>{7}}) {
+        const TemplateChoice c = cc.ChooseOptionLoad(rows, n, f, i);
+        EXPECT_EQ(c.message, QStringLiteral("No template selected"));
+        EXPECT_FALSE(c.ok);
+        EXPECT_EQ(c.row, -1);
+        EXPECT_TRUE(c.fileStem.isEmpty() && c.name.isEmpty() && c.included.isEmpty());
+    }
+
+    // Either entry of a repeated name loads the first one's file, but the
+    // returned stem, text and row are the selected entry's.
+    TemplateChoice c = cc.ChooseOptionLoad(QList<int>{1}, n, f, i);
+    EXPECT_TRUE(c.ok);
+    EXPECT_TRUE(c.message.isEmpty());
+    EXPECT_EQ(c.templ.integer(QStringLiteral("NumberRecords")), 1);
+    EXPECT_EQ(c.fileStem, QStringLiteral("TSecond"));
+    EXPECT_EQ(c.included, QStringLiteral("Format,"));
+    EXPECT_EQ(c.row, 1);
+
+    c = cc.ChooseOptionLoad(QList<int>{2}, n, f, i);
+    EXPECT_EQ(c.message, QStringLiteral("Templatefile not found"));
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.row, 2);
+    EXPECT_EQ(c.fileStem, QStringLiteral("TGone"));
+
+    c = cc.ChooseOptionLoad(QList<int>{3}, n, f, i);
+    EXPECT_EQ(c.message, QStringLiteral("Template not in templatelist"));
+    EXPECT_EQ(cc.LoadTemplate(QStringLiteral("Nobody"), n, f).message, QStringLiteral("Template not in templatelist"));
+
+    // Selections from a list view count by row.
+    QStringListModel model(n);
+    const QModelIndexList selected = {model.index(1), model.index(1)};
+    EXPECT_EQ(cc.ChooseOptionLoad(selected, n, f, i).row, 1);
+}
+
+TEST(TemplateStorageTest, ChooseOptionSave)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ConfigRecord record = ConfigKeys::DefaultRecord();
+    for (int k = 0; k < 5; ++k)
+        addTriple(record, k, QStringLiteral("n%1").arg(k), QStringLiteral("f%1").arg(k), QStringLiteral("i%1").arg(k));
+    record.set(QStringLiteral("AfterTriples"), true);
+
+    const ConfigRecord before = record;
+    const StorageResult empty = cc.ChooseOptionSave(ConfigRecord(), record, {}, {}, {});
+    EXPECT_FALSE(empty.ok);
+    EXPECT_TRUE(empty.message.isEmpty());
+    EXPECT_TRUE(record == before);
+    EXPECT_FALSE(QFileInfo::exists(cc.GetConfigFileJSON()));
+
+    const StorageResult saved = cc.ChooseOptionSave(makeTemplate(QStringLiteral("Mine"), 77), record,
+                                                    names({"A", "B", "C"}), names({"TA", "TB", "TC"}),
+                                                    names({"Input,", "Output,", "Extra,"}));
+    ASSERT_TRUE(saved.ok) << saved.message.toStdString();
+    const ConfigLoad loaded = cc.LoadConfig();
+    ASSERT_TRUE(loaded.message.isEmpty());
+    EXPECT_TRUE(loaded.record == record);
+    const QStringList keys = loaded.record.keys();
+    EXPECT_EQ(keys.mid(keys.size() - 9), names({"Template_000000", "TempFile_000000", "TempIncluded_000000",
+                                                "Template_000001", "TempFile_000001", "TempIncluded_000001",
+                                                "Template_000002", "TempFile_000002", "TempIncluded_000002"}));
+    EXPECT_FALSE(loaded.record.contains(QStringLiteral("Template_000003")));
+    EXPECT_EQ(loaded.record.integer(QStringLiteral("NumberRecords")), 77);
+    EXPECT_EQ(loaded.record.text(QStringLiteral("Template")), QStringLiteral("Mine"));
+    EXPECT_TRUE(loaded.record.contains(QStringLiteral("Templateincluded")));
+
+    // The saved configuration is still never listed as a template.
+    const TemplateSearch search = cc.Look_For_Templates(loaded.record);
+    ASSERT_TRUE(search.ok);
+    EXPECT_TRUE(search.templates.names.isEmpty());
+}
+
+TEST(TemplateStorageTest, SearchListsOnlyTemplates)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    const QString dir = home.configDir() + QLatin1Char('/');
+    ASSERT_TRUE(writeBytes(dir + QStringLiteral("Other.tpl"),
+                           "{\"Template\":\"Other ending\",\"Templateincluded\":\"Extra,\"}"));
+    ASSERT_TRUE(writeBytes(dir + QStringLiteral("notes.txt"), "just words"));
+    ASSERT_TRUE(writeBytes(dir + QStringLiteral("array.json"), "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
+    ASSERT_TRUE(writeBytes(dir + QStringLiteral("half.json"), "{\"Templateincluded\":\"y\"}"));
+    ASSERT_TRUE(writeBytes(dir + QStringLiteral("Pelgano.config"), "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
+
+    ConfigRecord record;
+    record.set(QStringLiteral("Keep"), 1);
+    const TemplateSearch search = cc.Look_For_Templates(record);
+    ASSERT_TRUE(search.ok);
+    EXPECT_TRUE(search.record == record);
+    EXPECT_EQ(search.templates.names, names({"Other ending"}));
+    EXPECT_EQ(search.templates.fileStems, names({"Other"}));
+    EXPECT_EQ(search.templates.included, names({"Extra,"}));
+    // Listed by its stem, but loading looks for the stem's .json file.
+    EXPECT_EQ(cc.LoadTemplate(QStringLiteral("Other ending"), search.templates.names, search.templates.fileStems).message,
+              QStringLiteral("Templatefile not found"));
+
+    ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
+    const TemplateSearch missing = cc.Look_For_Templates(record);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(missing.message.isEmpty());
+}
+
+TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ASSERT_TRUE(cc.InitConfig().ok);
+    const QByteArray configBefore = [&] {
+        QFile f(cc.GetConfigFileJSON());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", "", "a..b"};
+    for (const char *stem : unsafe) {
+        const QString s = QString::fromUtf8(stem);
+        EXPECT_FALSE(ConfigClass::isSafeFileStem(s)) << stem;
+        EXPECT_TRUE(ConfigClass::GetTemplateFileJSON(s).isEmpty()) << stem;
+        const StorageResult saved = cc.SaveTemplate(s, makeTemplate(QStringLiteral("Evil"), 1));
+        EXPECT_FALSE(saved.ok) << stem;
+        EXPECT_FALSE(saved.message.isEmpty()) << stem;
+        EXPECT_EQ(cc.LoadTemplate(QStringLiteral("Evil"), {QStringLiteral("Evil")}, {s}).message,
+                  QStringLiteral("Template not in templatelist"))
+            << stem;
+    }
+    EXPECT_FALSE(QFileInfo::exists(home.home() + QStringLiteral("/Library/Pelgano/Pelgano.json")));
+    EXPECT_FALSE(QFileInfo::exists(home.configDir() + QStringLiteral("/sub")));
+    QFile f(cc.GetConfigFileJSON());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), configBefore);
+    for (const char *stem : {"TempFile_1", "Mein Template", "Šablona", ".hidden"})
+        EXPECT_TRUE(ConfigClass::isSafeFileStem(QString::fromUtf8(stem))) << stem;
+}
