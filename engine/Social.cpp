@@ -33,44 +33,69 @@ QString Social::AddNumberSocial()
 QString Social::Real_Social(const QString &thisLink, const QString &forename,
                             const QString &lastname, const QString &extra)
 {
-    const QString f = Mail::ReplaceChars(forename);
-    const QString l = Mail::ReplaceChars(lastname);
+    return thisLink + handle(Mail::ReplaceChars(forename), Mail::ReplaceChars(lastname), extra);
+}
+
+const QString &Social::forenamePart(const QString &forename) const
+{
+    if (forename != m_forename) {
+        m_forename = forename;
+        m_forenamePart = Mail::ReplaceChars(forename);
+    }
+    return m_forenamePart;
+}
+
+const QString &Social::lastnamePart(const QString &lastname) const
+{
+    if (lastname != m_lastname) {
+        m_lastname = lastname;
+        m_lastnamePart = Mail::ReplaceChars(lastname);
+    }
+    return m_lastnamePart;
+}
+
+QString Social::handle(const QString &f, const QString &l, const QString &extra)
+{
     const int d = RandomSource::percent();
-    QString handle;
+    QString result;
     if (d < 15)
-        handle = f + l;
+        result = f + l;
     else if (d < 30)
-        handle = f + l + AddNumberSocial();
+        result = f + l + AddNumberSocial();
     else if (d < 45)
-        handle = f + extra + l;
+        result = f + extra + l;
     else if (d < 60)
-        handle = f + extra + l + AddNumberSocial();
+        result = f + extra + l + AddNumberSocial();
     else if (d < 70)
-        handle = f.left(1) + l + AddNumberSocial();
+        result = f.left(1) + l + AddNumberSocial();
     else if (d < 80)
-        handle = f.left(2) + l + AddNumberSocial();
+        result = f.left(2) + l + AddNumberSocial();
     else if (d < 90)
-        handle = f + l.left(1) + AddNumberSocial();
+        result = f + l.left(1) + AddNumberSocial();
     else
-        handle = f.left(2) + extra + l + AddNumberSocial();
-    return thisLink + handle;
+        result = f.left(2) + extra + l + AddNumberSocial();
+    return result;
+}
+
+Social::Service::Service(const char *link, const char *stem)
+    : prefix(QLatin1String(link)),
+      negKey(QStringLiteral("Neg") + QLatin1String(stem)),
+      maxKey(QStringLiteral("Max") + QLatin1String(stem))
+{
 }
 
 QString Social::create(const Service &service, const QString &extra, const QString &countryname,
                        const QString &forename, const QString &lastname) const
 {
-    const QString prefix = QLatin1String(service.prefix);
-    QString link = Real_Social(prefix, forename, lastname, extra);
-
-    const QString stem = QLatin1String(service.stem);
-    if (!m_config.boolean(QStringLiteral("Neg") + stem))
+    QString link = service.prefix + handle(forenamePart(forename), lastnamePart(lastname), extra);
+    if (!m_config.boolean(service.negKey))
         return link;
 
     // Lengthened beyond the service's maximum by a chain of words.
     if (!extra.isEmpty())
         link.append(extra.at(0));
-    const qint64 handleLength = link.size() - prefix.size();
-    const qint64 bound = m_config.integer(QStringLiteral("Max") + stem) - handleLength;
+    const qint64 handleLength = link.size() - service.prefix.size();
+    const qint64 bound = m_config.integer(service.maxKey) - handleLength;
     if (m_wordChain)
         link.append(m_wordChain(countryname, bound));
     return link;

@@ -44,12 +44,19 @@ public:
 private:
     struct Service
     {
-        const char *prefix;
-        const char *stem; // key stem: "Extra", "Neg" and "Max" go in front
+        Service(const char *link, const char *stem);
+        QString prefix;
+        QString negKey;
+        QString maxKey;
     };
 
     QString create(const Service &service, const QString &extra, const QString &countryname,
                    const QString &forename, const QString &lastname) const;
+    // The handle from the name parts f and l.
+    static QString handle(const QString &f, const QString &l, const QString &extra);
+    // The name parts of the person, kept while the six services ask for them.
+    const QString &forenamePart(const QString &forename) const;
+    const QString &lastnamePart(const QString &lastname) const;
 
     const ConfigRecord &m_config;
     WordChain m_wordChain;
@@ -59,4 +66,6 @@ private:
     QString m_extraPinterest;
     QString m_extraX;
     QString m_extraTelegram;
+    // Empty names have empty parts, so the empty start is a valid entry.
+    mutable QString m_forename, m_forenamePart, m_lastname, m_lastnamePart;
 };
