@@ -49,14 +49,14 @@ const Phones::Dialling &Phones::diallingFor(const QString &countryname)
     for (int i = 0; i < table.rowCount(); ++i) {
         if (table.field(i, 3) != countryname)
             continue;
-        dialling.known = true;
         dialling.code = table.field(i, 5);
         dialling.min = table.field(i, 6).toInt();
         dialling.max = table.field(i, 7).toInt();
+        dialling.bounded = dialling.min > 0;
         break;
     }
-    if (!dialling.known || dialling.code.isEmpty() || dialling.min <= 0) {
-        dialling.known = !dialling.code.isEmpty();
+    dialling.known = !dialling.code.isEmpty();
+    if (!dialling.bounded) {
         dialling.min = kDefaultMinDigits;
         dialling.max = kDefaultMaxDigits;
     }
@@ -123,8 +123,12 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
     if (trunk)
         area = QStringLiteral("(0)") + area.mid(1);
 
-    int lo = qMax(4, dialling.min - areaDigits);
-    int hi = qMin(8, dialling.max - areaDigits);
+    int lo = 4;
+    int hi = 8;
+    if (dialling.bounded) {
+        lo = qMax(lo, dialling.min - areaDigits);
+        hi = qMin(hi, dialling.max - areaDigits);
+    }
     if (hi < lo) {
         lo = qMax(1, dialling.min - areaDigits);
         hi = qMax(lo, dialling.max - areaDigits);

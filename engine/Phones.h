@@ -28,7 +28,8 @@ public:
 private:
     struct Dialling
     {
-        bool known = false;
+        bool known = false;   // a dialling code to put after "+"
+        bool bounded = false; // digit counts from the file (else the defaults)
         QString code;
         int min = 0;
         int max = 0;
