@@ -1,5 +1,6 @@
 #include "OutputWriter.h"
 
+#include "ConfigClass.h"
 #include "ConfigRecord.h"
 #include "CsvWriter.h"
 #include "JsonOutputWriter.h"
@@ -79,13 +80,14 @@ void OutputWriter::Endline(bool LastLine)
 bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName,
                             const QString &OutputType, const QString &OutputEnding)
 {
-    Q_UNUSED(OutputPath)
-    Q_UNUSED(OutputName)
-    Q_UNUSED(OutputEnding)
     log(QStringLiteral("SAVE ") + OutputType);
     if (m_failed)
         return false;
     writeClosing();
+    // A text result goes where the storage class puts result files; the
+    // workbook already lies at the path Headline was given.
+    if (textFormat() && !OutputPath.isEmpty())
+        m_resultFile = ConfigClass::GetResultFile(OutputPath, OutputName, OutputType, OutputEnding);
     return save() && !m_failed;
 }
 

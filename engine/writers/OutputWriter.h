@@ -89,6 +89,8 @@ protected:
     virtual void writeClosing() {}
     // Writes the result file; the text formats write the piece list.
     virtual bool save();
+    // False for a format that writes no pieces.
+    virtual bool textFormat() const { return true; }
 
     // The value as written: Salutation, MaritalStatus and Eye translated.
     QString fieldValue(const OutputColumn &column, qint64 record) const;

@@ -29,6 +29,7 @@ private:
     bool writeHeading() override;
     bool writeRecord(qint64 record) override;
     bool save() override;
+    bool textFormat() const override { return false; }
 
     bool writeCell(qint64 row, int column, const QString &text);
 

@@ -39,8 +39,13 @@ def main(result_path, expected_path, use_cli):
     if columns != expected["columns"]:
         return "columns %r, want %r" % (columns, expected["columns"])
     rows = [list(r) for r in cursor.fetchall()]
-    if rows != expected["rows"]:
-        return "rows differ:\n got %r\nwant %r" % (rows, expected["rows"])
+    want = expected["rows"]
+    if use_cli:
+        # The sqlite3 program reads its input line by line and drops the CR
+        # of a CR LF, inside a text too.
+        want = [[v.replace("\r\n", "\n") if isinstance(v, str) else v for v in r] for r in want]
+    if rows != want:
+        return "rows differ:\n got %r\nwant %r" % (rows, want)
     if expected.get("widths_cover"):
         for cid, name, decl, *_ in db.execute("PRAGMA table_info(%s)" % table):
             m = re.fullmatch(r"VARCHAR\((\d+)\)", decl)
