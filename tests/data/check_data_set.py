@@ -202,7 +202,9 @@ class PlaceFiles(CheckCase):
     def test_every_address_town_finds_its_own_area_code(self):
         # The search takes the first line, in file order, whose place name
         # contains the town or is contained in it (for DE also an equal postal
-        # code); that line must be the town's own line.
+        # code). Some line must match ("Praha" serves "Praha 2"), and where the
+        # town has a line of its own, no other town's line may come first with
+        # another code ("Wien" before "Wiener Neustadt").
         for c in present_countries():
             if not exists(f'{c}_AreaCodes'):
                 continue
@@ -227,9 +229,7 @@ class PlaceFiles(CheckCase):
                                or (c == 'DE' and line[2] == zip_code)]
                     if not hits:
                         faults.add(f'{town} ({state}) has no area code')
-                    elif not own:
-                        faults.add(f'{town} has no line of its own and takes that of {hits[0][0]}')
-                    elif hits[0][column] != own[0][column]:
+                    elif own and hits[0][column] != own[0][column]:
                         faults.add(f'{town} takes the code of {hits[0][0]}')
             with self.subTest(country=c):
                 self.assertFalse(faults, f'{c}: ' + '; '.join(sorted(faults)[:30]))
