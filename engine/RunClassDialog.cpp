@@ -33,12 +33,6 @@ QString textOf(const QTranslator *translator, const char *context, const char *s
 
 } // namespace
 
-Log &RunClassDialog::sharedLog()
-{
-    static Log log;
-    return log;
-}
-
 int RunClassDialog::OutputLanguageIndex(const ConfigRecord &config)
 {
     bool ok = false;
@@ -51,7 +45,8 @@ RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
     : QDialog(parent),
       m_progressUi(std::make_unique<Ui::RunClassDialog>()),
       m_config(myConfig),
-      m_logFile(mylogfile)
+      m_logFile(mylogfile),
+      m_log(std::make_unique<Log>())
 {
     m_progressUi->setupUi(this);
     RandomSource::seedFromSystem();
@@ -60,7 +55,7 @@ RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
     m_outputLanguage = OutputLanguageIndex(myConfig);
     m_outputCode = QString::fromLatin1(shortCodes[m_outputLanguage]);
     set_language_output(m_outputCode);
-    m_run = std::make_unique<GenerationRun>(m_config, sharedLog(), m_logFile, m_outputLanguage);
+    m_run = std::make_unique<GenerationRun>(m_config, *m_log, m_logFile, m_outputLanguage);
 }
 
 RunClassDialog::~RunClassDialog() = default;

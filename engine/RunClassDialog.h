@@ -67,12 +67,13 @@ public:
     int outputLanguage() const { return m_outputLanguage; }
 
 private:
-    static Log &sharedLog();
-
     std::unique_ptr<Ui::RunClassDialog> m_progressUi;
     std::unique_ptr<Ui::ResultDialog> m_resultUi;
     const ConfigRecord &m_config;
     QString m_logFile;
+    // The run log stays open, buffered, while a run writes it; the dialog's
+    // end closes it also after a run that stopped early.
+    std::unique_ptr<Log> m_log;
     int m_outputLanguage = 1;
     QString m_outputCode;
     QTranslator *m_translator = nullptr;

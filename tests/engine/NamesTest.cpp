@@ -1,0 +1,221 @@
+#include "Clock.h"
+#include "DataTables.h"
+#include "MinMax.h"
+#include "Names.h"
+#include "RandomSource.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DataTable table(const QStringList &lines)
+{
+    return DataTable::fromLines(lines, 1);
+}
+
+class NamesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RandomSource::seed(42);
+        Clock::setNow(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+    }
+    void TearDown() override { Clock::reset(); }
+};
+
+} // namespace
+
+TEST_F(NamesTest, GenderCodeOfForenameLines)
+{
+    const struct
+    {
+        const char *line;
+        const char *name;
+        const char *gender;
+    } cases[] = {
+        {"Anna", "Anna", "d"},          {"Anna;w", "Anna", "w"}, {"Anna;W", "Anna", "w"},
+        {"Hans;male", "Hans", "m"},     {"Kim;f", "Kim", "d"},   {"Alex;", "Alex", "d"},
+        {"Jo;Divers", "Jo", "d"},
+    };
+    for (const auto &c : cases) {
+        DataTables tables;
+        tables.setCountry(QStringLiteral("DE"), QStringLiteral("Forename"),
+                          table({QStringLiteral("Name;Gender"), QString::fromUtf8(c.line), QString()}));
+        const Names names(tables, Names::Settings());
+        const Names::Name forename = names.GetForename(QStringLiteral("DE"));
+        EXPECT_EQ(forename.name, QString::fromUtf8(c.name)) << c.line;
+        EXPECT_EQ(forename.gender, QString::fromUtf8(c.gender)) << c.line;
+    }
+}
+
+TEST_F(NamesTest, HeaderOnlyOrMissingTablesGivePlaceholders)
+{
+    DataTables tables;
+    tables.setCountry(QStringLiteral("DE"), QStringLiteral("Forename"),
+                      table({QStringLiteral("Name;Gender"), QString()}));
+    const Names names(tables, Names::Settings());
+    for (int i = 0; i < 20; ++i) {
+        const Names::Name forename = names.GetForename(QStringLiteral("DE"));
+        EXPECT_EQ(forename.name, QStringLiteral("No Forename"));
+        EXPECT_EQ(forename.gender, QStringLiteral("w"));
+        const Names::Name lastname = names.GetLastname(QStringLiteral("DE"));
+        EXPECT_EQ(lastname.name, QStringLiteral("No Lastname"));
+        EXPECT_EQ(lastname.gender, QStringLiteral("w"));
+        EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 2),
+                  QStringLiteral("No Lastname"));
+    }
+}
+
+TEST_F(NamesTest, NegativeForenameIsLongEnoughAndKeepsFirstGender)
+{
+    DataTables tables;
+    tables.setCountry(QStringLiteral("DE"), QStringLiteral("Forename"),
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Eva;w"),
+                             QStringLiteral("Max;m")}));
+    Names::Settings settings;
+    settings.negForename = true;
+    settings.maxForename = 30;
+    const Names names(tables, settings);
+    for (int i = 0; i < 50; ++i) {
+        const Names::Name forename = names.GetForename(QStringLiteral("DE"));
+        EXPECT_GE(forename.name.size(), 29);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Eva|Max)(-(Eva|Max))+$"))
+                        .match(forename.name).hasMatch()) << forename.name.toStdString();
+        EXPECT_EQ(forename.gender, forename.name.startsWith(QLatin1String("Eva")) ? "w" : "m");
+    }
+}
+
+TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
+{
+    DataTables tables;
+    tables.setCountry(QStringLiteral("DE"), QStringLiteral("Lastname"),
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Novák;m"),
+                             QStringLiteral("Nováková;w")}));
+    const Names names(tables, Names::Settings());
+    EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("m"), 2), QStringLiteral("-"));
+    EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 1), QStringLiteral("-"));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 3), QStringLiteral("Nováková"));
+}
+
+TEST_F(NamesTest, BirthdayAgesFollowTheBounds)
+{
+    const struct
+    {
+        int min, max, lowAge, highAge;
+    } cases[] = {
+        {8, 80, 7, 80},
+        {30, 20, 18, 20},  // a minimum above the maximum becomes the maximum minus 1
+        {-4, 250, -1, 200},
+        {5, -3, -1, 0},    // a maximum below zero collapses onto age 0
+        {300, 400, 199, 200},
+    };
+    for (const auto &c : cases) {
+        Names::Settings settings;
+        settings.birthdayMin = c.min;
+        settings.birthdayMax = c.max;
+        const DataTables none;
+        const Names names(none, settings);
+        for (int i = 0; i < 200; ++i) {
+            const Names::Birthday birthday = names.CreateBirthday(QStringLiteral("UK"));
+            EXPECT_GE(birthday.age, c.lowAge) << c.min << " " << c.max;
+            EXPECT_LE(birthday.age, c.highAge) << c.min << " " << c.max;
+            const QDate date = QDate::fromString(birthday.formatted, QStringLiteral("dd/MM/yyyy"));
+            ASSERT_TRUE(date.isValid()) << birthday.formatted.toStdString();
+            EXPECT_EQ(QString::number(date.year()), birthday.year);
+            EXPECT_EQ(QString::number(date.month()), birthday.month);
+            EXPECT_EQ(QString::number(date.day()), birthday.day);
+        }
+    }
+}
+
+TEST_F(NamesTest, BirthdayFormatPerCountry)
+{
+    const struct
+    {
+        const char *country;
+        const char *pattern;
+    } cases[] = {
+        {"DE", "^\\d\\d\\.\\d\\d\\.\\d{4}$"}, {"CZ", "^\\d\\d\\.\\d\\d\\.\\d{4}$"},
+        {"US", "^\\d\\d/\\d\\d/\\d{4}$"},     {"WORLD", "^\\d{4}-\\d\\d-\\d\\d$"},
+        {"FR", "^\\d\\d/\\d\\d/\\d{4}$"},
+    };
+    const DataTables none;
+    const Names names(none, Names::Settings());
+    for (const auto &c : cases) {
+        const Names::Birthday birthday = names.CreateBirthday(QString::fromLatin1(c.country));
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.pattern)).match(birthday.formatted).hasMatch())
+            << c.country << " " << birthday.formatted.toStdString();
+    }
+    // US puts the month first.
+    for (int i = 0; i < 50; ++i) {
+        const Names::Birthday birthday = names.CreateBirthday(QStringLiteral("US"));
+        EXPECT_EQ(birthday.formatted.left(2).toInt(), birthday.month.toInt());
+    }
+}
+
+TEST_F(NamesTest, NegativeBirthdayIsImpossible)
+{
+    Names::Settings settings;
+    settings.negBirthday = true;
+    settings.minBirthday = 0;
+    settings.maxBirthday = 100;
+    const DataTables none;
+        const Names names(none, settings);
+    for (int i = 0; i < 100; ++i) {
+        const Names::Birthday birthday = names.CreateBirthday(QStringLiteral("DE"));
+        const QStringList parts = birthday.formatted.split(QLatin1Char('/'));
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_GE(parts[0].toInt(), 31);
+        EXPECT_LE(parts[0].toInt(), 40);
+        EXPECT_GE(parts[1].toInt(), 13);
+        EXPECT_LE(parts[1].toInt(), 23);
+        EXPECT_GE(parts[2].toInt(), 2026 - 105);
+        EXPECT_LE(parts[2].toInt(), 2026 - 100);
+        EXPECT_EQ(birthday.age, 1);
+        EXPECT_EQ(Names::CreateMaritalStatus(birthday.age, 1).number, 1);
+    }
+}
+
+TEST_F(NamesTest, MaritalStatusFitsTheAge)
+{
+    const struct
+    {
+        int age, highest;
+    } cases[] = {{-1, 1}, {15, 1}, {16, 2}, {18, 2}, {19, 4}, {80, 4}};
+    for (const auto &c : cases) {
+        bool sawHighest = false;
+        for (int i = 0; i < 200; ++i) {
+            const Names::MaritalStatus status = Names::CreateMaritalStatus(c.age, 0);
+            EXPECT_GE(status.number, 1);
+            EXPECT_LE(status.number, c.highest) << c.age;
+            sawHighest = sawHighest || status.number == c.highest;
+        }
+        EXPECT_TRUE(sawHighest) << c.age;
+    }
+    const char *const german[] = {"ledig", "verheiratet", "verwitwet", "geschieden"};
+    for (int i = 0; i < 100; ++i) {
+        const Names::MaritalStatus status = Names::CreateMaritalStatus(40, 0);
+        EXPECT_EQ(status.text, QString::fromUtf8(german[status.number - 1]));
+    }
+}
+
+TEST(MinMaxTest, BoundsAreOrderedAndClamped)
+{
+    const struct
+    {
+        int min, max, absmin, absmax, low, high, safeLow, safeHigh;
+    } cases[] = {
+        {5, 3, 0, 200, 2, 3, 2, 3},        {-4, 250, 0, 200, 0, 200, 0, 200},
+        {10, 20, 0, 200, 10, 20, 10, 20},  {5, -3, 0, 200, 0, -3, 0, 0},
+        {250, 300, 0, 200, 250, 200, 200, 200},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(MinMax(c.min, c.max, c.absmin, c.absmax), qMakePair(c.low, c.high));
+        EXPECT_EQ(SafeMinMax(c.min, c.max, c.absmin, c.absmax), qMakePair(c.safeLow, c.safeHigh));
+    }
+    EXPECT_EQ(MinMax(0, INT_MIN, -10, 10).first, -10); // no overflow at the maximum minus 1
+}
