@@ -1,6 +1,7 @@
 #include "ColumnTitles.h"
 
 #include "ConfigRecord.h"
+#include "PelganoResources.h"
 #include "VarLists.h"
 
 #include <QTranslator>
@@ -99,4 +100,28 @@ TEST(ColumnTitlesTest, ColumnsFollowTheOrderAndSkipUnknownCodes)
     EXPECT_EQ(names, QStringList({"Lastname", "Salutation", "UUID", "Lastname"}));
     EXPECT_EQ(columns[2].index, column("UUID"));
     EXPECT_EQ(columns[1].title, QStringLiteral("Salutation"));
+}
+
+TEST(ColumnTitlesTest, ShippedCataloguesGiveTheTitlesOfEachOutputLanguage)
+{
+    PelganoResources::init();
+    struct Case
+    {
+        const char *language, *column;
+        QString title;
+    };
+    const Case cases[] = {
+        {"de", "Lastname", "Nachname"},     {"de", "Zip", "PLZ"},
+        {"de", "AnyNumber", "Beliebige Nummer"}, {"de", "CC Expiration Date", "KK Gültigkeit"},
+        {"de", "SeqNumber", "fortl. Nummer"}, {"fr", "AnyNumber", "N'importe quel chiffre"},
+        {"fr", "CC CVV", "Valeur de validation de la carte (CVV)"}, {"fr", "Bitcoin", "Adresse Bitcoin"},
+        {"cz", "Forename", "Křestní jméno"}, {"cz", "Zip", "PSČ"},
+        {"en", "Bitcoin", "Bitcoin Address"}, {"en", "MaritalStatus", "Marital status"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.column);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/languages/") + QString::fromLatin1(c.language)));
+        EXPECT_EQ(ColumnTitles::ListOfLists(&translator).at(column(c.column)), c.title);
+    }
 }
