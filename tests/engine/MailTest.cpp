@@ -72,18 +72,17 @@ TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
 
 TEST_F(MailTest, LocalPartsFromNamesTakeTheFormsOfTheNameTable)
 {
-    // A one-letter forename contributes that letter where two are asked for.
-    const QRegularExpression forms(QStringLiteral(
-        "^(aberg|a\\.berg|a-berg|a_berg|abe|ab|abe_[0-9]{4}|a_berg_[0-9]{4})$"));
+    // A one-letter forename contributes that letter where two are asked for;
+    // digits of the four-digit suffix are shown as N.
+    const QSet<QString> forms{"aberg", "a.berg", "a-berg", "a_berg", "abe",
+                              "ab",    "abe_NNNN", "a_berg_NNNN"};
+    const QRegularExpression digit(QStringLiteral("[0-9]"));
     Mail mail(tables, config);
     QSet<QString> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const QString local = mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg"));
-        EXPECT_TRUE(forms.match(local).hasMatch()) << local.toStdString();
-        seen.insert(local.contains(QLatin1Char('_')) && local.size() > 6 ? local.left(4) : local);
-    }
-    EXPECT_TRUE(seen.contains(QStringLiteral("a.berg")));
-    EXPECT_TRUE(seen.contains(QStringLiteral("abe_")));
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg"))
+                        .replace(digit, QStringLiteral("N")));
+    EXPECT_EQ(seen, forms);
 }
 
 TEST_F(MailTest, BirthDateSuffixHasTwoDigitMonthAndDay)
