@@ -35,7 +35,22 @@ def main(result_path, expected_path):
     return None
 
 
+
+def self_test():
+    from writer_oracle_selftest import judge
+
+    expected = {"delimiter": ";", "quotechar": '"', "lineterminator": "\r\n",
+                "header": ["a", "b"], "rows": [["x;y", 'q"']]}
+    return judge(main, [
+        ("quoted", b'a;b\r\n"x;y";"q"""\r\n', expected, True),
+        ("delimiter left bare", b'a;b\r\nx;y;q"\r\n', expected, False),
+        ("no final line break", b'a;b\r\n"x;y";"q"""', expected, False),
+    ])
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     problem = main(sys.argv[1], sys.argv[2])
     if problem:
         print(problem)

@@ -40,7 +40,23 @@ def main(result_path, expected_path):
     return None
 
 
+
+def self_test():
+    from writer_oracle_selftest import judge
+
+    expected = {"array": True, "records": [{"a": "x\ny", "b": None}]}
+    return judge(main, [
+        ("escaped", b'[{"a":"x\\ny","b":null}]\n', expected, True),
+        ("raw line break in a string", b'[{"a":"x\ny","b":null}]\n', expected, False),
+        ("duplicate key", b'[{"a":"x\\ny","b":null,"b":null}]', expected, False),
+        ("comma between objects, no array", b'{"a":"x\\ny","b":null},\n{"a":"x\\ny","b":null}',
+         {"array": False, "records": expected["records"] * 2}, False),
+    ])
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     problem = main(sys.argv[1], sys.argv[2])
     if problem:
         print(problem)

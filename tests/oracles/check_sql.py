@@ -57,7 +57,23 @@ def main(result_path, expected_path, use_cli):
     return None
 
 
+
+def self_test():
+    from writer_oracle_selftest import judge
+
+    expected = {"table": "T", "columns": ["a b"], "rows": [["it's"], [None]]}
+    script = b'CREATE TABLE "T" ("a b" VARCHAR(3));\ninsert into "T" ("a b")\nvalues (%s);\n'
+    return judge(main, [
+        ("quoted", script % b"'it''s'" + script.split(b"\n", 1)[1] % b"NULL", expected, True),
+        ("apostrophe not doubled", script % b"'it's'", expected, False),
+        ("width below the longest value", script % b"'it''s'" + script.split(b"\n", 1)[1] % b"NULL",
+         dict(expected, widths_cover=True), False),
+    ], extra=(False,))
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     problem = main(sys.argv[1], sys.argv[2], "--cli" in sys.argv[3:])
     if problem:
         print(problem)

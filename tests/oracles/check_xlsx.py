@@ -33,7 +33,30 @@ def main(result_path, expected_path):
     return None
 
 
+
+def self_test():
+    from writer_oracle_selftest import judge
+
+    import io
+    def book(sheet_name):
+        wb = openpyxl.Workbook()
+        wb.active.title = sheet_name
+        wb.active.append(["Title", None])
+        wb.active.append(["a&b", "x"])
+        out = io.BytesIO()
+        wb.save(out)
+        return out.getvalue()
+    expected = {"sheet": "Pelgano", "rows": [["Title", None], ["a&b", "x"]]}
+    return judge(main, [
+        ("as written", book("Pelgano"), expected, True),
+        ("other sheet name", book("Sheet"), expected, False),
+        ("not a workbook", b"PK nothing", expected, False),
+    ], suffix=".xlsx")
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     problem = main(sys.argv[1], sys.argv[2])
     if problem:
         print(problem)

@@ -28,7 +28,21 @@ def main(result_path, expected_path):
     return None
 
 
+
+def self_test():
+    from writer_oracle_selftest import judge
+
+    expected = {"root": "R", "record": "E", "fields": ["a"], "rows": [["x & <y>"]]}
+    return judge(main, [
+        ("escaped", b"<R><E><a>x &amp; &lt;y></a></E></R>", expected, True),
+        ("bare ampersand", b"<R><E><a>x & <y></a></E></R>", expected, False),
+        ("invalid element name", b"<R><E><1a>x</1a></E></R>", expected, False),
+    ])
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     problem = main(sys.argv[1], sys.argv[2])
     if problem:
         print(problem)
