@@ -19,8 +19,8 @@ bool containsEitherWay(const QString &place, const QString &town, Qt::CaseSensit
     return place.contains(town, cs) || town.contains(place, cs);
 }
 
-// "-" and the rest of the subscriber number after its first three digits, when
-// there is a rest: a number never ends in a hyphen.
+// The subscriber number with a hyphen after its first three digits when more
+// follow: a number never ends in a hyphen.
 QString grouped(const QString &subscriber)
 {
     if (subscriber.size() <= 3)
