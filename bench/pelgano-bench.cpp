@@ -1,0 +1,125 @@
+// pelgano-bench: runs one generation through the same Run as the Generate
+// button, with no window, and prints one JSON line with its figures.
+
+#include "ConfigClass.h"
+#include "ConfigRecord.h"
+#include "GenerationRun.h"
+#include "RunClassDialog.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "pelgano-bench: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+double peakRssMiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pelgano-bench"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times one generation run of Pelgano."));
+    parser.addHelpOption();
+    const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption recordsOption(QStringLiteral("records"), QStringLiteral("Number of records."),
+                                           QStringLiteral("N"));
+    const QCommandLineOption datasetOption(QStringLiteral("dataset"), QStringLiteral("Country codes, ';'-separated."),
+                                           QStringLiteral("CODES"));
+    const QCommandLineOption columnsOption(QStringLiteral("columns"), QStringLiteral("Column codes."),
+                                           QStringLiteral("CODES"));
+    const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("CSV, JSON, XML, SQL or Excel."),
+                                          QStringLiteral("FORMAT"));
+    const QCommandLineOption outputOption(QStringLiteral("output-dir"), QStringLiteral("Directory of the result."),
+                                          QStringLiteral("DIR"));
+    parser.addOptions({configOption, recordsOption, datasetOption, columnsOption, formatOption, outputOption});
+    parser.process(app);
+
+    if (!parser.isSet(configOption))
+        return fail(QStringLiteral("--config FILE is required"));
+    ConfigClass storage;
+    const JsonFileResult loaded = storage.ReadJSON(QFileInfo(parser.value(configOption)).absoluteFilePath());
+    if (!loaded.ok || loaded.object.isEmpty()) {
+        return fail(QStringLiteral("the configuration %1 cannot be read: %2")
+                        .arg(parser.value(configOption), loaded.message));
+    }
+    ConfigRecord config = loaded.object;
+
+    // The shipped data set lies beside the binary.
+    if (QDir::isRelativePath(config.text(QStringLiteral("InputPath")))) {
+        config.set(QStringLiteral("InputPath"),
+                   QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TestData")));
+    }
+    if (parser.isSet(recordsOption)) {
+        bool ok = false;
+        const qint64 records = parser.value(recordsOption).toLongLong(&ok);
+        if (!ok || records < 0)
+            return fail(QStringLiteral("--records needs a whole number"));
+        config.set(QStringLiteral("NumberRecords"), records);
+    }
+    if (parser.isSet(datasetOption))
+        config.set(QStringLiteral("Dataset"), parser.value(datasetOption));
+    if (parser.isSet(columnsOption))
+        config.set(QStringLiteral("ColumnOrder"), parser.value(columnsOption));
+    if (parser.isSet(formatOption))
+        config.set(QStringLiteral("OutputFormat"), parser.value(formatOption));
+    if (parser.isSet(outputOption)) {
+        const QString dir = QFileInfo(parser.value(outputOption)).absoluteFilePath();
+        config.set(QStringLiteral("OutputPath"), dir);
+    }
+
+    const QString outputDir = ConfigClass::get_OutputPath(config.text(QStringLiteral("OutputPath")));
+    const QString logName = config.text(QStringLiteral("Logfile")) + config.text(QStringLiteral("LogFileEnding"));
+    if (!ConfigClass::isSafeFileStem(logName))
+        return fail(QStringLiteral("the run-log name \"%1\" is not a file name").arg(logName));
+    if (!QDir().mkpath(outputDir))
+        return fail(QStringLiteral("the output directory %1 cannot be created").arg(outputDir));
+    const QString logFile = QDir(outputDir).filePath(logName);
+
+    QElapsedTimer timer;
+    timer.start();
+    RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
+    const QString result = dialog.Run(false);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (result.isEmpty())
+        return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+
+    const qint64 records = dialog.run().NoOfLines();
+    QJsonObject line;
+    line.insert(QStringLiteral("records"), records);
+    line.insert(QStringLiteral("columns"), dialog.run().colOrder());
+    line.insert(QStringLiteral("format"), dialog.run().outputType());
+    line.insert(QStringLiteral("seconds"), seconds);
+    line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
+    line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
+    line.insert(QStringLiteral("result_file"), result);
+    line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
+    line.insert(QStringLiteral("log_file"), logFile);
+    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
