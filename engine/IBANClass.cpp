@@ -4,9 +4,12 @@
 #include "DataTable.h"
 #include "HelperClass.h"
 #include "IBANGenerator.h"
+#include "MinMax.h"
 #include "RandomSource.h"
 
 #include <QSet>
+
+#include <limits>
 
 namespace {
 
@@ -51,13 +54,13 @@ void IBANClass::SetConfig(const ConfigRecord &config)
 
 QPair<qint64, qint64> IBANClass::MinMax(qint64 mymin, qint64 mymax, qint64 absmin, qint64 absmax)
 {
-    if (mymin > mymax)
-        mymin = mymax - 1;
-    if (mymin < absmin)
-        mymin = absmin;
-    if (mymax > absmax)
-        mymax = absmax;
-    return qMakePair(mymin, mymax);
+    // Settings beyond the int range are clamped first; the bounds are small.
+    auto bounded = [](qint64 value) {
+        return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()), value,
+                                               qint64(std::numeric_limits<int>::max())));
+    };
+    const QPair<int, int> pair = ::MinMax(bounded(mymin), bounded(mymax), bounded(absmin), bounded(absmax));
+    return qMakePair<qint64, qint64>(pair.first, pair.second);
 }
 
 QString IBANClass::IBAN_Spaces(const QString &text)

@@ -4,10 +4,11 @@
 #include "DataTable.h"
 #include "DataTables.h"
 #include "HelperClass.h"
-#include "IBANClass.h"
+#include "MinMax.h"
 #include "RandomSource.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -127,8 +128,12 @@ QString Words::CreateLongText(const DataTables &tables, const QString &countryna
         return text;
 
     // Meant to be out of range: shorter than the minimum or longer than the maximum.
-    const auto bounds = IBANClass::MinMax(config.integer(QStringLiteral("MinLongText")),
-                                          config.integer(QStringLiteral("MaxLongText")), 10, 600);
+    auto setting = [&config](const char *key) {
+        return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()),
+                                               config.integer(QString::fromLatin1(key)),
+                                               qint64(std::numeric_limits<int>::max())));
+    };
+    const QPair<int, int> bounds = MinMax(setting("MinLongText"), setting("MaxLongText"), 10, 600);
     if (RandomSource::percent() < 50)
         return text.left(static_cast<int>(RandomSource::uniform(1, bounds.first)));
     const qint64 excess = RandomSource::uniform(5, 50);
