@@ -144,7 +144,7 @@ bool tracing()
 
 } // namespace
 
-ConfigClass::ConfigClass(void *parent)
+ConfigClass::ConfigClass(QObject *parent)
     : outputlog(joinPath(get_OutputDir(), QStringLiteral("output.log")))
 {
     (void)parent;

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Fernet;
+class QObject;
 class QTranslator;
 
 // Outcome of a write (configuration, template, language, result or data
@@ -124,7 +125,7 @@ struct ConfigLoad
 class ConfigClass
 {
 public:
-    explicit ConfigClass(void *parent = nullptr);
+    explicit ConfigClass(QObject *parent = nullptr);
     ~ConfigClass();
     ConfigClass(const ConfigClass &) = delete;
     ConfigClass &operator=(const ConfigClass &) = delete;

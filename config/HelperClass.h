@@ -8,10 +8,12 @@
 // in mail addresses, user names, word lists and field names, the replacement
 // of characters that may not stand in a name, and ";"-separated code lists.
 // No state; every random draw goes through RandomSource.
+class QObject;
+
 class HelperClass
 {
 public:
-    explicit HelperClass(void *parent = nullptr) { (void)parent; }
+    explicit HelperClass(QObject *parent = nullptr) { (void)parent; }
 
     // Pieces between ";" (an empty text gives one empty piece).
     static QStringList SplitString(const QString &codes);

@@ -1,6 +1,8 @@
 #include "ConfigClass.h"
 #include "ConfigJson.h"
+#include "Clock.h"
 #include "ConfigKeys.h"
+#include "Variables.h"
 #include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -277,4 +279,21 @@ TEST(ConfigClassFilesTest, ResultFilesAreWrittenByteForByte)
                                                     QStringLiteral("Pelgano"), QStringLiteral("CSV"), QStringLiteral(".csv"));
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.message.isEmpty());
+}
+
+TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
+{
+    TempConfigDir home;
+    const QString traceFile = home.home() + QStringLiteral("/output.log");
+    ConfigClass cc;
+    cc.fprint(QStringLiteral("quiet"));
+    EXPECT_FALSE(QFileInfo::exists(traceFile));
+
+    Clock::setNow(QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9)));
+    Variables::fileprintok = true;
+    cc.fprint(QStringLiteral("CONFIG FILES: x"));
+    ConfigClass::GetTemplateFileJSON(QStringLiteral("T")); // no trace of its own
+    Variables::fileprintok = false;
+    Clock::reset();
+    EXPECT_EQ(readBytes(traceFile), QByteArray("2026/05/04 07:08:09 CONFIG FILES: x\n"));
 }

@@ -1,5 +1,7 @@
 #include "ConfigClass.h"
 #include "FakePlatform.h"
+#include "MacBundle.h"
+#include "WindowsRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +218,32 @@ TEST(ConfigClassPathsTest, InputAndResultDirectoriesAreCreatedOnUse)
     EXPECT_FALSE(ConfigClass::create_dir(blocker + QStringLiteral("/sub")));
     // Nothing here creates the configuration directory.
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("home/Library"))));
+}
+
+TEST(ConfigClassPathsTest, BundleLayerFindsTheReadmeInTheResources)
+{
+    QTemporaryDir root;
+    const QString contents = root.filePath(QStringLiteral("Pelgano.app/Contents"));
+    ASSERT_TRUE(QDir().mkpath(contents + QStringLiteral("/MacOS")));
+    ASSERT_TRUE(QDir().mkpath(contents + QStringLiteral("/Resources")));
+    const QString exeDir = contents + QStringLiteral("/MacOS");
+    EXPECT_TRUE(MacBundle::resourcePathFor(exeDir, QStringLiteral("readme"), QStringLiteral("txt")).isEmpty());
+    QFile readme(contents + QStringLiteral("/Resources/readme.txt"));
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.close();
+    EXPECT_EQ(MacBundle::resourcePathFor(exeDir, QStringLiteral("readme"), QStringLiteral("txt")),
+              QFileInfo(readme).absoluteFilePath());
+    EXPECT_TRUE(MacBundle::resourcePathFor(root.path(), QStringLiteral("readme"), QStringLiteral("txt")).isEmpty());
+    // This test program runs from no bundle.
+    EXPECT_TRUE(MacBundle::resourcePath(QStringLiteral("readme"), QStringLiteral("txt")).isEmpty());
+    EXPECT_FALSE(WindowsRegistry::localMachineValue(QStringLiteral("SOFTWARE\\Pelgano"), QStringLiteral("InputPath")).has_value());
+}
+
+TEST(ConfigClassPathsTest, RealPlatformOfThisMachine)
+{
+    EXPECT_EQ(ConfigClass::GetArch(), QStringLiteral("linux"));
+    EXPECT_EQ(ConfigClass::GetConfigPath(), QStringLiteral("/var/opt/ConfigData"));
+    const QString home = QDir::homePath();
+    EXPECT_EQ(ConfigClass::get_OutputDir(), home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
+    EXPECT_EQ(ConfigClass::get_InputDir(), QDir::currentPath() + QStringLiteral("/TestData"));
 }
