@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 #include <limits>
 
 namespace ConfigJson {
@@ -22,16 +23,37 @@ bool isValidUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
-// Shortest decimal that reads back as the same float, and still reads as a
-// float (1.0, not 1).
+// The shortest decimal digits that read back as the same float, laid out as
+// the common JSON writers do: fixed notation for decimal exponents from -4 to
+// 15, scientific beyond, and always recognisable as a float (1.0, not 1).
 std::optional<QByteArray> floatText(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains('.') && !text.contains('e'))
-        text.append(".0");
-    return text;
+    const QByteArray sci = QByteArray::number(std::fabs(value), 'e', QLocale::FloatingPointShortest);
+    const int e = sci.indexOf('e');
+    QByteArray digits = sci.left(e);
+    digits.replace(".", "");
+    const int exponent = sci.mid(e + 1).toInt();
+    const int decpt = exponent + 1; // digits before the decimal point
+    QByteArray out = std::signbit(value) ? QByteArray("-") : QByteArray();
+    if (decpt <= -4 || decpt > 16) {
+        out.append(digits.left(1));
+        if (digits.size() > 1)
+            out.append('.').append(digits.mid(1));
+        out.append('e').append(exponent < 0 ? '-' : '+');
+        const QByteArray magnitude = QByteArray::number(std::abs(exponent));
+        if (magnitude.size() < 2)
+            out.append('0');
+        out.append(magnitude);
+    } else if (decpt <= 0) {
+        out.append("0.").append(QByteArray(-decpt, '0')).append(digits);
+    } else if (decpt >= digits.size()) {
+        out.append(digits).append(QByteArray(decpt - digits.size(), '0')).append(".0");
+    } else {
+        out.append(digits.left(decpt)).append('.').append(digits.mid(decpt));
+    }
+    return out;
 }
 
 } // namespace

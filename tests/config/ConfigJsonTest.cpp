@@ -153,3 +153,27 @@ TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
     EXPECT_TRUE(ConfigJson::read("{}").ok);
     EXPECT_TRUE(ConfigJson::read(" \r\n{\"a\":\"\xC4\x8C\"}\n").ok);
 }
+
+TEST(ConfigJsonTest, FloatsInTheShortestFormThatReadsBack)
+{
+    const double values[] = {1e15,  1e16,   1e17,  123456789012345678.0, 0.0001, 0.00001, 1.5e-7, 0.1,
+                             1 / 3.0, -0.0, 5e-324, 1.7976931348623157e308, 1234567890123456.0, 2.5, -100.0};
+    ConfigRecord record;
+    for (int i = 0; i < int(std::size(values)); ++i)
+        record.set(QStringLiteral("f%1").arg(i), values[i]);
+    const ConfigJson::WriteResult written = ConfigJson::write(record);
+    ASSERT_TRUE(written.ok);
+    EXPECT_TRUE(written.text.contains("\"f0\":1000000000000000.0,"));
+    EXPECT_TRUE(written.text.contains("\"f1\":1e+16,"));
+    EXPECT_TRUE(written.text.contains("\"f5\":1e-05,"));
+    EXPECT_TRUE(written.text.contains("\"f9\":-0.0,"));
+    QString detail;
+    EXPECT_TRUE(pythonWritesTheSame(written.text, &detail)) << detail.toStdString() << written.text.constData();
+    const ConfigJson::ReadResult read = ConfigJson::read(written.text);
+    ASSERT_TRUE(read.ok);
+    for (int i = 0; i < int(std::size(values)); ++i) {
+        const ConfigValue v = read.object.value(QStringLiteral("f%1").arg(i));
+        EXPECT_TRUE(v.isFloat()) << i;
+        EXPECT_EQ(v.toDouble(), values[i]) << i;
+    }
+}
