@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -296,4 +300,80 @@ TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
     Variables::fileprintok = false;
     Clock::reset();
     EXPECT_EQ(readBytes(traceFile), QByteArray("2026/05/04 07:08:09 CONFIG FILES: x\n"));
+}
+
+namespace {
+
+// Lets no file grow beyond a few kilobytes while it lives, so that a large
+// write fails halfway on any file system and for any user.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+TEST(ConfigClassFilesTest, AWriteThatFailsHalfwayKeepsTheOldFile)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    const QString big(200000, QLatin1Char('x'));
+    ConfigRecord large;
+    large.set(QStringLiteral("Big"), big);
+    ConfigRecord small;
+    small.set(QStringLiteral("Small"), 1);
+
+    const struct {
+        const char *desc;
+        QString path;
+        std::function<StorageResult(bool large)> write;
+    } writers[] = {
+        {"configuration", cc.GetConfigFileJSON(), [&](bool l) { return cc.SaveConfig(l ? large : small); }},
+        {"template", ConfigClass::GetTemplateFileJSON(QStringLiteral("TempA")),
+         [&](bool l) { return cc.SaveTemplate(QStringLiteral("TempA"), l ? large : small); }},
+        {"language", ConfigClass::GetLanguageFile(),
+         [&](bool l) { return cc.WriteLanguageFile(l ? big : QStringLiteral(":/languages/de")); }},
+        {"result", home.home() + QStringLiteral("/ResultData/Pelgano.csv"),
+         [&](bool l) {
+             return cc.WriteResultFile({l ? big : QStringLiteral("a;b\r\n")}, QStringLiteral("ResultData"),
+                                       QStringLiteral("Pelgano"), QStringLiteral("CSV"), QStringLiteral(".csv"));
+         }},
+    };
+    for (const auto &w : writers) {
+        ASSERT_TRUE(w.write(false).ok) << w.desc;
+        const QByteArray old = readBytes(w.path);
+        ASSERT_FALSE(old.isEmpty()) << w.desc;
+        const QDir dir(QFileInfo(w.path).path());
+        const QStringList filesBefore = dir.entryList(QDir::Files | QDir::Hidden);
+        StorageResult result;
+        {
+            const FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.ok());
+            result = w.write(true);
+        }
+        EXPECT_FALSE(result.ok) << w.desc;
+        EXPECT_FALSE(result.message.isEmpty()) << w.desc;
+        EXPECT_EQ(readBytes(w.path), old) << w.desc;
+        // No half-written temporary file is left behind.
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), filesBefore) << w.desc;
+    }
 }
