@@ -1,16 +1,41 @@
 #include "Clock.h"
 
+#include <chrono>
+
 namespace {
 QDateTime &pinned()
 {
     static QDateTime value;
     return value;
 }
+
+// Asking the system for the local date costs microseconds (time zone rules);
+// generators ask for it once per value, so the answer is kept for a second.
+struct CachedDate
+{
+    QDate date;
+    std::chrono::steady_clock::time_point taken;
+};
+
+CachedDate &cached()
+{
+    static CachedDate value;
+    return value;
+}
 } // namespace
 
 QDate Clock::today()
 {
-    return now().date();
+    const QDateTime &fixed = pinned();
+    if (fixed.isValid())
+        return fixed.date();
+    CachedDate &c = cached();
+    const auto now = std::chrono::steady_clock::now();
+    if (!c.date.isValid() || now - c.taken > std::chrono::seconds(1)) {
+        c.date = QDate::currentDate();
+        c.taken = now;
+    }
+    return c.date;
 }
 
 QDateTime Clock::now()
@@ -27,4 +52,5 @@ void Clock::setNow(const QDateTime &fixed)
 void Clock::reset()
 {
     pinned() = QDateTime();
+    cached().date = QDate();
 }
