@@ -1,0 +1,132 @@
+// A generation run over the shipped, encrypted data set: every country whose
+// files are all installed yields records without a placeholder value, with
+// the country's dialling code and, where the country has IBANs, IBANs that
+// python-stdnum accepts.
+
+#include "ConfigClass.h"
+#include "ConfigKeys.h"
+#include "GenerationRun.h"
+#include "RandomSource.h"
+#include "RunClassDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kTestData = QStringLiteral(PELGANO_RUNTIME_DIR "/TestData");
+const QStringList kCountries = QStringLiteral(
+    "DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
+    "LV LT EE IS BA RS MK ME AL IN CA TR MX").split(QLatin1Char(' '));
+const QStringList kCountryFiles = {"Address_Company", "Address", "Forename", "Lastname",
+                                   "AreaCodes", "MobileCodes", "BLZ", "WordList"};
+constexpr int kPerCountry = 30;
+
+// The data-set countries with every per-country file installed.
+QStringList installedCountries()
+{
+    QStringList codes;
+    for (const QString &code : kCountries) {
+        bool all = true;
+        for (const QString &stem : kCountryFiles)
+            all = all && QFile::exists(kTestData + QLatin1Char('/') + code + QLatin1Char('_') + stem + QStringLiteral(".enc"));
+        if (all)
+            codes.append(code);
+    }
+    return codes;
+}
+
+// Plain source table lines, split at ";" (header lines dropped).
+QList<QStringList> sourceRows(const QString &name, int headerLines = 1)
+{
+    QFile file(QStringLiteral(PELGANO_SOURCE_DIR "/data/tables/") + name + QStringLiteral(".txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    QList<QStringList> rows;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int i = headerLines; i < lines.size(); ++i)
+        rows.append(lines.at(i).split(QLatin1Char(';')));
+    return rows;
+}
+
+int column(const QString &name)
+{
+    return ConfigClass::ListOfAllColumns().indexOf(name);
+}
+
+} // namespace
+
+TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
+{
+    const QStringList countries = installedCountries();
+    ASSERT_TRUE(countries.contains(QStringLiteral("DE")));
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+
+    ConfigRecord config = ConfigKeys::DefaultRecord();
+    config.set(QStringLiteral("InputPath"), kTestData);
+    config.set(QStringLiteral("OutputPath"), output.path());
+    config.set(QStringLiteral("OutputFormat"), QStringLiteral("CSV"));
+    config.set(QStringLiteral("Language"), 1);
+    config.set(QStringLiteral("Dataset"), countries.join(QLatin1Char(';')));
+    config.set(QStringLiteral("NumberRecords"), kPerCountry * countries.size());
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("MSFLAZTCOIXDYJ"));
+    config.set(QStringLiteral("MaxLongText"), 40);
+    RandomSource::seed(2024);
+
+    RunClassDialog dialog(QStringLiteral(":/languages/en"), QDir(output.path()).filePath(QStringLiteral("run.log")), config);
+    ASSERT_FALSE(dialog.Run(false).isEmpty()) << dialog.errorString().toStdString();
+    const RecordStore &values = dialog.run().values();
+
+    QMap<QString, QString> english, dialling;
+    for (const QStringList &row : sourceRows(QStringLiteral("Countries"), 2))
+        english.insert(row.value(0), row.value(2));
+    for (const QStringList &row : sourceRows(QStringLiteral("WORLD_CountryCode")))
+        dialling.insert(row.value(3), row.value(5));
+
+    const QStringList placeholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
+                                      "No Forename", "No Lastname", "No Country"};
+    const QStringList real = {"Company", "Forename", "Address", "Zip", "Town", "Mail", "Passport",
+                              "Eye", "LongText"};
+    QStringList ibans;
+    for (int c = 0; c < countries.size(); ++c) {
+        const QString &code = countries.at(c);
+        SCOPED_TRACE(code.toStdString());
+        for (qint64 row = qint64(c) * kPerCountry; row < qint64(c + 1) * kPerCountry; ++row) {
+            for (const QString &name : ConfigClass::ListOfAllColumns()) {
+                const QString value = values.value(column(name), row);
+                for (const QString &placeholder : placeholders)
+                    EXPECT_FALSE(value.contains(placeholder)) << name.toStdString() << ": " << value.toStdString();
+            }
+            for (const QString &name : real)
+                EXPECT_FALSE(values.value(column(name), row).isEmpty()) << name.toStdString();
+            EXPECT_EQ(values.value(column(QStringLiteral("Country")), row), english.value(code));
+            EXPECT_TRUE(values.value(column(QStringLiteral("Phone")), row)
+                            .startsWith(QLatin1Char('+') + dialling.value(code) + QLatin1Char('-')))
+                << values.value(column(QStringLiteral("Phone")), row).toStdString();
+            const QString iban = values.value(column(QStringLiteral("IBAN")), row);
+            if (iban != QLatin1String("N/A"))
+                ibans.append(iban);
+        }
+    }
+
+    // python-stdnum checks length, layout and check digits of every IBAN (the
+    // national check digits inside the BBAN are random by design).
+    ASSERT_FALSE(ibans.isEmpty());
+    QProcess python;
+    python.start(QStringLiteral(PELGANO_PYTHON),
+                 {QStringLiteral("-c"), QStringLiteral(
+                      "import sys\nfrom stdnum import iban\n"
+                      "bad = [l for l in sys.stdin.read().splitlines() if not iban.is_valid(l, check_country=False)]\n"
+                      "print('\\n'.join(bad))\nsys.exit(1 if bad else 0)\n")});
+    ASSERT_TRUE(python.waitForStarted());
+    python.write(ibans.join(QLatin1Char('\n')).toUtf8());
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << "invalid IBANs:\n" << python.readAllStandardOutput().toStdString()
+                                    << python.readAllStandardError().toStdString();
+}
