@@ -1,3 +1,6 @@
+// One allocation per concatenated piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "CsvWriter.h"
 
 CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV"), std::move(context))

@@ -1,7 +1,12 @@
+// One allocation per concatenated piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "JsonOutputWriter.h"
 
 #include "ConfigRecord.h"
 #include "FieldNames.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +22,11 @@ JsonOutputWriter::JsonOutputWriter(WriterContext context)
 QString JsonOutputWriter::String(const QString &text)
 {
     static const char hex[] = "0123456789abcdef";
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+    });
+    if (plain)
+        return QLatin1Char('"') + text + QLatin1Char('"');
     QString out;
     out.reserve(text.size() + 2);
     out += QLatin1Char('"');

@@ -55,7 +55,11 @@ bool OutputWriter::Headline(const QString &ResultFile)
         log(QStringLiteral("Headline %1. %2").arg(i + 1).arg(m_context.thisHeadline.at(i)));
     if (!m_context.config || !m_context.values)
         return fail(QStringLiteral("The writer was given no configuration or no records."));
-    return writeHeading() && !m_failed;
+    const bool ok = writeHeading() && !m_failed;
+    m_headingBytes = m_context.output ? m_context.output->utf8().size() : 0;
+    m_headingPieces = m_context.output ? m_context.output->size() : 0;
+    m_recordsEnded = 0;
+    return ok;
 }
 
 void OutputWriter::Beginline()
@@ -73,8 +77,19 @@ bool OutputWriter::Everyline(qint64 whichline)
 
 void OutputWriter::Endline(bool LastLine)
 {
-    if (!m_failed)
-        endRecord(LastLine);
+    if (m_failed)
+        return;
+    endRecord(LastLine);
+    // The first record tells how large the text will grow; room for all of
+    // it at once spares copying the buffer over and over as it grows.
+    if (++m_recordsEnded == 1 && m_context.output && m_context.recordCount > 1) {
+        const PieceList &output = *m_context.output;
+        const qint64 later = m_context.recordCount - 1;
+        const qint64 bytes = output.utf8().size() - m_headingBytes;
+        const qint64 pieces = output.size() - m_headingPieces;
+        m_context.output->reserve(output.utf8().size() + bytes * later / 4 * 5 + 65536,
+                                  output.size() + pieces * later + 16);
+    }
 }
 
 bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName,

@@ -109,4 +109,7 @@ private:
     QString m_resultFile;
     QString m_error;
     bool m_failed = false;
+    qint64 m_headingBytes = 0;
+    qint64 m_headingPieces = 0;
+    qint64 m_recordsEnded = 0;
 };

@@ -7,10 +7,14 @@ void PieceList::clear()
     m_checkpoints.clear();
 }
 
-void PieceList::reserveBytes(qint64 bytes)
+void PieceList::reserve(qint64 bytes, qint64 pieces)
 {
     if (bytes > m_bytes.capacity())
         m_bytes.reserve(bytes);
+    if (pieces > 0) {
+        m_lengths.reserve(static_cast<size_t>(pieces));
+        m_checkpoints.reserve(static_cast<size_t>(pieces / CheckpointStep + 1));
+    }
 }
 
 void PieceList::append(const QString &piece)

@@ -14,7 +14,8 @@ class PieceList
 {
 public:
     void clear();
-    void reserveBytes(qint64 bytes);
+    // Room for this many bytes and pieces in all, so appending never copies.
+    void reserve(qint64 bytes, qint64 pieces);
 
     void append(const QString &piece);
 

@@ -1,3 +1,6 @@
+// One allocation per concatenated piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "SqlOutputWriter.h"
 
 #include "ConfigRecord.h"

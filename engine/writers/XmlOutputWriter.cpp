@@ -1,7 +1,12 @@
+// One allocation per concatenated piece.
+#define QT_USE_QSTRINGBUILDER
+
 #include "XmlOutputWriter.h"
 
 #include "ConfigRecord.h"
 #include "FieldNames.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +27,12 @@ XmlOutputWriter::XmlOutputWriter(WriterContext context)
 
 QString XmlOutputWriter::Text(const QString &text)
 {
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || u == '&' || u == '<' || u == '>' || c.isSurrogate() || u >= 0xFFFE;
+    });
+    if (plain)
+        return text;
     QString out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
