@@ -76,20 +76,20 @@ bool isAbsolutePath(const QString &path)
            && isSeparator(path.at(2), true);
 }
 
-std::optional<QString> registryPath(const QString &name, ConfigClass *trace = nullptr,
-                                    const QStringList &traceTexts = {})
+// The value under the first registry key that has it; ATTEMPT tells which
+// key answered (1 or 2).
+std::optional<QString> registryPath(const QString &name, int *attempt = nullptr)
 {
     if (!onWindows())
         return std::nullopt;
-    int attempt = 0;
+    int tried = 0;
     for (const QString &key : kRegistryKeys) {
-        const auto value = Platform::current().registryValue(key, name);
-        if (value) {
-            if (trace && attempt < traceTexts.size())
-                trace->fprint(traceTexts.at(attempt) + *value);
+        ++tried;
+        if (const auto value = Platform::current().registryValue(key, name)) {
+            if (attempt)
+                *attempt = tried;
             return value;
         }
-        ++attempt;
     }
     return std::nullopt;
 }
@@ -129,23 +129,53 @@ ReadBytes readAll(const QString &path)
     return result;
 }
 
-// The trace is a debugging aid; nothing of the configuration objects is
-// needed to write it, so the path-resolving statics use this one.
-void trace(const QString &text)
-{
-    ConfigClass tracer;
-    tracer.fprint(text);
-}
-
 bool tracing()
 {
     return Variables::printok || Variables::fileprintok;
 }
 
+void writeTrace(const QString &text, const QString &traceFile)
+{
+    const QString line = Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss ")) + text;
+    if (Variables::printok) {
+        std::fputs(line.toLocal8Bit().constData(), stdout);
+        std::fputc('\n', stdout);
+    }
+    if (Variables::fileprintok && !traceFile.isEmpty()) {
+        QFile file(traceFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write((line + QLatin1Char('\n')).toUtf8());
+    }
+}
+
+// The output directory without tracing it: the trace file lies there.
+QString outputDirectory()
+{
+    if (onWindows()) {
+        if (const auto value = registryPath(QStringLiteral("OutputPath")))
+            return *value;
+        return homeJoin({QStringLiteral("Documents"), Variables::progName, Variables::ResultData});
+    }
+    // macOS and Linux: the home directory with a trailing separator.
+    return joinPath(Platform::current().homeDir(), QString());
+}
+
+QString traceFilePath()
+{
+    return joinPath(outputDirectory(), QStringLiteral("output.log"));
+}
+
+// A trace line from the path-resolving operations, which need no object.
+void note(const QString &text)
+{
+    if (tracing())
+        writeTrace(text, traceFilePath());
+}
+
 } // namespace
 
 ConfigClass::ConfigClass(QObject *parent)
-    : outputlog(joinPath(get_OutputDir(), QStringLiteral("output.log")))
+    : outputlog(traceFilePath())
 {
     (void)parent;
 }
@@ -206,14 +236,11 @@ QString ConfigClass::getResourcesPath()
 {
     const QString resource = Platform::current().bundleResourcePath(QStringLiteral("readme"), QStringLiteral("txt"));
     QString directory = resource.isEmpty() ? QString() : QFileInfo(resource).path();
-    if (tracing())
-        trace(QStringLiteral("RESOURCES MAC DIRECTORY = ") + directory);
+    note(QStringLiteral("RESOURCES MAC DIRECTORY = ") + directory);
     if (!directory.contains(QLatin1String(".app"))) {
         directory = Platform::current().workingDir();
-        if (tracing()) {
-            trace(QStringLiteral("START FROM OUTSIDE APP"));
-            trace(QStringLiteral("NEW RESOURCES PATH = ") + directory);
-        }
+        note(QStringLiteral("START FROM OUTSIDE APP"));
+        note(QStringLiteral("NEW RESOURCES PATH = ") + directory);
     }
     return directory;
 }
@@ -221,31 +248,44 @@ QString ConfigClass::getResourcesPath()
 QString ConfigClass::get_OutputDir()
 {
     const QString arch = GetArch();
-    if (arch == QLatin1String("windows")) {
-        if (const auto value = registryPath(QStringLiteral("OutputPath")))
-            return *value;
-        const QString path = homeJoin({QStringLiteral("Documents"), progName, Variables::ResultData});
-        return path;
-    }
-    // macOS and Linux: the home directory with a trailing separator.
-    return joinPath(Platform::current().homeDir(), QString());
+    const QString path = outputDirectory();
+    if (arch.startsWith(QLatin1String("mac")))
+        note(QStringLiteral("OUTPUT MAC DIRECTORY: ") + path);
+    else if (arch == QLatin1String("linux"))
+        note(QStringLiteral("OUTPUT LINUX DIRECTORY: ") + path);
+    else if (!registryPath(QStringLiteral("OutputPath")))
+        note(QStringLiteral("OUTPUT WINDOWS DIRECTORY NO REGPATH = ") + path);
+    return path;
 }
 
 QString ConfigClass::get_ConfigDir()
 {
     const QString arch = GetArch();
-    if (arch.startsWith(QLatin1String("mac")))
-        return homeJoin({QStringLiteral("Library"), progName, configPath});
-    if (arch == QLatin1String("linux"))
-        return QStringLiteral("/var/opt");
-    if (const auto value = registryPath(QStringLiteral("ConfigPath")))
+    if (arch.startsWith(QLatin1String("mac"))) {
+        const QString path = homeJoin({QStringLiteral("Library"), progName, configPath});
+        note(QStringLiteral("CONFIG MAC DIRECTORY = ") + path);
+        return path;
+    }
+    if (arch == QLatin1String("linux")) {
+        const QString path = QStringLiteral("/var/opt");
+        note(QStringLiteral("CONFIG LINUX DIRECTORY = ") + path);
+        return path;
+    }
+    int attempt = 0;
+    if (const auto value = registryPath(QStringLiteral("ConfigPath"), &attempt)) {
+        note(QStringLiteral("CONFIG WINDOWS DIRECTORY %1. VERSUCH = ").arg(attempt) + *value);
         return *value;
-    return homeJoin({QStringLiteral("Documents"), progName, configPath});
+    }
+    const QString path = homeJoin({QStringLiteral("Documents"), progName, configPath});
+    note(QStringLiteral("CONFIG WINDOWS DIRECTORY NO REGPATH = ") + path);
+    return path;
 }
 
 QString ConfigClass::GetConfigPath()
 {
-    return IdentString(get_ConfigDir(), configPath);
+    const QString path = IdentString(get_ConfigDir(), configPath);
+    note(QStringLiteral("GET CONFIG PATH: ") + path);
+    return path;
 }
 
 QString ConfigClass::GetConfigPath_NEW()
@@ -256,34 +296,58 @@ QString ConfigClass::GetConfigPath_NEW()
 QString ConfigClass::get_InputDir()
 {
     const QString arch = GetArch();
-    if (arch.startsWith(QLatin1String("mac")))
-        return joinPath(getResourcesPath(), Variables::TestData);
-    if (arch == QLatin1String("windows")) {
-        if (const auto value = registryPath(QStringLiteral("InputPath")))
-            return *value;
+    if (arch.startsWith(QLatin1String("mac"))) {
+        const QString path = joinPath(getResourcesPath(), Variables::TestData);
+        note(QStringLiteral("INPUT MAC DIRECTORY = ") + path);
+        return path;
     }
-    return joinPath(Platform::current().workingDir(), Variables::TestData);
+    const QString fallback = joinPath(Platform::current().workingDir(), Variables::TestData);
+    if (arch == QLatin1String("linux")) {
+        note(QStringLiteral("INPUT LINUX DIRECTORY = ") + fallback);
+        return fallback;
+    }
+    const auto value = registryPath(QStringLiteral("InputPath"));
+    if (!value)
+        note(QStringLiteral("INPUT WINDOWS DIRECTORY = NOT IN REGISTRY"));
+    const QString path = value.value_or(fallback);
+    note(QStringLiteral("REG INPUT WINDOWS DIRECTORY = ") + path);
+    return path;
 }
 
 QString ConfigClass::get_DocDir()
 {
-    const QString base = GetArch().startsWith(QLatin1String("mac")) ? getResourcesPath()
-                                                                    : Platform::current().workingDir();
-    return joinPath(base, QStringLiteral("Documentation"));
+    if (GetArch().startsWith(QLatin1String("mac"))) {
+        const QString path = joinPath(getResourcesPath(), QStringLiteral("Documentation"));
+        note(QStringLiteral("DOCUMENT MAC DIRECTORY = ") + path);
+        return path;
+    }
+    const QString path = joinPath(Platform::current().workingDir(), QStringLiteral("Documentation"));
+    note(QStringLiteral("DOCUMENT LINUX/WINDOWS DIRECTORY = ") + path);
+    return path;
 }
 
 QString ConfigClass::get_InputPath(const QString &path)
 {
     if (isAbsolutePath(path))
         return path;
-    return IdentString(get_InputDir(), path);
+    note(QStringLiteral("INPUT PATH: IS NOT ABSOLUTE PATH = ") + path);
+    const QString dir = get_InputDir();
+    note(QStringLiteral("INPUT DIR : ") + dir);
+    const QString resolved = IdentString(dir, path);
+    note(QStringLiteral("INPUT PATH: ") + resolved);
+    return resolved;
 }
 
 QString ConfigClass::get_OutputPath(const QString &path)
 {
     if (isAbsolutePath(path))
         return path;
-    return IdentString(get_OutputDir(), path);
+    const QString dir = get_OutputDir();
+    note(QStringLiteral("OUTPUT DIR (NOT ADSOLUTE): ") + dir);
+    note(QStringLiteral("OUTPUT PATH: ") + path);
+    const QString resolved = IdentString(dir, path);
+    note(QStringLiteral("NEW OUTPUT DIRECTORY: ") + resolved);
+    return resolved;
 }
 
 QString ConfigClass::GetTestPath(const QString &inputPath)
@@ -295,7 +359,14 @@ QString ConfigClass::GetTestPath(const QString &inputPath)
 
 QString ConfigClass::GetResultPath(const QString &outputPath)
 {
-    const QString path = isAbsolutePath(outputPath) ? outputPath : joinPath(get_OutputDir(), outputPath);
+    QString path;
+    if (isAbsolutePath(outputPath)) {
+        path = outputPath;
+        note(QStringLiteral("RESULT DIRECTORY ABSOLUTE = ") + path);
+    } else {
+        path = joinPath(get_OutputDir(), outputPath);
+        note(QStringLiteral("RESULT DIRECTORY = ") + path);
+    }
     create_dir(path);
     return path;
 }
@@ -663,8 +734,7 @@ TemplateList ConfigClass::ReadTemplatesList(const ConfigRecord &record)
 
 ConfigRecord &ConfigClass::Delete_Templates_From_Config(ConfigRecord &record)
 {
-    if (tracing())
-        trace(QStringLiteral("DELETE TEMPLATEs FROM CONFIG"));
+    note(QStringLiteral("DELETE TEMPLATEs FROM CONFIG"));
     for (int n = 0;; ++n) {
         if (!record.remove(TemplateIndexKey(kTemplatePrefix, n))
             || !record.remove(TemplateIndexKey(kTempFilePrefix, n))
@@ -677,11 +747,9 @@ ConfigRecord &ConfigClass::Delete_Templates_From_Config(ConfigRecord &record)
 ConfigRecord &ConfigClass::Add_Templates_To_Config(ConfigRecord &record, const QStringList &names,
                                                    const QStringList &fileStems, const QStringList &included)
 {
-    if (tracing())
-        trace(QStringLiteral("ADD TEMPLATES TO CONFIG"));
+    note(QStringLiteral("ADD TEMPLATES TO CONFIG"));
     for (int n = 0; n < names.size(); ++n) {
-        if (tracing())
-            trace(QStringLiteral("Adding template ") + QString::number(n));
+        note(QStringLiteral("Adding template ") + QString::number(n));
         // A shorter stem or included list reads as empty texts rather than
         // beyond its end.
         Config_Add(record, TemplateIndexKey(kTemplatePrefix, n), names.at(n));
@@ -1108,16 +1176,6 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
 
 void ConfigClass::fprint(const QString &text) const
 {
-    if (!tracing())
-        return;
-    const QString line = Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss ")) + text;
-    if (Variables::printok) {
-        std::fputs(line.toLocal8Bit().constData(), stdout);
-        std::fputc('\n', stdout);
-    }
-    if (Variables::fileprintok && !outputlog.isEmpty()) {
-        QFile file(outputlog);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write((line + QLatin1Char('\n')).toUtf8());
-    }
+    if (tracing())
+        writeTrace(text, outputlog);
 }

@@ -296,10 +296,13 @@ TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
     Clock::setNow(QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9)));
     Variables::fileprintok = true;
     cc.fprint(QStringLiteral("CONFIG FILES: x"));
-    ConfigClass::GetTemplateFileJSON(QStringLiteral("T")); // no trace of its own
+    ConfigClass::GetConfigPath();
     Variables::fileprintok = false;
     Clock::reset();
-    EXPECT_EQ(readBytes(traceFile), QByteArray("2026/05/04 07:08:09 CONFIG FILES: x\n"));
+    const QString stamp = QStringLiteral("2026/05/04 07:08:09 ");
+    EXPECT_EQ(QString::fromUtf8(readBytes(traceFile)),
+              stamp + QStringLiteral("CONFIG FILES: x\n") + stamp + QStringLiteral("CONFIG MAC DIRECTORY = ") + home.configDir()
+                  + QStringLiteral("\n") + stamp + QStringLiteral("GET CONFIG PATH: ") + home.configDir() + QStringLiteral("\n"));
 }
 
 namespace {
