@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 #include <xlsxwriter.h>
 
 namespace {
@@ -58,7 +60,10 @@ bool XlsxOutputWriter::writeHeading()
     // Rows are written in order, so the workbook need not hold them all.
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    const QByteArray path = QFile::encodeName(resultFile());
+    // The workbook is written beside the result and renamed over it once
+    // complete, so a failed write leaves an earlier result as it was.
+    m_partPath = resultFile() + QStringLiteral(".part");
+    const QByteArray path = QFile::encodeName(m_partPath);
     m_workbook.reset(workbook_new_opt(path.constData(), &options));
     if (!m_workbook)
         return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
@@ -115,7 +120,14 @@ bool XlsxOutputWriter::save()
     m_sheet = nullptr;
     // workbook_close frees the workbook whatever it returns.
     const lxw_error error = workbook_close(m_workbook.release());
-    if (error != LXW_NO_ERROR)
+    if (error != LXW_NO_ERROR) {
+        QFile::remove(m_partPath);
         return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error)));
+    }
+    if (std::rename(QFile::encodeName(m_partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
+        && !(QFile::remove(resultFile()) && QFile::rename(m_partPath, resultFile()))) {
+        QFile::remove(m_partPath);
+        return fail(QStringLiteral("Cannot replace the workbook %1.").arg(resultFile()));
+    }
     return true;
 }

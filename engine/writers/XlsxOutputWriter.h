@@ -35,4 +35,5 @@ private:
 
     std::unique_ptr<lxw_workbook, WorkbookFree> m_workbook;
     lxw_worksheet *m_sheet = nullptr; // owned by the workbook
+    QString m_partPath;
 };

@@ -103,6 +103,12 @@ inline ConfigRecord formatConfig()
     return config;
 }
 
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct Result
 {
     bool ok = false;
@@ -111,11 +117,7 @@ struct Result
     PieceList pieces;
     QStringList log;
 
-    QByteArray bytes() const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray bytes() const { return fileBytes(path); }
 };
 
 // Runs Headline, the record steps and Lastline as the run does.

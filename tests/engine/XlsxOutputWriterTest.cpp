@@ -67,3 +67,23 @@ TEST(XlsxOutputWriterTest, FailuresAreReportedNotIgnored)
         EXPECT_FALSE(QFile::exists(c.path));
     }
 }
+
+TEST(XlsxOutputWriterTest, FailedWriteLeavesAnEarlierWorkbook)
+{
+    QTemporaryDir dir;
+    const RecordStore store = awkwardStore();
+    const ConfigRecord config = formatConfig();
+    const QString path = dir.filePath(QStringLiteral("keep.xlsx"));
+    ASSERT_TRUE(write(QStringLiteral("XLSX"), config, store, 4, awkwardOrder, awkwardTitles(), path).ok);
+    const QByteArray before = fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    // A cell text above the format's limit fails the second run part-way.
+    RecordStore tooLong;
+    tooLong.append(column("Company"), QString(40000, QLatin1Char('x')));
+    const Result failed = write(QStringLiteral("XLSX"), config, tooLong, 1, QStringLiteral("M"),
+                                awkwardTitles(), path);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed.error.isEmpty());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+}
