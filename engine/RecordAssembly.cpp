@@ -64,10 +64,14 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
 {
     m_personOf.fill(-1);
     m_placeOf.fill(-1);
-    for (int i = 0; i < VarLists::integrity_1.size(); ++i)
-        m_personOf[size_t(ColumnCodes::indexOfName(VarLists::integrity_1.at(i)))] = i;
-    for (int i = 0; i < VarLists::integrity_2.size(); ++i)
-        m_placeOf[size_t(ColumnCodes::indexOfName(VarLists::integrity_2.at(i)))] = i;
+    for (int i = 0; i < PersonCount; ++i) {
+        m_personColumn[size_t(i)] = ColumnCodes::indexOfName(VarLists::integrity_1.at(i));
+        m_personOf[size_t(m_personColumn[size_t(i)])] = i;
+    }
+    for (int i = 0; i < PlaceCount; ++i) {
+        m_placeColumn[size_t(i)] = ColumnCodes::indexOfName(VarLists::integrity_2.at(i));
+        m_placeOf[size_t(m_placeColumn[size_t(i)])] = i;
+    }
     for (int i = 0; i < ColumnCodes::Count; ++i)
         m_last << QString();
     m_iban.SetConfig(config);
@@ -272,9 +276,10 @@ QString RecordAssembly::socialLink(int position, const QString &countryname) con
 void RecordAssembly::Check_Others_1(const QString &countryname, const QString &whatData,
                                     int whichcolumn)
 {
+    Q_UNUSED(whatData) // the requested field is known by its column
     for (int pos = 0; pos < PersonCount; ++pos) {
         QString &field = m_person[size_t(pos)];
-        const int column = ColumnCodes::indexOfName(VarLists::integrity_1.at(pos));
+        const int column = m_personColumn[size_t(pos)];
         // Mail, pattern number and links are drawn anew on every pass; no
         // other field shows them, so they are made only for their own column.
         const bool shown = m_selected[size_t(column)];
@@ -339,7 +344,7 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
         default: // Salutation and Birthday are set by the steps above.
             break;
         }
-        if (VarLists::integrity_1.at(pos) == whatData)
+        if (column == whichcolumn)
             put(whichcolumn, field);
     }
 }
@@ -372,6 +377,7 @@ void RecordAssembly::fetchAddress(const QString &countryname)
 void RecordAssembly::Check_Others_2(const QString &countryname, const QString &whatData,
                                     int whichcolumn)
 {
+    Q_UNUSED(whatData)
     for (int pos = 0; pos < PlaceCount; ++pos) {
         QString &field = m_place[size_t(pos)];
         switch (pos) {
@@ -420,7 +426,7 @@ void RecordAssembly::Check_Others_2(const QString &countryname, const QString &w
         default:
             break;
         }
-        if (VarLists::integrity_2.at(pos) == whatData)
+        if (m_placeColumn[size_t(pos)] == whichcolumn)
             put(whichcolumn, field);
     }
 }

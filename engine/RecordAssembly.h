@@ -115,6 +115,9 @@ private:
     // The group member of every column position; -1 outside the group.
     std::array<int, 35> m_personOf;
     std::array<int, 35> m_placeOf;
+    // The column of every group member.
+    std::array<int, PersonCount> m_personColumn{};
+    std::array<int, PlaceCount> m_placeColumn{};
 
     // Per-record state.
     QStringList m_last;
