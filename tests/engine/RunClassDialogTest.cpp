@@ -255,6 +255,33 @@ TEST_F(RunFixture, ZeroRecordsWriteTheHeadingOnly)
     EXPECT_EQ(dialog.run().NoOfLines(), 0);
 }
 
+TEST_F(RunFixture, EveryColumnFlowsThroughTheRunAndTheWriter)
+{
+    // Every code, unknown characters among them; most world tables are
+    // missing from the fixture, so generators meet empty tables too.
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("MSFLAZTECOBRUIN?XV89WHY123456D7QGJK0"));
+    config.set(QStringLiteral("NumberRecords"), 6);
+    for (const char *format : {"JSON", "SQL"}) {
+        config.set(QStringLiteral("OutputFormat"), QString::fromLatin1(format));
+        RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
+        const QString result = run(dialog);
+        ASSERT_FALSE(result.isEmpty()) << format << " " << dialog.errorString().toStdString();
+        for (int c = 0; c < ColumnCodes::Count; ++c)
+            EXPECT_EQ(dialog.run().values().size(c), 6) << format << " column " << c;
+        for (const int c : {ColumnCodes::SeqNumber, ColumnCodes::UUID, ColumnCodes::Country,
+                            ColumnCodes::Forename, ColumnCodes::CombinedField})
+            EXPECT_FALSE(dialog.run().values().value(c, 5).isEmpty()) << format << " column " << c;
+        const QString check = QString::fromLatin1(format) == QLatin1String("JSON")
+            ? QStringLiteral("import json,sys; d=json.load(open(sys.argv[1],encoding='utf-8')); "
+                             "print(len(d), min(len(r) for r in d))")
+            : QStringLiteral("import sqlite3,sys; c=sqlite3.connect(':memory:'); "
+                             "c.executescript(open(sys.argv[1],encoding='utf-8').read()); "
+                             "t=c.execute(\"select name from sqlite_master where type='table'\").fetchone()[0]; "
+                             "r=c.execute('select * from \"%s\"' % t); print(len(r.fetchall()), len(r.description))");
+        EXPECT_EQ(python(check, {result}), QStringLiteral("6 35")) << format;
+    }
+}
+
 TEST(GenerationRunTest, SharesAndCodes)
 {
     EXPECT_EQ(GenerationRun::Shares(20, 3), QVector<qint64>({7, 7, 6}));
