@@ -161,6 +161,8 @@ QString GenerationRun::Run(const Hooks &hooks)
                             [this](const QString &line) { logLine(line); });
     assembly.PrepareCharacterSets();
 
+    m_values.reserve(numberRecords);
+
     // 14-15: the records, country by country.
     const QVector<qint64> shares = Shares(numberRecords, int(dataSet.size()));
     logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(numberRecords / dataSet.size()));

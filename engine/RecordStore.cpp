@@ -2,6 +2,7 @@
 
 void RecordStore::clear()
 {
+    m_expected = 0;
     for (Column &column : m_columns) {
         column.text.clear();
         column.text.squeeze();
@@ -10,11 +11,26 @@ void RecordStore::clear()
     }
 }
 
+void RecordStore::reserve(qint64 records)
+{
+    // Beyond ten million records the buffers simply grow; a wrong guess must
+    // not claim memory up front.
+    m_expected = qBound<qint64>(0, records, qint64(10000000));
+}
+
 void RecordStore::append(int column, const QString &value)
 {
     if (!validColumn(column))
         return;
     Column &c = m_columns[static_cast<size_t>(column)];
+    const qint64 row = static_cast<qint64>(c.starts.size());
+    if (row == 0 && m_expected > 0)
+        c.starts.reserve(static_cast<size_t>(m_expected));
+    // After a sample of texts, room for the whole run at their mean length
+    // and a tenth more.
+    constexpr qint64 sample = 1024;
+    if (row == sample && m_expected > sample)
+        c.text.reserve(c.text.size() / sample * m_expected * 11 / 10);
     c.starts.push_back(c.text.size());
     c.text.append(value.toUtf8());
     c.longest = qMax<qint64>(c.longest, value.size());

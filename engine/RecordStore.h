@@ -18,6 +18,10 @@ public:
     static constexpr int ColumnCount = 35;
 
     void clear();
+    // The number of records the run will make: the offset lists are sized at
+    // once, and each text buffer once its first texts show the mean length,
+    // so a large run does not hold doubled buffers while they grow.
+    void reserve(qint64 records);
 
     void append(int column, const QString &value);
 
@@ -41,4 +45,5 @@ private:
     static bool validColumn(int column) { return column >= 0 && column < ColumnCount; }
 
     std::array<Column, ColumnCount> m_columns;
+    qint64 m_expected = 0;
 };
