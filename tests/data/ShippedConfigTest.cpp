@@ -5,13 +5,17 @@
 #include "CheckConfig.h"
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
+#include "RandomSource.h"
+#include "RunClassDialog.h"
 #include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -121,5 +125,50 @@ TEST(ShippedConfig, TemplatesSelectColumnsConsistentlyForShippedCountries)
             EXPECT_EQ(templ.boolean(columns.at(i)), order.contains(codes.at(i))) << columns.at(i).toStdString();
         for (const QString &code : templ.text(QStringLiteral("Dataset")).split(QLatin1Char(';')))
             EXPECT_TRUE(countries.contains(code)) << code.toStdString();
+    }
+}
+
+TEST(ShippedConfig, EveryTemplateRunsOverTheShippedDataSet)
+{
+    // Each template laid over a fresh configuration makes a result file that
+    // an independent reader accepts with one record per configured record.
+    const QString reader = QStringLiteral(R"(
+import csv, json, sqlite3, sys
+path, kind = sys.argv[1], sys.argv[2]
+if kind == 'CSV':
+    with open(path, encoding='utf-8', newline='') as f:
+        rows = list(csv.reader(f, delimiter=';'))
+    print(len(rows) - 1)
+elif kind == 'JSON':
+    with open(path, encoding='utf-8') as f:
+        print(len(json.load(f)))
+elif kind == 'SQL':
+    db = sqlite3.connect(':memory:')
+    with open(path, encoding='utf-8') as f:
+        db.executescript(f.read())
+    table = db.execute("select name from sqlite_master where type='table'").fetchone()[0]
+    print(db.execute('select count(*) from "%s"' % table).fetchone()[0])
+)");
+    for (const QString &name : templateFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir output;
+        ASSERT_TRUE(output.isValid());
+        ConfigRecord config = ConfigKeys::DefaultRecord();
+        ConfigClass::ExchangeTempInConfig(readShipped(name), config);
+        config.set(QStringLiteral("InputPath"), QStringLiteral(PELGANO_RUNTIME_DIR "/TestData"));
+        config.set(QStringLiteral("OutputPath"), output.path());
+        config.set(QStringLiteral("NumberRecords"), 40);
+        RandomSource::seed(7);
+        RunClassDialog dialog(QStringLiteral(":/languages/en"), QDir(output.path()).filePath(QStringLiteral("run.log")),
+                              config);
+        const QString result = dialog.Run(false);
+        ASSERT_FALSE(result.isEmpty()) << dialog.errorString().toStdString();
+
+        QProcess python;
+        python.start(QStringLiteral(PELGANO_PYTHON),
+                     {QStringLiteral("-c"), reader, result, config.text(QStringLiteral("OutputFormat"))});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("40"));
     }
 }
