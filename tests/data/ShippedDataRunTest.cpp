@@ -60,8 +60,14 @@ int column(const QString &name)
 
 } // namespace
 
-TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
+namespace {
+
+// One run over every installed country with the columns of COLUMNORDER; with
+// the Company column the place comes from the company file, else from the
+// person-address file.
+void checkRun(const QString &columnOrder)
 {
+    SCOPED_TRACE(columnOrder.toStdString());
     const QStringList countries = installedCountries();
     ASSERT_TRUE(countries.contains(QStringLiteral("DE")));
     QTemporaryDir output;
@@ -74,7 +80,7 @@ TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
     config.set(QStringLiteral("Language"), 1);
     config.set(QStringLiteral("Dataset"), countries.join(QLatin1Char(';')));
     config.set(QStringLiteral("NumberRecords"), kPerCountry * countries.size());
-    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("MSFLAZTCOIXDYJ"));
+    config.set(QStringLiteral("ColumnOrder"), columnOrder);
     config.set(QStringLiteral("MaxLongText"), 40);
     RandomSource::seed(2024);
 
@@ -90,8 +96,9 @@ TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
 
     const QStringList placeholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
                                       "No Forename", "No Lastname", "No Country"};
-    const QStringList real = {"Company", "Forename", "Address", "Zip", "Town", "Mail", "Passport",
-                              "Eye", "LongText"};
+    QStringList real = {"Forename", "Address", "Zip", "Town", "Mail", "Passport", "Eye", "LongText"};
+    if (columnOrder.contains(QLatin1Char('M')))
+        real.append(QStringLiteral("Company"));
     QStringList ibans;
     for (int c = 0; c < countries.size(); ++c) {
         const QString &code = countries.at(c);
@@ -129,4 +136,12 @@ TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << "invalid IBANs:\n" << python.readAllStandardOutput().toStdString()
                                     << python.readAllStandardError().toStdString();
+}
+
+} // namespace
+
+TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
+{
+    checkRun(QStringLiteral("MSFLAZTCOIXDYJ"));
+    checkRun(QStringLiteral("SFLRAZTCOIXDYJ"));
 }
