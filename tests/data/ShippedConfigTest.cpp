@@ -134,7 +134,8 @@ TEST(ShippedConfig, EveryTemplateRunsOverTheShippedDataSet)
     // an independent reader accepts with one record per configured record.
     const QString reader = QStringLiteral(R"(
 import csv, json, sqlite3, sys
-path, kind = sys.argv[1], sys.argv[2]
+import xml.etree.ElementTree as ET
+path, kind, record = sys.argv[1], sys.argv[2], sys.argv[3]
 if kind == 'CSV':
     with open(path, encoding='utf-8', newline='') as f:
         rows = list(csv.reader(f, delimiter=';'))
@@ -148,6 +149,11 @@ elif kind == 'SQL':
         db.executescript(f.read())
     table = db.execute("select name from sqlite_master where type='table'").fetchone()[0]
     print(db.execute('select count(*) from "%s"' % table).fetchone()[0])
+elif kind == 'XML':
+    print(len(ET.parse(path).getroot().findall(record)))
+elif kind == 'Excel':
+    import openpyxl
+    print(openpyxl.load_workbook(path).active.max_row - 1)
 )");
     for (const QString &name : templateFiles()) {
         SCOPED_TRACE(name.toStdString());
@@ -166,7 +172,8 @@ elif kind == 'SQL':
 
         QProcess python;
         python.start(QStringLiteral(PELGANO_PYTHON),
-                     {QStringLiteral("-c"), reader, result, config.text(QStringLiteral("OutputFormat"))});
+                     {QStringLiteral("-c"), reader, result, config.text(QStringLiteral("OutputFormat")),
+                      config.text(QStringLiteral("XMLRecord"))});
         ASSERT_TRUE(python.waitForFinished(60000));
         EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("40"));
