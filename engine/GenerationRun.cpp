@@ -51,7 +51,7 @@ QString GenerationRun::stop(const Hooks &hooks, const QString &reason)
     // The reason is on disk before the user reads it.
     m_log.flush();
     if (hooks.stopped)
-        hooks.stopped(reason);
+        hooks.stopped(false, reason);
     return QString();
 }
 
@@ -129,7 +129,7 @@ QString GenerationRun::Run(const Hooks &hooks)
         m_closeResult = false;
         m_error = QStringLiteral("No country selected");
         if (hooks.stopped)
-            hooks.stopped(m_error);
+            hooks.stopped(true, m_error);
         m_log.flush();
         return QString();
     }

@@ -25,9 +25,9 @@ public:
     {
         // One progress update before each record (value 0 to 99).
         std::function<void(int value)> progress;
-        // The run stopped: the text to show the user (no country chosen, or
-        // why the run could not go on).
-        std::function<void(const QString &text)> stopped;
+        // The run stopped: no country was chosen, or text says why the run
+        // could not go on.
+        std::function<void(bool noCountry, const QString &text)> stopped;
         // The output language's catalogue, for the default column titles.
         const QTranslator *translator = nullptr;
     };

@@ -100,8 +100,7 @@ QString RunClassDialog::Run(bool ingui)
             ThisProgressBar();
         };
     }
-    hooks.stopped = [this, ingui](const QString &text) {
-        const bool noCountry = text == QLatin1String("No country selected");
+    hooks.stopped = [this, ingui](bool noCountry, const QString &text) {
         const QString shown = noCountry ? m_textNoCountry : text;
         if (ingui) {
             QMessageBox box(noCountry ? QMessageBox::NoIcon : QMessageBox::Critical, m_textImportant,

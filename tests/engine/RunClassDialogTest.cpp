@@ -7,6 +7,9 @@
 #include "RunClassDialog.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -280,6 +283,26 @@ TEST_F(RunFixture, EveryColumnFlowsThroughTheRunAndTheWriter)
                              "r=c.execute('select * from \"%s\"' % t); print(len(r.fetchall()), len(r.description))");
         EXPECT_EQ(python(check, {result}), QStringLiteral("6 35")) << format;
     }
+}
+
+TEST_F(RunFixture, WorkbookPreviewShowsTheTableAlone)
+{
+    config.set(QStringLiteral("OutputFormat"), QStringLiteral("Excel"));
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("FL"));
+    RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
+    const QString result = run(dialog);
+    ASSERT_TRUE(result.endsWith(QLatin1String(".xlsx"))) << result.toStdString();
+    EXPECT_EQ(dialog.run().my_output().size(), 0);
+    dialog.NewView();
+    const auto *label = dialog.findChild<QLabel *>(QStringLiteral("FilenameLabel"));
+    const auto *table = dialog.findChild<QTableView *>(QStringLiteral("ResultTable"));
+    const auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("ResultBrowser"));
+    ASSERT_TRUE(label && table && browser);
+    EXPECT_EQ(label->text(), result);
+    EXPECT_EQ(table->geometry(), QRect(10, 50, 1180, 790));
+    EXPECT_EQ(table->model()->rowCount(), 20);
+    EXPECT_EQ(table->model()->columnCount(), 2);
+    EXPECT_TRUE(browser->isHidden());
 }
 
 TEST(GenerationRunTest, SharesAndCodes)
