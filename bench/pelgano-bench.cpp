@@ -1,5 +1,6 @@
 // pelgano-bench: runs one generation through the same Run as the Generate
-// button, with no window, and prints one JSON line with its figures.
+// button, with no window, and prints one JSON line with its figures. With
+// --preview it also opens the result preview (offscreen) and times that.
 
 #include "ConfigClass.h"
 #include "ConfigRecord.h"
@@ -57,7 +58,10 @@ int main(int argc, char *argv[])
                                           QStringLiteral("FORMAT"));
     const QCommandLineOption outputOption(QStringLiteral("output-dir"), QStringLiteral("Directory of the result."),
                                           QStringLiteral("DIR"));
-    parser.addOptions({configOption, recordsOption, datasetOption, columnsOption, formatOption, outputOption});
+    const QCommandLineOption previewOption(QStringLiteral("preview"),
+                                           QStringLiteral("Also time opening the result preview."));
+    parser.addOptions({configOption, recordsOption, datasetOption, columnsOption, formatOption, outputOption,
+                       previewOption});
     parser.process(app);
 
     if (!parser.isSet(configOption))
@@ -120,6 +124,15 @@ int main(int argc, char *argv[])
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
     line.insert(QStringLiteral("log_file"), logFile);
+    if (parser.isSet(previewOption)) {
+        QElapsedTimer shown;
+        shown.start();
+        dialog.NewView();
+        dialog.show();
+        QCoreApplication::processEvents();
+        line.insert(QStringLiteral("preview_seconds"), double(shown.nsecsElapsed()) / 1e9);
+        dialog.hide();
+    }
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }
