@@ -128,9 +128,9 @@ QString GenerationRun::Run(const Hooks &hooks)
     if (dataSet.isEmpty()) {
         m_closeResult = false;
         m_error = QStringLiteral("No country selected");
+        m_log.flush();
         if (hooks.stopped)
             hooks.stopped(true, m_error);
-        m_log.flush();
         return QString();
     }
 
@@ -142,13 +142,13 @@ QString GenerationRun::Run(const Hooks &hooks)
         return stop(hooks, QStringLiteral("The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
     const QString resultName = m_config.text(QStringLiteral("Resultfile"));
-    // The result name is one file name; it may not lead out of the directory.
-    if (!ConfigClass::isSafeFileStem(resultName)) {
+    const QString resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
+    // Name and ending make one file name; they may not lead out of the directory.
+    if (!ConfigClass::isSafeFileStem(resultName) || !ConfigClass::isSafeFileStem(resultName + resultEnding)) {
         return stop(hooks, QStringLiteral("The result file name \"%1\" may not hold a path "
                                           "separator or \"..\"")
-                               .arg(resultName));
+                               .arg(resultName + resultEnding));
     }
-    const QString resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
 
     // 10-13: settings, generators and the world data.
     const int language = m_outputLanguage;

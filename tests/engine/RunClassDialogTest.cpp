@@ -146,6 +146,14 @@ TEST_F(RunFixture, DatasetCodesAndResultNamesAreChecked)
         {";", "result", false},        {"DE", "../escape", false}, {"DE", "sub/result", false},
         {"DE", "sub\\result", false},
     };
+    // An ending that leads elsewhere is refused like such a name.
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
+    config.set(QStringLiteral("JSONFile"), QStringLiteral("/../escape.json"));
+    {
+        RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
+        EXPECT_TRUE(run(dialog).isEmpty());
+    }
+    config.set(QStringLiteral("JSONFile"), QStringLiteral(".json"));
     for (const auto &c : cases) {
         config.set(QStringLiteral("Dataset"), QString::fromUtf8(c.dataset));
         config.set(QStringLiteral("Resultfile"), QString::fromUtf8(c.resultName));
