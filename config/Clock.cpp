@@ -44,6 +44,12 @@ QDateTime Clock::now()
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
 }
 
+qint64 Clock::msecsSinceEpoch()
+{
+    const QDateTime &fixed = pinned();
+    return fixed.isValid() ? fixed.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 void Clock::setNow(const QDateTime &fixed)
 {
     pinned() = fixed;

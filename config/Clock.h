@@ -10,6 +10,8 @@ class Clock
 public:
     static QDate today();
     static QDateTime now();
+    // Milliseconds since the epoch of "now": cheap, for stamps made often.
+    static qint64 msecsSinceEpoch();
     // Pins "now" (and so "today") until reset() is called.
     static void setNow(const QDateTime &fixed);
     static void reset();

@@ -56,14 +56,23 @@ bool Log::open(bool truncate)
         return false;
     }
     m_file = std::move(file);
+    m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QStringLiteral("\r\n") : QStringLiteral("\n");
     return true;
 }
 
 bool Log::writeLine(const QString &text)
 {
-    const QString lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QStringLiteral("\r\n")
-                                                                                : QStringLiteral("\n");
-    const QByteArray line = (timeStamp(Clock::now()) + QLatin1Char(' ') + text + lineEnd).toUtf8();
+    const qint64 msecs = Clock::msecsSinceEpoch();
+    const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
+    if (second != m_stampSecond) {
+        m_stampSecond = second;
+        m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    QString stamped = m_stampText;
+    const int micros = int(msecs - second * 1000) * 1000;
+    if (micros != 0)
+        stamped += QStringLiteral(".%1").arg(micros, 6, 10, QLatin1Char('0'));
+    const QByteArray line = (stamped + QLatin1Char(' ') + text + m_lineEnd).toUtf8();
     if (m_file->write(line) != line.size()) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
         return false;

@@ -46,5 +46,10 @@ private:
     void close();
 
     std::unique_ptr<QFile> m_file;
+    // A run writes many lines a second: the line end is settled when the
+    // file opens and the formatted second is reused until it changes.
+    QString m_lineEnd = QStringLiteral("\n");
+    qint64 m_stampSecond = -1;
+    QString m_stampText;
     QString m_error;
 };
