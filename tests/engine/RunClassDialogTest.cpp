@@ -2,6 +2,7 @@
 #include "ConfigRecord.h"
 #include "EncryptedFixture.h"
 #include "GenerationRun.h"
+#include "Log.h"
 #include "PreviewModel.h"
 #include "RandomSource.h"
 #include "RunClassDialog.h"
@@ -311,6 +312,21 @@ TEST_F(RunFixture, WorkbookPreviewShowsTheTableAlone)
     EXPECT_EQ(table->model()->rowCount(), 20);
     EXPECT_EQ(table->model()->columnCount(), 2);
     EXPECT_TRUE(browser->isHidden());
+}
+
+TEST_F(RunFixture, ProgressComesBeforeEachRecord)
+{
+    config.set(QStringLiteral("NumberRecords"), 4);
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;UK;DE;FR"));
+    Log log;
+    GenerationRun generation(config, log, logPath, 1);
+    GenerationRun::Hooks hooks;
+    QVector<int> values;
+    hooks.progress = [&values](int value) { values << value; };
+    ASSERT_FALSE(generation.Run(hooks).isEmpty()) << generation.errorString().toStdString();
+    EXPECT_EQ(values, QVector<int>({0, 25, 50, 75}));
+    // Countries without a share still have their data read and logged.
+    EXPECT_EQ(readLines(logPath).filter(QStringLiteral("READ COUNTRY DATA - END")).size(), 5);
 }
 
 TEST(GenerationRunTest, SharesAndCodes)
