@@ -56,7 +56,7 @@ bool Log::open(bool truncate)
         return false;
     }
     m_file = std::move(file);
-    m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     return true;
 }
 
@@ -66,14 +66,21 @@ bool Log::writeLine(const QString &text)
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
     if (second != m_stampSecond) {
         m_stampSecond = second;
-        m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
-    QString stamped = m_stampText;
-    const int micros = int(msecs - second * 1000) * 1000;
-    if (micros != 0)
-        stamped += QStringLiteral(".%1").arg(micros, 6, 10, QLatin1Char('0'));
-    const QByteArray line = (stamped + QLatin1Char(' ') + text + m_lineEnd).toUtf8();
-    if (m_file->write(line) != line.size()) {
+    m_line.clear();
+    m_line += m_stampText;
+    const int millis = int(msecs - second * 1000);
+    if (millis != 0) {
+        // Microseconds, six digits: the clock gives milliseconds.
+        const char digits[8] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
+                                '0', '0', '0', '\0'};
+        m_line += digits;
+    }
+    m_line += ' ';
+    m_line += text.toUtf8();
+    m_line += m_lineEnd;
+    if (m_file->write(m_line) != m_line.size()) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -48,8 +49,9 @@ private:
     std::unique_ptr<QFile> m_file;
     // A run writes many lines a second: the line end is settled when the
     // file opens and the formatted second is reused until it changes.
-    QString m_lineEnd = QStringLiteral("\n");
+    QByteArray m_lineEnd = QByteArrayLiteral("\n");
     qint64 m_stampSecond = -1;
-    QString m_stampText;
+    QByteArray m_stampText;
+    QByteArray m_line;
     QString m_error;
 };
