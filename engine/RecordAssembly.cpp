@@ -7,6 +7,8 @@
 #include "RecordStore.h"
 #include "VarLists.h"
 
+#include <QStringBuilder>
+
 #include <climits>
 
 namespace {
@@ -72,8 +74,10 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
         m_placeColumn[size_t(i)] = ColumnCodes::indexOfName(VarLists::integrity_2.at(i));
         m_placeOf[size_t(m_placeColumn[size_t(i)])] = i;
     }
-    for (int i = 0; i < ColumnCodes::Count; ++i)
+    for (int i = 0; i < ColumnCodes::Count; ++i) {
         m_last << QString();
+        m_columnNumbers << QString::number(i);
+    }
     m_iban.SetConfig(config);
     m_words.Reset();
 }
@@ -142,9 +146,9 @@ void RecordAssembly::Newline(const QString &countryname, qint64 whichline)
             continue;
         const QString &name = VarLists::names.at(i);
         if (m_log) {
-            m_log(QStringLiteral("C=") + countryname + QStringLiteral(" I=") + QString::number(i)
-                  + QStringLiteral(" NAME=") + name + QStringLiteral(" LINE=")
-                  + QString::number(whichline));
+            // One allocation per line: a run writes a line per column and record.
+            m_log(QLatin1String("C=") % countryname % QLatin1String(" I=") % m_columnNumbers.at(i)
+                  % QLatin1String(" NAME=") % name % QLatin1String(" LINE=") % QString::number(whichline));
         }
         GetData(countryname, i, name, whichline);
     }

@@ -110,7 +110,8 @@ private:
     SimpleValues m_simple;
     HolidayClass m_holidays;
     IBANClass m_iban;
-    QHash<QString, QStringList> m_countryNames; // code -> names in the four languages
+    QHash<QString, QStringList> m_countryNames;
+    QStringList m_columnNumbers; // "0" to "34", for the log lines // code -> names in the four languages
 
     // The group member of every column position; -1 outside the group.
     std::array<int, 35> m_personOf;
