@@ -88,6 +88,27 @@ TEST_F(NamesTest, NegativeForenameIsLongEnoughAndKeepsFirstGender)
     }
 }
 
+TEST_F(NamesTest, NegativeLastnameIsJoinedOrCarriesDigits)
+{
+    DataTables tables;
+    tables.setCountry(QStringLiteral("DE"), QStringLiteral("Lastname"),
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Schulz;"),
+                             QStringLiteral("Weber;w")}));
+    Names::Settings settings;
+    settings.negLastname = true;
+    settings.maxLastname = 20;
+    const Names names(tables, settings);
+    const QRegularExpression joined(QStringLiteral("^(Schulz|Weber)(-(Schulz|Weber))+$"));
+    const QRegularExpression digits(QStringLiteral("^(Schulz|Weber)\\d{0,6}$"));
+    for (int i = 0; i < 100; ++i) {
+        const Names::Name lastname = names.GetLastname(QStringLiteral("DE"));
+        const bool isJoined = joined.match(lastname.name).hasMatch();
+        EXPECT_TRUE((isJoined && lastname.name.size() >= 19) || digits.match(lastname.name).hasMatch())
+            << lastname.name.toStdString();
+        EXPECT_EQ(lastname.gender, lastname.name.startsWith(QLatin1String("Weber")) ? "w" : "");
+    }
+}
+
 TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
 {
     DataTables tables;
