@@ -142,3 +142,43 @@ QString HelperClass::ReplaceSomeChars(const QString &text, QChar replacement)
 {
     return Replace_Char(text, replacement);
 }
+
+QString HelperClass::LatinLetters(QChar c)
+{
+    static const QHash<QChar, QString> table = [] {
+        // Lower-case letters; upper case is looked up through toLower.
+        const struct { char16_t from; const char *to; } rows[] = {
+            // Greek
+            {u'\u03B1', "a"}, {u'\u03AC', "a"}, {u'\u03B2', "v"}, {u'\u03B3', "g"}, {u'\u03B4', "d"},
+            {u'\u03B5', "e"}, {u'\u03AD', "e"}, {u'\u03B6', "z"}, {u'\u03B7', "i"}, {u'\u03AE', "i"},
+            {u'\u03B8', "th"}, {u'\u03B9', "i"}, {u'\u03AF', "i"}, {u'\u03CA', "i"}, {u'\u0390', "i"},
+            {u'\u03BA', "k"}, {u'\u03BB', "l"}, {u'\u03BC', "m"}, {u'\u03BD', "n"}, {u'\u03BE', "x"},
+            {u'\u03BF', "o"}, {u'\u03CC', "o"}, {u'\u03C0', "p"}, {u'\u03C1', "r"}, {u'\u03C3', "s"},
+            {u'\u03C2', "s"}, {u'\u03C4', "t"}, {u'\u03C5', "u"}, {u'\u03CD', "u"}, {u'\u03CB', "u"},
+            {u'\u03B0', "u"}, {u'\u03C6', "f"}, {u'\u03C7', "ch"}, {u'\u03C8', "ps"}, {u'\u03C9', "o"},
+            {u'\u03CE', "o"},
+            // Cyrillic (Bulgarian, Serbian, Macedonian, Russian letters)
+            {u'\u0430', "a"}, {u'\u0431', "b"}, {u'\u0432', "v"}, {u'\u0433', "g"}, {u'\u0434', "d"},
+            {u'\u0435', "e"}, {u'\u0451', "e"}, {u'\u0436', "zh"}, {u'\u0437', "z"}, {u'\u0438', "i"},
+            {u'\u0439', "y"}, {u'\u043A', "k"}, {u'\u043B', "l"}, {u'\u043C', "m"}, {u'\u043D', "n"},
+            {u'\u043E', "o"}, {u'\u043F', "p"}, {u'\u0440', "r"}, {u'\u0441', "s"}, {u'\u0442', "t"},
+            {u'\u0443', "u"}, {u'\u0444', "f"}, {u'\u0445', "h"}, {u'\u0446', "ts"}, {u'\u0447', "ch"},
+            {u'\u0448', "sh"}, {u'\u0449', "sht"}, {u'\u044A', "a"}, {u'\u044B', "y"}, {u'\u044C', ""},
+            {u'\u044D', "e"}, {u'\u044E', "yu"}, {u'\u044F', "ya"}, {u'\u0452', "dj"}, {u'\u0458', "j"},
+            {u'\u0459', "lj"}, {u'\u045A', "nj"}, {u'\u045B', "c"}, {u'\u045F', "dz"}, {u'\u0453', "gj"},
+            {u'\u0455', "dz"}, {u'\u045C', "kj"}, {u'\u0456', "i"}, {u'\u0457', "yi"}, {u'\u0454', "ye"},
+        };
+        QHash<QChar, QString> map;
+        for (const auto &row : rows)
+            map.insert(QChar(row.from), QString::fromLatin1(row.to));
+        return map;
+    }();
+    const QChar lower = c.toLower();
+    const auto it = table.constFind(lower);
+    if (it == table.constEnd())
+        return QString();
+    if (lower == c || it->isEmpty())
+        return *it;
+    // Upper case: capital first letter, as in a transliterated name.
+    return it->left(1).toUpper() + it->mid(1);
+}

@@ -36,5 +36,9 @@ public:
     static QString ReplaceChar(const QString &text);
     // Every blank, "-", ";", ",", "'", '"', "(" and ")" becomes REPLACEMENT.
     static QString Replace_Char(const QString &text, QChar replacement);
+    // The Latin letters of a Greek or Cyrillic letter (tonos and other marks
+    // dropped), an empty text for any other character: the national scripts of
+    // some shipped countries, so that their names can make mail addresses.
+    static QString LatinLetters(QChar c);
     static QString ReplaceSomeChars(const QString &text, QChar replacement);
 };

@@ -41,6 +41,9 @@ QString asciiFold(QChar c)
     case 0x00FE: return QStringLiteral("th");  // þ
     default: break;
     }
+    const QString latin = HelperClass::LatinLetters(c);
+    if (!latin.isEmpty())
+        return latin;
     QString folded;
     for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
         if (part.unicode() < 0x80 && part.isLetterOrNumber())

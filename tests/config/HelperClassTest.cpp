@@ -25,6 +25,28 @@ TEST(HelperClassTest, ReplaceCharTransliterates)
         EXPECT_EQ(HelperClass::ReplaceChar(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(HelperClassTest, LatinLettersOfGreekAndCyrillic)
+{
+    const struct { const char *in; const char *out; } cases[] = {
+        {"Παπαδόπουλος", "Papadopoulos"},
+        {"Χριστίνα", "Christina"},
+        {"Θεόδωρος", "Theodoros"},
+        {"Ψαρράς", "Psarras"},
+        {"Иванов", "Ivanov"},
+        {"Жечева", "Zhecheva"},
+        {"Ђорђевић", "Djordjevic"},
+        {"Müller", ""},
+        {"abc", ""},
+    };
+    for (const auto &c : cases) {
+        QString latin;
+        for (const QChar ch : QString::fromUtf8(c.in))
+            latin += HelperClass::LatinLetters(ch);
+        // Characters of other scripts give nothing.
+        EXPECT_EQ(latin, QString::fromUtf8(c.out)) << c.in;
+    }
+}
+
 TEST(HelperClassTest, ReplaceNameUnsafeCharacters)
 {
     EXPECT_EQ(HelperClass::Replace_Char(QStringLiteral("Credit card (CVV)"), QLatin1Char('_')),

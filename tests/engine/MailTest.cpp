@@ -117,6 +117,25 @@ TEST_F(MailTest, AddressesAreValidAddrSpecWhateverTheNames)
     }
 }
 
+TEST_F(MailTest, GreekAndCyrillicNamesGiveLatinLocalParts)
+{
+    config.set(QStringLiteral("PercentageGMail"), 100);
+    config.set(QStringLiteral("PercentageFantasy"), 0);
+    Mail mail(tables, config);
+    const char *names[][2] = {{"Γιώργος", "Παπαδόπουλος"}, {"Иван", "Петров"}};
+    for (int i = 0; i < 200; ++i) {
+        const auto &n = names[i % 2];
+        const QString address = mail.CreateMail(QStringLiteral("GR"), QString::fromUtf8(n[0]),
+                                                QString::fromUtf8(n[1]), QStringLiteral("1990"),
+                                                QStringLiteral("12"), QStringLiteral("1"));
+        const QString local = address.section(QLatin1Char('@'), 0, 0);
+        EXPECT_TRUE(isAddrSpec(address)) << address.toStdString();
+        // Every form of the name table keeps some Latin letters of the name.
+        EXPECT_TRUE(local.contains(QRegularExpression(QStringLiteral("[a-z]{2,}"))))
+            << address.toStdString();
+    }
+}
+
 TEST_F(MailTest, DomainsFitTheCountryAndTheAllowedKinds)
 {
     const struct
