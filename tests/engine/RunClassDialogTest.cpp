@@ -7,7 +7,10 @@
 #include "RandomSource.h"
 #include "RunClassDialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QTableView>
 #include <QTextBrowser>
@@ -327,6 +330,39 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
     EXPECT_EQ(values, QVector<int>({0, 25, 50, 75}));
     // Countries without a share still have their data read and logged.
     EXPECT_EQ(readLines(logPath).filter(QStringLiteral("READ COUNTRY DATA - END")).size(), 5);
+}
+
+TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
+{
+    const struct
+    {
+        const char *dataset, *resultName, *title, *text;
+    } cases[] = {
+        {"", "result", "Wichtig", "Kein Land ausgewählt"},
+        {"DE", "../result", "Wichtig", "may not hold a path separator"},
+    };
+    for (const auto &c : cases) {
+        config.set(QStringLiteral("Dataset"), QString::fromUtf8(c.dataset));
+        config.set(QStringLiteral("Resultfile"), QString::fromUtf8(c.resultName));
+        RunClassDialog dialog(QStringLiteral(":/languages/de"), logPath, config);
+        QString title, text;
+        // Closes the box once it is shown, keeping what it said.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        dialog.show();
+        EXPECT_TRUE(dialog.Run(true).isEmpty());
+        EXPECT_FALSE(dialog.closeResult);
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << text.toStdString();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erzeugend"));
+    }
 }
 
 TEST(GenerationRunTest, SharesAndCodes)
