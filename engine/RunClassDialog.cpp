@@ -1,5 +1,6 @@
 #include "RunClassDialog.h"
 
+#include "ColumnCodes.h"
 #include "ColumnTitles.h"
 #include "CombinedFields.h"
 #include "ConfigRecord.h"
@@ -8,6 +9,7 @@
 #include "OutputWriter.h"
 #include "PreviewModel.h"
 #include "RandomSource.h"
+#include "VarLists.h"
 #include "ui_ResultDialog.h"
 #include "ui_RunClassDialog.h"
 
@@ -164,6 +166,13 @@ void RunClassDialog::NewView()
 QString RunClassDialog::Translate(const QString &myName, const QString &myValue, int myLanguage)
 {
     return CombinedFields::Translate(myName, myValue, myLanguage);
+}
+
+bool RunClassDialog::IsSelected(const QString &name) const
+{
+    const int column = ColumnCodes::indexOfName(name);
+    return column >= 0
+        && m_config.text(QStringLiteral("ColumnOrder")).contains(VarLists::chars.at(column));
 }
 
 QStringList RunClassDialog::ListOfLists() const

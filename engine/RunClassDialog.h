@@ -55,6 +55,10 @@ public:
     static int OutputLanguageIndex(const ConfigRecord &config);
     static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
     QStringList ListOfLists() const;
+    // True when the column's code occurs in ColumnOrder; false for a name
+    // outside the vocabulary.
+    bool IsSelected(const QString &name) const;
+    bool Check_if_Company() const { return IsSelected(QStringLiteral("Company")); }
     QString CSVDelimiter() const;
     QString CSVQuote() const;
     QString CSVLineBreak() const;

@@ -365,6 +365,18 @@ TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
     }
 }
 
+TEST_F(RunFixture, SelectionFollowsTheColumnOrder)
+{
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("5X?"));
+    RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
+    EXPECT_TRUE(dialog.IsSelected(QStringLiteral("X")));
+    EXPECT_TRUE(dialog.IsSelected(QStringLiteral("Passport")));
+    EXPECT_FALSE(dialog.IsSelected(QStringLiteral("Company")));
+    EXPECT_FALSE(dialog.Check_if_Company());
+    EXPECT_FALSE(dialog.IsSelected(QStringLiteral("?")));
+    EXPECT_FALSE(dialog.IsSelected(QStringLiteral("Nothing")));
+}
+
 TEST(GenerationRunTest, SharesAndCodes)
 {
     EXPECT_EQ(GenerationRun::Shares(20, 3), QVector<qint64>({7, 7, 6}));
