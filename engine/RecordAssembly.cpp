@@ -302,7 +302,11 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
                 for (int draw = 0; draw < 10; ++draw) {
                     const Names::Name lastname = m_names.GetLastname(countryname);
                     myLastname = lastname.name;
-                    if (lastname.gender.isEmpty() || lastname.gender == m_person[PSalutation]) {
+                    // A person of gender "d" may bear either form of a
+                    // gendered surname; demanding a "d" form would leave the
+                    // last name empty in every language that inflects it.
+                    if (lastname.gender.isEmpty() || lastname.gender == m_person[PSalutation]
+                        || m_person[PSalutation] == QLatin1String("d")) {
                         field = lastname.name;
                         break;
                     }

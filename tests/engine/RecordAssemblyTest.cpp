@@ -86,7 +86,10 @@ TEST_F(RecordAssemblyTest, PersonFieldsDescribeOnePerson)
         const QString salutation = store.value(ColumnCodes::Salutation, r);
         const QString lastname = store.value(ColumnCodes::Lastname, r);
         EXPECT_EQ(salutation, forenameGender.value(store.value(ColumnCodes::Forename, r)));
-        if (!lastname.isEmpty()) {
+        if (salutation == QLatin1String("d")) {
+            // Either form of a gendered surname: never left empty.
+            EXPECT_TRUE(lastnameGender.contains(lastname)) << lastname.toStdString();
+        } else if (!lastname.isEmpty()) {
             const QString g = lastnameGender.value(lastname);
             EXPECT_TRUE(g.isEmpty() || g == salutation) << lastname.toStdString();
         }
