@@ -1,7 +1,7 @@
-// A generation run over the shipped, encrypted data set: every country whose
-// files are all installed yields records without a placeholder value, with
-// the country's dialling code and, where the country has IBANs, IBANs that
-// python-stdnum accepts.
+// A generation run over the shipped, encrypted data set: every one of the 45
+// countries yields records without a placeholder value, with the country's
+// dialling code and, where the country has IBANs, IBANs that python-stdnum
+// accepts.
 
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
@@ -23,23 +23,7 @@ const QString kTestData = QStringLiteral(PELGANO_RUNTIME_DIR "/TestData");
 const QStringList kCountries = QStringLiteral(
     "DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
     "LV LT EE IS BA RS MK ME AL IN CA TR MX").split(QLatin1Char(' '));
-const QStringList kCountryFiles = {"Address_Company", "Address", "Forename", "Lastname",
-                                   "AreaCodes", "MobileCodes", "BLZ", "WordList"};
 constexpr int kPerCountry = 30;
-
-// The data-set countries with every per-country file installed.
-QStringList installedCountries()
-{
-    QStringList codes;
-    for (const QString &code : kCountries) {
-        bool all = true;
-        for (const QString &stem : kCountryFiles)
-            all = all && QFile::exists(kTestData + QLatin1Char('/') + code + QLatin1Char('_') + stem + QStringLiteral(".enc"));
-        if (all)
-            codes.append(code);
-    }
-    return codes;
-}
 
 // Plain source table lines, split at ";" (header lines dropped).
 QList<QStringList> sourceRows(const QString &name, int headerLines = 1)
@@ -62,14 +46,13 @@ int column(const QString &name)
 
 namespace {
 
-// One run over every installed country with the columns of COLUMNORDER; with
+// One run over every country with the columns of COLUMNORDER; with
 // the Company column the place comes from the company file, else from the
 // person-address file.
 void checkRun(const QString &columnOrder)
 {
     SCOPED_TRACE(columnOrder.toStdString());
-    const QStringList countries = installedCountries();
-    ASSERT_TRUE(countries.contains(QStringLiteral("DE")));
+    const QStringList &countries = kCountries;
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
 
@@ -140,7 +123,7 @@ void checkRun(const QString &columnOrder)
 
 } // namespace
 
-TEST(ShippedDataRun, EveryInstalledCountryGivesRealValues)
+TEST(ShippedDataRun, EveryCountryGivesRealValues)
 {
     checkRun(QStringLiteral("MSFLAZTCOIXDYJ"));
     checkRun(QStringLiteral("SFLRAZTCOIXDYJ"));
