@@ -31,10 +31,15 @@ QString Log::timeStamp(const QDateTime &moment)
     return stamp;
 }
 
+namespace {
+// Lines are handed to the file once this much has collected.
+constexpr qsizetype bufferBytes = 256 * 1024;
+} // namespace
+
 void Log::close()
 {
     if (m_file) {
-        m_file->flush();
+        writeBuffer();
         m_file->close();
         m_file.reset();
     }
@@ -51,16 +56,18 @@ bool Log::open(bool truncate)
     }
     auto file = std::make_unique<QFile>(filename);
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
-    if (!file->open(mode)) {
+    if (!file->open(mode | QIODevice::Unbuffered)) {
         m_error = QStringLiteral("The run log %1 could not be opened: %2").arg(filename, file->errorString());
         return false;
     }
     m_file = std::move(file);
+    m_buffer.clear();
+    m_buffer.reserve(bufferBytes + 4096);
     m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     return true;
 }
 
-bool Log::writeLine(const QString &text)
+bool Log::writeLine(QByteArrayView text)
 {
     const qint64 msecs = Clock::msecsSinceEpoch();
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
@@ -68,19 +75,28 @@ bool Log::writeLine(const QString &text)
         m_stampSecond = second;
         m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
-    m_line.clear();
-    m_line += m_stampText;
+    m_buffer += m_stampText;
     const int millis = int(msecs - second * 1000);
     if (millis != 0) {
         // Microseconds, six digits: the clock gives milliseconds.
-        const char digits[8] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
-                                '0', '0', '0', '\0'};
-        m_line += digits;
+        const char digits[7] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
+                                '0', '0', '0'};
+        m_buffer.append(digits, sizeof digits);
     }
-    m_line += ' ';
-    m_line += text.toUtf8();
-    m_line += m_lineEnd;
-    if (m_file->write(m_line) != m_line.size()) {
+    m_buffer += ' ';
+    m_buffer.append(text);
+    m_buffer += m_lineEnd;
+    return m_buffer.size() < bufferBytes || writeBuffer();
+}
+
+bool Log::writeBuffer()
+{
+    if (m_buffer.isEmpty() || !m_file)
+        return true;
+    const qint64 written = m_file->write(m_buffer);
+    const bool ok = written == m_buffer.size();
+    m_buffer.resize(0); // keeps the room
+    if (!ok) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
         return false;
     }
@@ -90,23 +106,28 @@ bool Log::writeLine(const QString &text)
 bool Log::OpenLog(const QString &path)
 {
     filename = path;
-    return open(false) && writeLine(marker(20, "START LOG"));
+    return open(false) && writeLine(marker(20, "START LOG").toUtf8());
 }
 
 bool Log::NewLog(const QString &path)
 {
     filename = path;
-    return open(true) && writeLine(marker(18, "START NEW LOG"));
+    return open(true) && writeLine(marker(18, "START NEW LOG").toUtf8());
 }
 
 bool Log::WriteLog(const QString &text)
+{
+    return open(false) && writeLine(text.toUtf8());
+}
+
+bool Log::WriteLogUtf8(QByteArrayView text)
 {
     return open(false) && writeLine(text);
 }
 
 bool Log::CloseLog()
 {
-    const bool written = open(false) && writeLine(marker(20, "END LOG"));
+    const bool written = open(false) && writeLine(marker(20, "END LOG").toUtf8());
     const bool flushed = flush();
     close();
     return written && flushed;
@@ -116,6 +137,8 @@ bool Log::flush()
 {
     if (!m_file)
         return true;
+    if (!writeBuffer())
+        return false;
     if (!m_file->flush()) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
         return false;

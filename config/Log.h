@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     bool NewLog(const QString &path);
     // Appends one line with the text; fails before the first OpenLog/NewLog.
     bool WriteLog(const QString &text);
+    // The same for a text already in UTF-8 (a run writes a line per value).
+    bool WriteLogUtf8(QByteArrayView text);
     // Appends the END LOG marker, flushes and closes the file; a later
     // WriteLog opens it again for appending.
     bool CloseLog();
@@ -43,7 +46,9 @@ public:
 
 private:
     bool open(bool truncate);
-    bool writeLine(const QString &text);
+    bool writeLine(QByteArrayView text);
+    // Hands the collected lines to the file.
+    bool writeBuffer();
     void close();
 
     std::unique_ptr<QFile> m_file;
@@ -52,6 +57,7 @@ private:
     QByteArray m_lineEnd = QByteArrayLiteral("\n");
     qint64 m_stampSecond = -1;
     QByteArray m_stampText;
-    QByteArray m_line;
+    // Lines collected here go to the (unbuffered) file in large blocks.
+    QByteArray m_buffer;
     QString m_error;
 };

@@ -159,6 +159,7 @@ QString GenerationRun::Run(const Hooks &hooks)
     RecordAssembly assembly(m_config, tables, m_values, m_selected,
                             RecordAssembly::Settings::fromConfig(m_config, language),
                             [this](const QString &line) { logLine(line); });
+    assembly.setRunLog(&m_log);
     assembly.PrepareCharacterSets();
 
     m_values.reserve(numberRecords);

@@ -4,10 +4,10 @@
 #include "CombinedFields.h"
 #include "ConfigRecord.h"
 #include "DataTables.h"
+#include "Log.h"
 #include "RecordStore.h"
 #include "VarLists.h"
 
-#include <QStringBuilder>
 
 #include <climits>
 
@@ -76,7 +76,6 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
     }
     for (int i = 0; i < ColumnCodes::Count; ++i) {
         m_last << QString();
-        m_columnNumbers << QString::number(i);
     }
     m_iban.SetConfig(config);
     m_words.Reset();
@@ -144,14 +143,42 @@ void RecordAssembly::Newline(const QString &countryname, qint64 whichline)
     for (int i = 0; i < ColumnCodes::Count; ++i) {
         if (!m_selected[size_t(i)])
             continue;
-        const QString &name = VarLists::names.at(i);
-        if (m_log) {
-            // One allocation per line: a run writes a line per column and record.
-            m_log(QLatin1String("C=") % countryname % QLatin1String(" I=") % m_columnNumbers.at(i)
-                  % QLatin1String(" NAME=") % name % QLatin1String(" LINE=") % QString::number(whichline));
-        }
-        GetData(countryname, i, name, whichline);
+        if (m_runLog || m_log)
+            logColumn(countryname, i, whichline);
+        GetData(countryname, i, VarLists::names.at(i), whichline);
     }
+}
+
+void RecordAssembly::logColumn(const QString &countryname, int column, qint64 whichline)
+{
+    if (countryname != m_logCountry || m_logPrefix[size_t(column)].isEmpty()) {
+        if (countryname != m_logCountry) {
+            m_logCountry = countryname;
+            for (QByteArray &prefix : m_logPrefix)
+                prefix.clear();
+        }
+        m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column) + " NAME="
+            + VarLists::names.at(column).toUtf8() + " LINE=";
+    }
+    m_logLine.resize(0); // keeps the room
+    m_logLine.append(m_logPrefix[size_t(column)]);
+    // The record number, without a temporary.
+    char digits[24];
+    char *end = digits + sizeof digits;
+    char *p = end;
+    const bool negative = whichline < 0;
+    quint64 rest = negative ? quint64(0) - quint64(whichline) : quint64(whichline);
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative)
+        *--p = '-';
+    m_logLine.append(p, end - p);
+    if (m_runLog)
+        m_runLog->WriteLogUtf8(m_logLine);
+    else
+        m_log(QString::fromUtf8(m_logLine));
 }
 
 QString RecordAssembly::cardPart(int column)

@@ -23,6 +23,7 @@
 
 class ConfigRecord;
 class DataTables;
+class Log;
 class RecordStore;
 
 // Turns one record number of one country into one value per selected column.
@@ -61,6 +62,10 @@ public:
                    const Selection &selected, const Settings &settings, LogLine log = {});
     ~RecordAssembly();
 
+    // The per-column lines go straight to this run log instead of the
+    // callback: a run writes one per value, so they are built as bytes.
+    void setRunLog(Log *log) { m_runLog = log; }
+
     // Prepares the character sets of the selected columns (before the first record).
     void PrepareCharacterSets();
     // Start of a country: the holiday cache goes.
@@ -87,6 +92,7 @@ private:
                  PlaceCount };
 
     void put(int column, const QString &value);
+    void logColumn(const QString &countryname, int column, qint64 whichline);
     void makeBirthdayAndStatus(const QString &countryname);
     void fetchAddress(const QString &countryname);
     QString socialLink(int position, const QString &countryname) const;
@@ -111,7 +117,12 @@ private:
     HolidayClass m_holidays;
     IBANClass m_iban;
     QHash<QString, QStringList> m_countryNames;
-    QStringList m_columnNumbers; // "0" to "34", for the log lines // code -> names in the four languages
+    // code -> names in the four languages
+    // The log line of every column up to the record number, for m_logCountry.
+    Log *m_runLog = nullptr;
+    QString m_logCountry;
+    std::array<QByteArray, 35> m_logPrefix;
+    QByteArray m_logLine;
 
     // The group member of every column position; -1 outside the group.
     std::array<int, 35> m_personOf;
