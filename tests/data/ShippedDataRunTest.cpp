@@ -128,3 +128,55 @@ TEST(ShippedDataRun, EveryCountryGivesRealValues)
     checkRun(QStringLiteral("MSFLAZTCOIXDYJ"));
     checkRun(QStringLiteral("SFLRAZTCOIXDYJ"));
 }
+
+// Every column of the vocabulary for every country, in each output language:
+// no placeholder, no empty value where the column always has one, and the
+// country named in the output language.
+TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
+{
+    const QString allColumns = QStringLiteral("MSFLAZTECOBRUINXV89WHY123456D7QGJK0");
+    QMap<QString, QStringList> names;
+    for (const QStringList &row : sourceRows(QStringLiteral("Countries"), 2))
+        names.insert(row.value(0), row);
+    const QStringList placeholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
+                                      "No Forename", "No Lastname", "No Country"};
+    const QStringList always = {"Company", "Salutation", "Forename", "Address", "Zip", "Town", "Country",
+                                "Phone", "Birthday", "MaritalStatus", "Mail", "SeqNumber", "Passport",
+                                "CreditCard", "CC Expiration Date", "CC CVV", "Password", "AnyNumber",
+                                "Eye", "Linkedin", "Facebook", "Instagram", "Pinterest", "X", "Telegram",
+                                "IBAN", "DeliveryDay", "LongText", "Bitcoin", "UUID"};
+    constexpr int perCountry = 6;
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        QTemporaryDir output;
+        ASSERT_TRUE(output.isValid());
+        ConfigRecord config = ConfigKeys::DefaultRecord();
+        config.set(QStringLiteral("InputPath"), kTestData);
+        config.set(QStringLiteral("OutputPath"), output.path());
+        config.set(QStringLiteral("OutputFormat"), QStringLiteral("JSON"));
+        config.set(QStringLiteral("Language"), language);
+        config.set(QStringLiteral("Dataset"), kCountries.join(QLatin1Char(';')));
+        config.set(QStringLiteral("NumberRecords"), perCountry * kCountries.size());
+        config.set(QStringLiteral("ColumnOrder"), allColumns);
+        RandomSource::seed(77 + language);
+
+        RunClassDialog dialog(QStringLiteral(":/languages/en"),
+                              QDir(output.path()).filePath(QStringLiteral("run.log")), config);
+        ASSERT_FALSE(dialog.Run(false).isEmpty()) << dialog.errorString().toStdString();
+        const RecordStore &values = dialog.run().values();
+        for (int c = 0; c < kCountries.size(); ++c) {
+            const QString &code = kCountries.at(c);
+            SCOPED_TRACE(code.toStdString());
+            for (qint64 row = qint64(c) * perCountry; row < qint64(c + 1) * perCountry; ++row) {
+                for (const QString &name : ConfigClass::ListOfAllColumns()) {
+                    const QString value = values.value(column(name), row);
+                    for (const QString &placeholder : placeholders)
+                        EXPECT_FALSE(value.contains(placeholder)) << name.toStdString() << ": " << value.toStdString();
+                }
+                for (const QString &name : always)
+                    EXPECT_FALSE(values.value(column(name), row).isEmpty()) << name.toStdString();
+                EXPECT_EQ(values.value(column(QStringLiteral("Country")), row), names.value(code).value(1 + language));
+            }
+        }
+    }
+}
