@@ -1,7 +1,7 @@
 #include "CheckConfig.h"
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
-#include "TempConfigHome.h"
+#include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST(CheckConfig, RequiredKeysAreTheSettingKeysLessFive)
 
 TEST(CheckConfig, ReportsMissingKeysInRequiredOrder)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     const QString path = home.configFile("examined.json");
     QStringList allButThree = ConfigKeys::DefaultRecord().keys();
     for (const char *kept : {"InputPath", "Language", "Dataset"})
@@ -125,7 +125,7 @@ TEST(CheckConfig, ReportsMissingKeysInRequiredOrder)
 
 TEST(CheckConfig, UnreadableOrEmptyFilesAreNotComplete)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     const QString path = home.configFile("broken.json");
     const struct
     {
@@ -140,7 +140,7 @@ TEST(CheckConfig, UnreadableOrEmptyFilesAreNotComplete)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TempConfigHome::writeBytes(path, c.bytes);
+        TempConfigDir::writeBytes(path, c.bytes);
         const auto [complete, missing] = CheckConfig().Check(path);
         EXPECT_FALSE(complete);
         EXPECT_EQ(missing, CheckConfig::All_Config());
@@ -152,7 +152,7 @@ TEST(CheckConfig, UnreadableOrEmptyFilesAreNotComplete)
 
 TEST(CheckConfig, ExaminesTheNamedFileOrTheDefaultAndNeverWrites)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     ASSERT_TRUE(storage.InitConfig().ok);
     const QString named = home.configFile("other.json");
@@ -164,17 +164,17 @@ TEST(CheckConfig, ExaminesTheNamedFileOrTheDefaultAndNeverWrites)
     // The default file damaged, the named one whole: only the named one counts.
     writeConfig(named, {});
     writeConfig(storage.GetConfigFile(), {"Eye", "UUID_czech"});
-    const QByteArray before = TempConfigHome::readBytes(named);
+    const QByteArray before = TempConfigDir::readBytes(named);
     const QDateTime stamp = QFileInfo(named).lastModified();
     EXPECT_TRUE(CheckConfig().Check(named).first);
     EXPECT_EQ(CheckConfig().Check(QString()).second, QStringList({"Eye", "UUID_czech"}));
-    EXPECT_EQ(TempConfigHome::readBytes(named), before);
+    EXPECT_EQ(TempConfigDir::readBytes(named), before);
     EXPECT_EQ(QFileInfo(named).lastModified(), stamp);
 }
 
 TEST(CheckConfig, ConsoleReport)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     ASSERT_TRUE(storage.InitConfig().ok);
     {

@@ -1,12 +1,13 @@
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
 #include "ConfigMaintenance.h"
-#include "TempConfigHome.h"
+#include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -108,16 +109,16 @@ TEST(ConfigMaintenance, OlderListLinesBecomeTypedEntries)
 
 TEST(ConfigMaintenance, ConvertsTheOlderConfigurationToJson)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     std::ostringstream out;
     ConfigMaintenance maintenance(storage, std::cin, out);
     EXPECT_FALSE(maintenance.Convert_Config_to_JSON()); // no older file yet
     EXPECT_FALSE(QFileInfo::exists(storage.GetConfigFile()));
 
-    TempConfigHome::writeBytes(home.configFile("Pelgano.config"),
-                               "# Pelgano\r\nInputPath:TestData\r\nLanguage:1\r\n"
-                               "JSONArray:True\r\nLOGFile:.log\r\nColumn_german:Straße\r\n");
+    TempConfigDir::writeBytes(home.configFile("Pelgano.config"),
+                              "# Pelgano\r\nInputPath:TestData\r\nLanguage:1\r\n"
+                              "JSONArray:True\r\nLOGFile:.log\r\nColumn_german:Straße\r\n");
     ASSERT_TRUE(maintenance.Convert_Config_to_JSON());
     EXPECT_EQ(pythonMembers(storage.GetConfigFile()),
               QString::fromUtf8("InputPath=str:TestData\nLanguage=int:1\nJSONArray=bool:True\n"
@@ -126,19 +127,19 @@ TEST(ConfigMaintenance, ConvertsTheOlderConfigurationToJson)
 
 TEST(ConfigMaintenance, ConvertsListedTemplatesInsideTheConfigurationDirectory)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     ConfigRecord config = ConfigKeys::DefaultRecord();
     ConfigClass::Add_Templates_To_Config(config, {"First", "Escape", "Absent", "First"},
                                          {"alpha", "../outside", "absent", "beta"},
                                          {"Input,", "Input,", "Input,", "Output,"});
     ASSERT_TRUE(storage.SaveConfig(config).ok);
-    TempConfigHome::writeBytes(home.configFile("alpha.config"),
-                               "Template:First\nTemplateincluded:Input,\nInputPath:A\n");
-    TempConfigHome::writeBytes(home.configFile("beta.config"),
-                               "Template:First\nTemplateincluded:Output,\nNumberRecords:7\n");
+    TempConfigDir::writeBytes(home.configFile("alpha.config"),
+                              "Template:First\nTemplateincluded:Input,\nInputPath:A\n");
+    TempConfigDir::writeBytes(home.configFile("beta.config"),
+                              "Template:First\nTemplateincluded:Output,\nNumberRecords:7\n");
     const QString outside = QFileInfo(home.configDir()).path();
-    TempConfigHome::writeBytes(QDir(outside).filePath("outside.config"), "Template:Evil\n");
+    TempConfigDir::writeBytes(QDir(outside).filePath("outside.config"), "Template:Evil\n");
 
     std::ostringstream out;
     ConfigMaintenance maintenance(storage, std::cin, out);
@@ -160,11 +161,11 @@ TEST(ConfigMaintenance, ConvertsListedTemplatesInsideTheConfigurationDirectory)
 
 TEST(ConfigMaintenance, ConfigDirectoriesAreFixed)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     ConfigMaintenance maintenance(storage);
     EXPECT_EQ(maintenance.Config_Dir(1), home.home() + "/Documents/Pelgano/ConfigData");
-    EXPECT_EQ(maintenance.Config_Dir(2), home.work() + "/ConfigData");
+    EXPECT_EQ(maintenance.Config_Dir(2), home.cwd() + "/ConfigData");
     EXPECT_EQ(maintenance.Config_Dir(3), home.home() + "/Pelgano/ConfigData");
     for (int other : {0, 4, -1})
         EXPECT_TRUE(maintenance.Config_Dir(other).isEmpty());
@@ -172,19 +173,19 @@ TEST(ConfigMaintenance, ConfigDirectoriesAreFixed)
 
 TEST(ConfigMaintenance, CopyKeepsStampsAndPermissionsRemoveSparesDirectories)
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     std::ostringstream out;
     ConfigMaintenance maintenance(storage, std::cin, out);
     const QString src = home.root() + "/src";
     const QString dst = home.root() + "/dst";
-    TempConfigHome::writeBytes(src + "/a.json", "{}");
-    TempConfigHome::writeBytes(src + "/b.txt", "text");
-    TempConfigHome::writeBytes(src + "/.hidden", "h");
+    TempConfigDir::writeBytes(src + "/a.json", "{}");
+    TempConfigDir::writeBytes(src + "/b.txt", "text");
+    TempConfigDir::writeBytes(src + "/.hidden", "h");
     setOldStamp(src + "/a.json");
     QFile::setPermissions(src + "/a.json", QFile::ReadOwner | QFile::WriteOwner);
-    TempConfigHome::writeBytes(dst + "/old.json", "old");
-    TempConfigHome::writeBytes(dst + "/keep/inner.json", "inner");
+    TempConfigDir::writeBytes(dst + "/old.json", "old");
+    TempConfigDir::writeBytes(dst + "/keep/inner.json", "inner");
 
     EXPECT_TRUE(maintenance.Remove_ConfigDir(dst + "/*.json"));
     EXPECT_EQ(fileNames(dst), QStringList({"keep"}));
@@ -204,12 +205,12 @@ TEST(ConfigMaintenance, CopyKeepsStampsAndPermissionsRemoveSparesDirectories)
     EXPECT_EQ(fileNames(dst), QStringList({"a.json", "b.txt", "keep"}));
     EXPECT_EQ(QFileInfo(dst + "/a.json").lastModified(), QFileInfo(src + "/a.json").lastModified());
     EXPECT_EQ(QFile::permissions(dst + "/a.json"), QFile::permissions(src + "/a.json"));
-    EXPECT_EQ(TempConfigHome::readBytes(dst + "/b.txt"), "text");
+    EXPECT_EQ(TempConfigDir::readBytes(dst + "/b.txt"), "text");
 
     // Copying again overwrites; copying into a missing directory fails.
-    TempConfigHome::writeBytes(src + "/b.txt", "newer");
+    TempConfigDir::writeBytes(src + "/b.txt", "newer");
     EXPECT_TRUE(maintenance.Copy_ConfigDir(src + "/b.txt", dst));
-    EXPECT_EQ(TempConfigHome::readBytes(dst + "/b.txt"), "newer");
+    EXPECT_EQ(TempConfigDir::readBytes(dst + "/b.txt"), "newer");
     out.str("");
     EXPECT_FALSE(maintenance.Copy_ConfigDir(src + "/*", home.root() + "/missing"));
     EXPECT_EQ(out.str().rfind("CONFIG FILES TO COPY IN DIR: " + (home.root() + "/missing").toStdString()
@@ -225,7 +226,7 @@ namespace {
 // source directory and two copies that the command may replace.
 struct CommandFixture
 {
-    TempConfigHome home;
+    TempConfigDir home;
     ConfigClass storage;
     QString source, copy1, copy2;
 
@@ -245,10 +246,10 @@ struct CommandFixture
         source = probe.Config_Dir(1);
         copy1 = probe.Config_Dir(2);
         copy2 = probe.Config_Dir(3);
-        TempConfigHome::writeBytes(source + "/Pelgano.json", "{\"from\":\"source\"}");
-        TempConfigHome::writeBytes(source + "/language.txt", ":/languages/de");
-        TempConfigHome::writeBytes(copy1 + "/old1.json", "{}");
-        TempConfigHome::writeBytes(copy2 + "/old2.json", "{}");
+        TempConfigDir::writeBytes(source + "/Pelgano.json", "{\"from\":\"source\"}");
+        TempConfigDir::writeBytes(source + "/language.txt", ":/languages/de");
+        TempConfigDir::writeBytes(copy1 + "/old1.json", "{}");
+        TempConfigDir::writeBytes(copy2 + "/old2.json", "{}");
     }
 
     std::string run(const std::string &answers, int *code = nullptr)
@@ -285,7 +286,7 @@ TEST(ConfigMaintenance, CommandReplacesCopiesOnlyOnAnExplicitYes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answers);
         CommandFixture f;
-        const QByteArray before = TempConfigHome::readBytes(f.storage.GetConfigFile());
+        const QByteArray before = TempConfigDir::readBytes(f.storage.GetConfigFile());
         int code = -1;
         const std::string out = f.run(c.answers, &code);
         EXPECT_EQ(code, 0);
@@ -299,7 +300,7 @@ TEST(ConfigMaintenance, CommandReplacesCopiesOnlyOnAnExplicitYes)
             EXPECT_FALSE(config.contains("Template_000001"));
             EXPECT_EQ(config.keys().at(304), "Template_000000");
         } else {
-            EXPECT_EQ(TempConfigHome::readBytes(f.storage.GetConfigFile()), before);
+            EXPECT_EQ(TempConfigDir::readBytes(f.storage.GetConfigFile()), before);
         }
         const QStringList sourceFiles = {"Pelgano.json", "language.txt"};
         EXPECT_EQ(fileNames(f.copy1), c.firstReplaced ? sourceFiles : QStringList({"old1.json"}));
@@ -325,11 +326,11 @@ TEST(ConfigMaintenance, CommandNeverEmptiesACopyWithoutSomethingToPutThere)
 TEST(ConfigMaintenance, CommandStopsWhenTheConfigurationCannotBeRead)
 {
     CommandFixture f;
-    TempConfigHome::writeBytes(f.storage.GetConfigFile(), "[1]");
+    TempConfigDir::writeBytes(f.storage.GetConfigFile(), "[1]");
     int code = 0;
     const std::string out = f.run("y\ny\ny\n", &code);
     EXPECT_EQ(code, 1);
     EXPECT_NE(out.find("Error in Reading Configuration"), std::string::npos);
-    EXPECT_EQ(TempConfigHome::readBytes(f.storage.GetConfigFile()), "[1]");
+    EXPECT_EQ(TempConfigDir::readBytes(f.storage.GetConfigFile()), "[1]");
     EXPECT_EQ(fileNames(f.copy1), QStringList({"old1.json"}));
 }

@@ -1,6 +1,8 @@
 #include "TempConfigDir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 TempConfigDir::TempConfigDir()
 {
@@ -33,4 +35,18 @@ QString TempConfigDir::inputDir() const
 QString TempConfigDir::configFile(const QString &name) const
 {
     return configDir() + QLatin1Char('/') + name;
+}
+
+void TempConfigDir::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+QByteArray TempConfigDir::readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -2,6 +2,7 @@
 
 #include "FakePlatform.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -16,6 +17,8 @@ public:
     TempConfigDir();
 
     bool isValid() const { return m_valid; }
+    // The temporary directory that holds home and the working directory.
+    QString root() const { return m_root.path(); }
     QString home() const;
     QString cwd() const;
     QString configDir() const; // exists
@@ -23,6 +26,11 @@ public:
     // Path of NAME inside the configuration directory.
     QString configFile(const QString &name) const;
     FakePlatform &platform() const { return *m_platform; }
+
+    // Writes BYTES to PATH, making the directories on the way.
+    static void writeBytes(const QString &path, const QByteArray &bytes);
+    // The content of PATH; empty when it cannot be read.
+    static QByteArray readBytes(const QString &path);
 
 private:
     QTemporaryDir m_root;
