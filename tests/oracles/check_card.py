@@ -2,10 +2,11 @@
 the length of their scheme (American Express 15 digits, Diners Club 14,
 the other generated schemes 16); listed test numbers are kept whole.
 Argument: the program that prints them, the data-table directory."""
-import subprocess
 import sys
 
 from stdnum import luhn
+
+from oracle_common import printed_lines, report
 
 PREFIXES = [("34", 15), ("37", 15), ("36", 14), ("6011", 16), ("35", 16), ("62", 16),
             ("50", 16), ("4", 16), ("5", 16)]
@@ -19,8 +20,7 @@ def main():
             number = line.split(";")[1].replace(" ", "")
             if number.isdigit() and luhn.is_valid(number):
                 listed.add(number)
-    lines = subprocess.run([program, "card", tables], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
+    lines = printed_lines(program, "card", tables)
     errors = []
     for line in lines:
         _, kind, value = line.split(" ", 2)
@@ -37,10 +37,7 @@ def main():
         length = next((n for prefix, n in PREFIXES if digits.startswith(prefix)), None)
         if length != len(digits):
             errors.append(f"{line}: {len(digits)} digits, scheme wants {length}")
-    for error in errors[:30]:
-        print(error)
-    print(f"{len(lines)} card numbers, {len(errors)} errors")
-    return 1 if errors else 0
+    return report(errors, f"{len(lines)} card numbers, {len(errors)} errors", limit=30)
 
 
 if __name__ == "__main__":

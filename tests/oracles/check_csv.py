@@ -6,13 +6,12 @@ usage: check_csv.py RESULT EXPECTED.json
 EXPECTED holds delimiter, quotechar, lineterminator, header, rows."""
 import csv
 import io
-import json
-import sys
+
+from oracle_common import judge, load_expected, run_result_check
 
 
 def main(result_path, expected_path):
-    with open(expected_path, encoding="utf-8") as f:
-        expected = json.load(f)
+    expected = load_expected(expected_path)
     with open(result_path, "rb") as f:
         raw = f.read()
     text = raw.decode("utf-8")  # raises on invalid UTF-8
@@ -35,10 +34,7 @@ def main(result_path, expected_path):
     return None
 
 
-
 def self_test():
-    from writer_oracle_selftest import judge
-
     expected = {"delimiter": ";", "quotechar": '"', "lineterminator": "\r\n",
                 "header": ["a", "b"], "rows": [["x;y", 'q"']]}
     return judge(main, [
@@ -49,9 +45,4 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-test"]:
-        sys.exit(self_test())
-    problem = main(sys.argv[1], sys.argv[2])
-    if problem:
-        print(problem)
-        sys.exit(1)
+    run_result_check(main, self_test)

@@ -3,12 +3,13 @@ character class of every position and ISO 7064 MOD 97-10 (national check
 digits are not the engine's business). Countries the registry of this
 python-stdnum lacks are checked for length and MOD 97-10 alone.
 Arguments: the program that prints them, the data-table directory."""
-import subprocess
 import sys
 
 from stdnum import iban
 from stdnum.exceptions import InvalidComponent
 from stdnum.iso7064 import mod_97_10
+
+from oracle_common import printed_lines, report
 
 NO_IBAN = {"US", "CA", "IN", "MX", "AM", "ID", "AU", "JP", "NZ", "ZA", "KG"}
 
@@ -20,8 +21,7 @@ def main():
         for line in f.read().splitlines()[1:]:
             fields = line.split(";")
             lengths[fields[0]] = (fields[1], int(fields[2]))
-    lines = subprocess.run([program, "iban", tables], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
+    lines = printed_lines(program, "iban", tables)
     errors, seen = [], set()
     for line in lines:
         _, country, value = line.split(" ", 2)
@@ -43,10 +43,8 @@ def main():
     missing = set(lengths) - seen - NO_IBAN
     if missing:
         errors.append(f"no IBANs for {sorted(missing)}")
-    for error in errors[:30]:
-        print(error)
-    print(f"{len(lines)} IBANs of {len(seen)} countries, {len(errors)} errors")
-    return 1 if errors else 0
+    return report(errors, f"{len(lines)} IBANs of {len(seen)} countries, {len(errors)} errors",
+                  limit=30)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@ characters in strings, no duplicate keys) and compares the records.
 usage: check_json.py RESULT EXPECTED.json
 EXPECTED holds array (bool) and records (a list of objects, in order)."""
 import json
-import sys
+
+from oracle_common import judge, load_expected, run_result_check
 
 
 def no_duplicates(pairs):
@@ -16,8 +17,7 @@ def no_duplicates(pairs):
 
 
 def main(result_path, expected_path):
-    with open(expected_path, encoding="utf-8") as f:
-        expected = json.load(f)
+    expected = load_expected(expected_path)
     with open(result_path, "rb") as f:
         text = f.read().decode("utf-8")
     decoder = json.JSONDecoder(strict=True, object_pairs_hook=no_duplicates)
@@ -40,10 +40,7 @@ def main(result_path, expected_path):
     return None
 
 
-
 def self_test():
-    from writer_oracle_selftest import judge
-
     expected = {"array": True, "records": [{"a": "x\ny", "b": None}]}
     return judge(main, [
         ("escaped", b'[{"a":"x\\ny","b":null}]\n', expected, True),
@@ -55,9 +52,4 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-test"]:
-        sys.exit(self_test())
-    problem = main(sys.argv[1], sys.argv[2])
-    if problem:
-        print(problem)
-        sys.exit(1)
+    run_result_check(main, self_test)

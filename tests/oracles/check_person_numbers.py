@@ -1,7 +1,6 @@
 """Validates the engine's Czech/Slovak birth numbers and German/Belgian VAT
 numbers with python-stdnum. Argument: the program that prints them."""
 import datetime
-import subprocess
 import sys
 
 from stdnum.be import vat as be_vat
@@ -9,10 +8,11 @@ from stdnum.cz import rc as cz_rc
 from stdnum.de import vat as de_vat
 from stdnum.sk import rc as sk_rc
 
+from oracle_common import printed_lines, report
+
 
 def main():
-    lines = subprocess.run([sys.argv[1]], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
+    lines = printed_lines(sys.argv[1])
     errors = []
     checked = 0
     for line in lines:
@@ -42,9 +42,7 @@ def main():
         checked += 1
     if not checked:
         errors.append("no values printed")
-    for error in errors[:20]:
-        print(error)
-    return 1 if errors else 0
+    return report(errors, limit=20)
 
 
 if __name__ == "__main__":

@@ -5,13 +5,14 @@ module, or the sqlite3 program when asked) and compares the table.
 usage: check_sql.py RESULT EXPECTED.json [--cli]
 EXPECTED holds table, columns, rows (null for NULL) and widths_cover (bool:
 every VARCHAR width is at least the longest value of its column)."""
-import json
 import os
 import re
 import sqlite3
 import subprocess
 import sys
 import tempfile
+
+from oracle_common import judge, load_expected, run_result_check
 
 
 def run_script(text, use_cli):
@@ -28,8 +29,7 @@ def run_script(text, use_cli):
 
 
 def main(result_path, expected_path, use_cli):
-    with open(expected_path, encoding="utf-8") as f:
-        expected = json.load(f)
+    expected = load_expected(expected_path)
     with open(result_path, "rb") as f:
         text = f.read().decode("utf-8")
     db = run_script(text, use_cli)
@@ -57,10 +57,7 @@ def main(result_path, expected_path, use_cli):
     return None
 
 
-
 def self_test():
-    from writer_oracle_selftest import judge
-
     expected = {"table": "T", "columns": ["a b"], "rows": [["it's"], [None]]}
     script = b'CREATE TABLE "T" ("a b" VARCHAR(3));\ninsert into "T" ("a b")\nvalues (%s);\n'
     return judge(main, [
@@ -72,9 +69,4 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-test"]:
-        sys.exit(self_test())
-    problem = main(sys.argv[1], sys.argv[2], "--cli" in sys.argv[3:])
-    if problem:
-        print(problem)
-        sys.exit(1)
+    run_result_check(main, self_test, "--cli" in sys.argv[3:])

@@ -1,13 +1,13 @@
 """Validates the engine's UUIDs with Python's uuid module: 36 characters,
 version 4, RFC 4122 variant. Argument: the program that prints them."""
-import subprocess
 import sys
 import uuid
 
+from oracle_common import printed_lines, report
+
 
 def main():
-    lines = subprocess.run([sys.argv[1], "uuid"], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
+    lines = printed_lines(sys.argv[1], "uuid")
     errors = []
     for line in lines:
         value = line.split(" ", 1)[1]
@@ -22,10 +22,7 @@ def main():
             errors.append(f"{value}: version {parsed.version}, variant {parsed.variant}")
     if len(set(lines)) != len(lines):
         errors.append("repeated UUIDs")
-    for error in errors[:30]:
-        print(error)
-    print(f"{len(lines)} UUIDs, {len(errors)} errors")
-    return 1 if errors else 0
+    return report(errors, f"{len(lines)} UUIDs, {len(errors)} errors", limit=30)
 
 
 if __name__ == "__main__":

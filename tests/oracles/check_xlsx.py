@@ -9,16 +9,14 @@ A workbook written row by row keeps its texts inline, where openpyxl leaves
 the _xHHHH_ escapes of control characters (a carriage return is _x000D_) as
 they stand; they are decoded here as the workbook format and Excel read
 them."""
-import json
-import sys
-
 import openpyxl
 from openpyxl.utils.escape import unescape
 
+from oracle_common import judge, load_expected, run_result_check
+
 
 def main(result_path, expected_path):
-    with open(expected_path, encoding="utf-8") as f:
-        expected = json.load(f)
+    expected = load_expected(expected_path)
     book = openpyxl.load_workbook(result_path, read_only=True)
     if book.sheetnames != [expected["sheet"]]:
         return "sheets %r, want %r" % (book.sheetnames, [expected["sheet"]])
@@ -33,10 +31,7 @@ def main(result_path, expected_path):
     return None
 
 
-
 def self_test():
-    from writer_oracle_selftest import judge
-
     import io
     def book(sheet_name):
         wb = openpyxl.Workbook()
@@ -55,9 +50,4 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-test"]:
-        sys.exit(self_test())
-    problem = main(sys.argv[1], sys.argv[2])
-    if problem:
-        print(problem)
-        sys.exit(1)
+    run_result_check(main, self_test)

@@ -4,14 +4,13 @@ root, the record elements and their fields.
 
 usage: check_xml.py RESULT EXPECTED.json
 EXPECTED holds root, record, fields (element names) and rows (texts)."""
-import json
-import sys
 import xml.etree.ElementTree as ET
+
+from oracle_common import judge, load_expected, run_result_check
 
 
 def main(result_path, expected_path):
-    with open(expected_path, encoding="utf-8") as f:
-        expected = json.load(f)
+    expected = load_expected(expected_path)
     root = ET.parse(result_path).getroot()
     if root.tag != expected["root"]:
         return "root is %r, want %r" % (root.tag, expected["root"])
@@ -28,10 +27,7 @@ def main(result_path, expected_path):
     return None
 
 
-
 def self_test():
-    from writer_oracle_selftest import judge
-
     expected = {"root": "R", "record": "E", "fields": ["a"], "rows": [["x & <y>"]]}
     return judge(main, [
         ("escaped", b"<R><E><a>x &amp; &lt;y></a></E></R>", expected, True),
@@ -41,9 +37,4 @@ def self_test():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-test"]:
-        sys.exit(self_test())
-    problem = main(sys.argv[1], sys.argv[2])
-    if problem:
-        print(problem)
-        sys.exit(1)
+    run_result_check(main, self_test)
