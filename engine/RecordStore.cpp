@@ -1,5 +1,7 @@
 #include "RecordStore.h"
 
+#include "Utf8.h"
+
 void RecordStore::clear()
 {
     m_expected = 0;
@@ -32,7 +34,7 @@ void RecordStore::append(int column, const QString &value)
     if (row == sample && m_expected > sample)
         c.text.reserve(c.text.size() / sample * m_expected * 11 / 10);
     c.starts.push_back(c.text.size());
-    c.text.append(value.toUtf8());
+    Utf8::append(c.text, value);
     c.longest = qMax<qint64>(c.longest, value.size());
 }
 
@@ -44,15 +46,21 @@ qint64 RecordStore::size(int column) const
 
 QString RecordStore::value(int column, qint64 row) const
 {
+    const QByteArrayView text = utf8(column, row);
+    return text.isEmpty() ? QString() : QString::fromUtf8(text);
+}
+
+QByteArrayView RecordStore::utf8(int column, qint64 row) const
+{
     if (!validColumn(column))
-        return QString();
+        return QByteArrayView();
     const Column &c = m_columns[static_cast<size_t>(column)];
     const qint64 count = static_cast<qint64>(c.starts.size());
     if (row < 0 || row >= count)
-        return QString();
+        return QByteArrayView();
     const qint64 begin = c.starts[static_cast<size_t>(row)];
     const qint64 end = row + 1 < count ? c.starts[static_cast<size_t>(row + 1)] : c.text.size();
-    return QString::fromUtf8(c.text.constData() + begin, end - begin);
+    return QByteArrayView(c.text.constData() + begin, end - begin);
 }
 
 qint64 RecordStore::maxLength(int column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,8 @@ public:
     qint64 size(int column) const;
     // The text of the record; empty for a position the column does not hold.
     QString value(int column, qint64 row) const;
+    // The same text as it is held, in UTF-8; valid until the next append.
+    QByteArrayView utf8(int column, qint64 row) const;
     // Length in characters of the longest text of the column.
     qint64 maxLength(int column) const;
     // Bytes held by the texts and offsets, for the benchmark's curiosity.

@@ -9,6 +9,9 @@ CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV")
         m_delimiter = CSVDelimiter(config());
         m_quote = CSVQuote(config());
     }
+    m_delimiterUtf8 = m_delimiter.toUtf8();
+    m_quoteUtf8 = m_quote.toUtf8();
+    m_lineBreakUtf8 = lineBreak().toUtf8();
 }
 
 QString CsvWriter::Field(const QString &text) const
@@ -44,9 +47,35 @@ bool CsvWriter::writeHeading()
     return true;
 }
 
+void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
+{
+    // Delimiters and quote characters are ASCII, so their bytes never occur
+    // inside a multi-byte character.
+    const QByteArrayView quote = m_quoteUtf8;
+    if (quote.isEmpty()) {
+        const bool needsQuotes = (!m_delimiterUtf8.isEmpty() && text.contains(QByteArrayView(m_delimiterUtf8)))
+                                 || text.contains('"') || text.contains('\r') || text.contains('\n')
+                                 || (text.isEmpty() && context().columns.size() == 1);
+        if (!needsQuotes) {
+            line.append(text);
+            return;
+        }
+    }
+    const QByteArrayView enclosing = quote.isEmpty() ? QByteArrayView("\"") : quote;
+    line.append(enclosing);
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(enclosing); at >= 0; at = text.indexOf(enclosing, from)) {
+        line.append(text.sliced(from, at + enclosing.size() - from));
+        line.append(enclosing);
+        from = at + enclosing.size();
+    }
+    line.append(text.sliced(from));
+    line.append(enclosing);
+}
+
 void CsvWriter::startRecord()
 {
-    m_line.clear();
+    m_line.resize(0); // keeps the room
 }
 
 bool CsvWriter::writeRecord(qint64 record)
@@ -54,13 +83,14 @@ bool CsvWriter::writeRecord(qint64 record)
     const QVector<OutputColumn> &columns = context().columns;
     for (int i = 0; i < columns.size(); ++i) {
         if (i > 0)
-            m_line += m_delimiter;
-        m_line += Field(fieldValue(columns.at(i), record));
+            m_line.append(m_delimiterUtf8);
+        appendField(m_line, fieldUtf8(columns.at(i), record, m_scratch));
     }
     return true;
 }
 
 void CsvWriter::endRecord(bool /*lastRecord*/)
 {
-    append(m_line + lineBreak());
+    m_line.append(m_lineBreakUtf8);
+    appendUtf8(m_line);
 }

@@ -18,8 +18,14 @@ private:
     void startRecord() override;
     bool writeRecord(qint64 record) override;
     void endRecord(bool lastRecord) override;
+    // Field() on UTF-8, appended to the line.
+    void appendField(QByteArray &line, QByteArrayView text) const;
 
     QString m_delimiter;
     QString m_quote;
-    QString m_line;
+    QByteArray m_delimiterUtf8;
+    QByteArray m_quoteUtf8;
+    QByteArray m_lineBreakUtf8;
+    QByteArray m_line;
+    QByteArray m_scratch;
 };

@@ -150,20 +150,40 @@ QString OutputWriter::CSVLineBreak(const ConfigRecord &config)
     return QString();
 }
 
+namespace {
+bool translated(const WriterContext &context, const OutputColumn &column)
+{
+    return context.translate
+        && (column.index == SalutationIndex || column.index == MaritalStatusIndex || column.index == EyeIndex);
+}
+} // namespace
+
 QString OutputWriter::fieldValue(const OutputColumn &column, qint64 record) const
 {
     const QString stored = m_context.values->value(column.index, record);
-    if (m_context.translate
-        && (column.index == SalutationIndex || column.index == MaritalStatusIndex
-            || column.index == EyeIndex))
+    if (translated(m_context, column))
         return m_context.translate(column.name, stored);
     return stored;
+}
+
+QByteArrayView OutputWriter::fieldUtf8(const OutputColumn &column, qint64 record, QByteArray &scratch) const
+{
+    if (!translated(m_context, column))
+        return m_context.values->utf8(column.index, record);
+    scratch = fieldValue(column, record).toUtf8();
+    return scratch;
 }
 
 void OutputWriter::append(const QString &piece)
 {
     if (m_context.output)
         m_context.output->append(piece);
+}
+
+void OutputWriter::appendUtf8(QByteArrayView piece)
+{
+    if (m_context.output)
+        m_context.output->appendUtf8(piece);
 }
 
 bool OutputWriter::fail(const QString &message)

@@ -94,7 +94,11 @@ protected:
 
     // The value as written: Salutation, MaritalStatus and Eye translated.
     QString fieldValue(const OutputColumn &column, qint64 record) const;
+    // The same in UTF-8: a view of the stored text, or of scratch where the
+    // value is translated.
+    QByteArrayView fieldUtf8(const OutputColumn &column, qint64 record, QByteArray &scratch) const;
     void append(const QString &piece);
+    void appendUtf8(QByteArrayView piece);
     bool fail(const QString &message);
     void log(const QString &line) const;
 

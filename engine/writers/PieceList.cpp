@@ -1,5 +1,7 @@
 #include "PieceList.h"
 
+#include "Utf8.h"
+
 void PieceList::clear()
 {
     m_bytes.clear();
@@ -19,11 +21,19 @@ void PieceList::reserve(qint64 bytes, qint64 pieces)
 
 void PieceList::append(const QString &piece)
 {
-    const QByteArray utf8 = piece.toUtf8();
     if (size() % CheckpointStep == 0)
         m_checkpoints.push_back(m_bytes.size());
-    m_lengths.push_back(static_cast<quint32>(utf8.size()));
-    m_bytes.append(utf8);
+    const qsizetype start = m_bytes.size();
+    Utf8::append(m_bytes, piece);
+    m_lengths.push_back(static_cast<quint32>(m_bytes.size() - start));
+}
+
+void PieceList::appendUtf8(QByteArrayView piece)
+{
+    if (size() % CheckpointStep == 0)
+        m_checkpoints.push_back(m_bytes.size());
+    m_lengths.push_back(static_cast<quint32>(piece.size()));
+    m_bytes.append(piece);
 }
 
 QString PieceList::at(qint64 index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,8 @@ public:
     void reserve(qint64 bytes, qint64 pieces);
 
     void append(const QString &piece);
+    // The same for a piece already in UTF-8.
+    void appendUtf8(QByteArrayView piece);
 
     qint64 size() const { return static_cast<qint64>(m_lengths.size()); }
     bool isEmpty() const { return m_lengths.empty(); }
