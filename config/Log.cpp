@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 QString marker(int hyphens, const char *text)
@@ -75,17 +77,24 @@ bool Log::writeLine(QByteArrayView text)
         m_stampSecond = second;
         m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
-    m_buffer += m_stampText;
     const int millis = int(msecs - second * 1000);
-    if (millis != 0) {
-        // Microseconds, six digits: the clock gives milliseconds.
-        const char digits[7] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
-                                '0', '0', '0'};
-        m_buffer.append(digits, sizeof digits);
-    }
-    m_buffer += ' ';
-    m_buffer.append(text);
-    m_buffer += m_lineEnd;
+    // Microseconds, six digits: the clock gives milliseconds.
+    const char fraction[7] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
+                              '0', '0', '0'};
+    const qsizetype fractionSize = millis != 0 ? qsizetype(sizeof fraction) : 0;
+    // One resize and plain copies: this runs for every value of a run.
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + m_stampText.size() + fractionSize + 1 + text.size() + m_lineEnd.size());
+    char *out = m_buffer.data() + start;
+    auto put = [&out](const char *bytes, qsizetype count) {
+        std::memcpy(out, bytes, size_t(count));
+        out += count;
+    };
+    put(m_stampText.constData(), m_stampText.size());
+    put(fraction, fractionSize);
+    *out++ = ' ';
+    put(text.data(), text.size());
+    put(m_lineEnd.constData(), m_lineEnd.size());
     return m_buffer.size() < bufferBytes || writeBuffer();
 }
 

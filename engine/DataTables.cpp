@@ -8,11 +8,6 @@ const DataTable &emptyTable()
 }
 } // namespace
 
-QString DataTables::countryKey(const QString &code, const QString &stem)
-{
-    return code + QLatin1Char('_') + stem;
-}
-
 void DataTables::setWorld(const QString &name, const DataTable &table)
 {
     m_world.insert(name, table);
@@ -20,7 +15,7 @@ void DataTables::setWorld(const QString &name, const DataTable &table)
 
 void DataTables::setCountry(const QString &code, const QString &stem, const DataTable &table)
 {
-    m_country.insert(countryKey(code, stem), table);
+    m_country[code].insert(stem, table);
 }
 
 const DataTable &DataTables::world(const QString &name) const
@@ -31,13 +26,17 @@ const DataTable &DataTables::world(const QString &name) const
 
 const DataTable &DataTables::country(const QString &code, const QString &stem) const
 {
-    const auto it = m_country.constFind(countryKey(code, stem));
-    return it == m_country.constEnd() ? emptyTable() : *it;
+    const auto tables = m_country.constFind(code);
+    if (tables == m_country.constEnd())
+        return emptyTable();
+    const auto it = tables->constFind(stem);
+    return it == tables->constEnd() ? emptyTable() : *it;
 }
 
 bool DataTables::hasCountry(const QString &code, const QString &stem) const
 {
-    return m_country.contains(countryKey(code, stem));
+    const auto tables = m_country.constFind(code);
+    return tables != m_country.constEnd() && tables->contains(stem);
 }
 
 void DataTables::clear()

@@ -24,8 +24,7 @@ public:
     void clear();
 
 private:
-    static QString countryKey(const QString &code, const QString &stem);
-
     QHash<QString, DataTable> m_world;
-    QHash<QString, DataTable> m_country;
+    // By code, then stem: a lookup builds no key text.
+    QHash<QString, QHash<QString, DataTable>> m_country;
 };

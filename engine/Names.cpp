@@ -30,6 +30,41 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// QDate::toString for the formats used here ("dd", "MM" and "yyyy" between
+// separators) without its locale machinery; it runs once per birthday.
+QString formatDate(const QDate &date, QLatin1String format)
+{
+    if (date.year() < 1000 || date.year() > 9999)
+        return date.toString(format);
+    QString text(format.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    auto digits = [&out](int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            out[i] = QChar(u'0' + value % 10);
+            value /= 10;
+        }
+        out += width;
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QLatin1String rest = format.sliced(i);
+        if (rest.startsWith(QLatin1String("yyyy"))) {
+            digits(date.year(), 4);
+            i += 4;
+        } else if (rest.startsWith(QLatin1String("dd"))) {
+            digits(date.day(), 2);
+            i += 2;
+        } else if (rest.startsWith(QLatin1String("MM"))) {
+            digits(date.month(), 2);
+            i += 2;
+        } else {
+            *out++ = QChar(QLatin1Char(format.at(i)));
+            ++i;
+        }
+    }
+    text.resize(out - text.constData());
+    return text;
+}
+
 } // namespace
 
 Names::Settings Names::Settings::fromConfig(const ConfigRecord &config, int outputLanguage)
@@ -167,7 +202,7 @@ Names::Birthdate Names::createBirthdate(int minages, int maxages) const
         }
     }
     result.date = QDate(result.year, result.month, result.day);
-    result.text = result.date.toString(QStringLiteral("dd/MM/yyyy"));
+    result.text = formatDate(result.date, QLatin1String("dd/MM/yyyy"));
     return result;
 }
 
@@ -199,16 +234,14 @@ Names::Birthday Names::CreateBirthday(const QString &thisDataSet) const
         return result;
     }
     result.age = CalculateAge(date.date);
-    QString format;
+    QLatin1String format("dd/MM/yyyy");
     if (thisDataSet == QLatin1String("DE") || thisDataSet == QLatin1String("CZ"))
-        format = QStringLiteral("dd.MM.yyyy");
+        format = QLatin1String("dd.MM.yyyy");
     else if (thisDataSet == QLatin1String("US"))
-        format = QStringLiteral("MM/dd/yyyy");
+        format = QLatin1String("MM/dd/yyyy");
     else if (thisDataSet == QLatin1String("WORLD"))
-        format = QStringLiteral("yyyy-MM-dd");
-    else
-        format = QStringLiteral("dd/MM/yyyy");
-    result.formatted = date.date.toString(format);
+        format = QLatin1String("yyyy-MM-dd");
+    result.formatted = formatDate(date.date, format);
     return result;
 }
 

@@ -10,6 +10,7 @@
 
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -160,8 +161,6 @@ void RecordAssembly::logColumn(const QString &countryname, int column, qint64 wh
         m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column) + " NAME="
             + VarLists::names.at(column).toUtf8() + " LINE=";
     }
-    m_logLine.resize(0); // keeps the room
-    m_logLine.append(m_logPrefix[size_t(column)]);
     // The record number, without a temporary.
     char digits[24];
     char *end = digits + sizeof digits;
@@ -174,7 +173,10 @@ void RecordAssembly::logColumn(const QString &countryname, int column, qint64 wh
     } while (rest != 0);
     if (negative)
         *--p = '-';
-    m_logLine.append(p, end - p);
+    const QByteArray &prefix = m_logPrefix[size_t(column)];
+    m_logLine.resize(prefix.size() + (end - p)); // keeps the room
+    std::memcpy(m_logLine.data(), prefix.constData(), size_t(prefix.size()));
+    std::memcpy(m_logLine.data() + prefix.size(), p, size_t(end - p));
     if (m_runLog)
         m_runLog->WriteLogUtf8(m_logLine);
     else
