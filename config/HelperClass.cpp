@@ -49,12 +49,12 @@ namespace {
 
 QString randomFrom(int n, char first, int span)
 {
-    QString result;
     if (n < 1)
-        return result;
-    result.reserve(n);
+        return QString();
+    QString result(n, Qt::Uninitialized);
+    QChar *out = result.data();
     for (int i = 0; i < n; ++i)
-        result.append(QLatin1Char(static_cast<char>(first + RandomSource::uniform(0, span - 1))));
+        out[i] = QLatin1Char(static_cast<char>(first + RandomSource::uniform(0, span - 1)));
     return result;
 }
 

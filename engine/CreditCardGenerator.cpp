@@ -40,7 +40,12 @@ int luhnTotal(const QString &digits, bool doubleRightmost)
 
 QString zeroPadded(qint64 value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0)
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    QString digits = QString::number(value);
+    if (digits.size() < width)
+        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
+    return digits;
 }
 
 } // namespace
@@ -85,15 +90,17 @@ QString CreditCardGenerator::generate_valid_credit_card(const QString &provider,
                                                         QString *error)
 {
     const Provider *found = nullptr;
-    QStringList names;
     for (const Provider &p : CARD_PREFIXES()) {
-        names << QString::fromLatin1(p.name);
         if (provider == QLatin1String(p.name))
             found = &p;
     }
     if (!found) {
-        if (error)
+        if (error) {
+            QStringList names;
+            for (const Provider &p : CARD_PREFIXES())
+                names << QString::fromLatin1(p.name);
             *error = QStringLiteral("Unsupported provider. Choose from: ") + names.join(QStringLiteral(", "));
+        }
         return QString();
     }
     if (length <= 0)
@@ -114,10 +121,14 @@ QString CreditCardGenerator::generate_formatted_card_number()
 
 QString CreditCardGenerator::groupInFours(const QString &digits)
 {
-    QStringList blocks;
-    for (int i = 0; i < digits.size(); i += 4)
-        blocks << digits.mid(i, 4);
-    return blocks.join(QLatin1Char(' '));
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 4);
+    for (qsizetype i = 0; i < digits.size(); i += 4) {
+        if (i > 0)
+            grouped += QLatin1Char(' ');
+        grouped += QStringView(digits).mid(i, 4);
+    }
+    return grouped;
 }
 
 QString CreditCardGenerator::FourBlocks(const QString &digits)

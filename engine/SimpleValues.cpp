@@ -80,15 +80,17 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
     }
     static const QVector<QChar> variants{QLatin1Char('8'), QLatin1Char('9'), QLatin1Char('a'), QLatin1Char('b')};
     QString text;
-    text.reserve(count + 4);
+    text.reserve(qMax(0, count) + 4);
+    text.resize(qMax(0, count));
+    QChar *out = text.data();
     for (int i = 0; i < count; ++i) {
         if (i == 12)
-            text += QLatin1Char('4');
+            out[i] = QLatin1Char('4');
         else if (i == 16)
-            text += variants.at(RandomSource::index(variants.size()));
+            out[i] = variants.at(RandomSource::index(variants.size()));
         else
-            text += pc.uuidChars.isEmpty() ? QLatin1Char('0')
-                                           : pc.uuidChars.at(RandomSource::index(pc.uuidChars.size()));
+            out[i] = pc.uuidChars.isEmpty() ? QChar(QLatin1Char('0'))
+                                            : pc.uuidChars.at(RandomSource::index(pc.uuidChars.size()));
     }
     for (const int position : {8, 13, 18, 23}) {
         if (position <= text.size())
