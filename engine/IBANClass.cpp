@@ -65,13 +65,14 @@ QPair<qint64, qint64> IBANClass::MinMax(qint64 mymin, qint64 mymax, qint64 absmi
 
 QString IBANClass::IBAN_Spaces(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 4);
-    for (int i = 0; i < text.size(); ++i) {
-        result += text.at(i);
+    QString result(text.size() + text.size() / 4, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        *out++ = text.at(i);
         if (i % 4 == 3)
-            result += QLatin1Char(' ');
+            *out++ = QLatin1Char(' ');
     }
+    result.resize(out - result.constData());
     while (result.endsWith(QLatin1Char(' ')))
         result.chop(1);
     return result;

@@ -77,9 +77,12 @@ QChar randomCapital()
 
 // Remainder modulo 97 of the number spelt by the text, letters counting 10 to
 // 35; -1 when a character is neither a letter nor an ASCII digit.
-int mod97(const QString &text)
+// The remainder carried on over the text; -1 for a character that is
+// neither a digit nor a letter.
+int mod97(QStringView text, int remainder = 0)
 {
-    int remainder = 0;
+    if (remainder < 0)
+        return remainder;
     for (const QChar ch : text) {
         const ushort u = ch.unicode();
         if (u >= '0' && u <= '9') {
@@ -118,8 +121,8 @@ QString IBANGenerator::generate_bban(const QString &country, const QString &bank
     if (it == layouts().constEnd())
         return QStringLiteral("N/A");
     const QString &positions = it->positions;
-    QString bban;
-    bban.reserve(positions.size());
+    QString bban(positions.size(), Qt::Uninitialized);
+    QChar *out = bban.data();
     // Each run of B or A positions reads the bank number from its start.
     int bankIndex = 0, branchIndex = 0, accountIndex = 0;
     QChar previous;
@@ -129,27 +132,27 @@ QString IBANGenerator::generate_bban(const QString &country, const QString &bank
         previous = letter;
         switch (letter.unicode()) {
         case 'B':
-            bban += bankIndex < bank.size() ? bank.at(bankIndex) : randomDigit();
+            *out++ = bankIndex < bank.size() ? bank.at(bankIndex) : randomDigit();
             ++bankIndex;
             break;
         case 'A':
             // Capitals fit both the letter and the alphanumeric registry classes.
-            bban += bankIndex < bank.size() ? bank.at(bankIndex) : randomCapital();
+            *out++ = bankIndex < bank.size() ? bank.at(bankIndex) : randomCapital();
             ++bankIndex;
             break;
         case 'S':
-            bban += branchIndex < branch.size() ? branch.at(branchIndex) : randomDigit();
+            *out++ = branchIndex < branch.size() ? branch.at(branchIndex) : randomDigit();
             ++branchIndex;
             break;
         case 'C':
-            bban += accountIndex < account.size() ? account.at(accountIndex) : randomDigit();
+            *out++ = accountIndex < account.size() ? account.at(accountIndex) : randomDigit();
             ++accountIndex;
             break;
         case 'L':
-            bban += randomCapital();
+            *out++ = randomCapital();
             break;
         default: // X, K, R
-            bban += randomDigit();
+            *out++ = randomDigit();
             break;
         }
     }
@@ -158,10 +161,12 @@ QString IBANGenerator::generate_bban(const QString &country, const QString &bank
 
 QString IBANGenerator::calculate_iban_checksum(const QString &country, const QString &bban)
 {
-    const int remainder = mod97(bban + country + QStringLiteral("00"));
+    const int remainder = mod97(u"00", mod97(country, mod97(bban)));
     if (remainder < 0)
         return QString();
-    return QStringLiteral("%1").arg(98 - remainder, 2, 10, QLatin1Char('0'));
+    const int check = 98 - remainder; // 2 to 98
+    const QChar digits[2] = {QChar(u'0' + check / 10), QChar(u'0' + check % 10)};
+    return QString(digits, 2);
 }
 
 QString IBANGenerator::generate_iban(const QString &country, const QString &bank,

@@ -34,7 +34,11 @@ QString twoDigits(int value)
 // separators) without its locale machinery; it runs once per birthday.
 QString formatDate(const QDate &date, QLatin1String format)
 {
-    if (date.year() < 1000 || date.year() > 9999)
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
         return date.toString(format);
     QString text(format.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -45,16 +49,17 @@ QString formatDate(const QDate &date, QLatin1String format)
         }
         out += width;
     };
-    for (qsizetype i = 0; i < format.size();) {
-        const QLatin1String rest = format.sliced(i);
-        if (rest.startsWith(QLatin1String("yyyy"))) {
-            digits(date.year(), 4);
+    const qsizetype size = format.size();
+    const char *f = format.data();
+    for (qsizetype i = 0; i < size;) {
+        if (i + 3 < size && f[i] == 'y' && f[i + 1] == 'y' && f[i + 2] == 'y' && f[i + 3] == 'y') {
+            digits(year, 4);
             i += 4;
-        } else if (rest.startsWith(QLatin1String("dd"))) {
-            digits(date.day(), 2);
+        } else if (i + 1 < size && f[i] == 'd' && f[i + 1] == 'd') {
+            digits(day, 2);
             i += 2;
-        } else if (rest.startsWith(QLatin1String("MM"))) {
-            digits(date.month(), 2);
+        } else if (i + 1 < size && f[i] == 'M' && f[i + 1] == 'M') {
+            digits(month, 2);
             i += 2;
         } else {
             *out++ = QChar(QLatin1Char(format.at(i)));

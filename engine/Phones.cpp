@@ -69,7 +69,9 @@ int Phones::areaLine(const QString &countryname, const QString &zip, const QStri
                      const QString &state)
 {
     const QChar sep(0x1f);
-    const QString key = countryname + sep + zip + sep + state + sep + town;
+    QString &key = m_areaKey;
+    key.resize(0);
+    key.append(countryname).append(sep).append(zip).append(sep).append(state).append(sep).append(town);
     auto it = m_areaMatch.constFind(key);
     if (it != m_areaMatch.constEnd())
         return *it;

@@ -48,4 +48,5 @@ private:
     const DataTables &m_tables;
     QHash<QString, Dialling> m_dialling;
     QHash<QString, int> m_areaMatch; // country, zip, state and town -> line
+    QString m_areaKey;               // the key being looked up, its room reused
 };
