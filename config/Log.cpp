@@ -49,7 +49,7 @@ void Log::close()
 
 bool Log::open(bool truncate)
 {
-    if (m_file && m_file->fileName() == filename && !truncate)
+    if (m_file && m_openName == filename && !truncate)
         return true;
     close();
     if (filename.isEmpty()) {
@@ -63,6 +63,7 @@ bool Log::open(bool truncate)
         return false;
     }
     m_file = std::move(file);
+    m_openName = filename;
     m_buffer.clear();
     m_buffer.reserve(bufferBytes + 4096);
     m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");

@@ -52,6 +52,7 @@ private:
     void close();
 
     std::unique_ptr<QFile> m_file;
+    QString m_openName; // the path m_file was opened with
     // A run writes many lines a second: the line end is settled when the
     // file opens and the formatted second is reused until it changes.
     QByteArray m_lineEnd = QByteArrayLiteral("\n");

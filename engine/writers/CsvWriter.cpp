@@ -3,6 +3,8 @@
 
 #include "CsvWriter.h"
 
+#include "Utf8.h"
+
 CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {
     if (this->context().config) {
@@ -57,20 +59,20 @@ void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
                                  || text.contains('"') || text.contains('\r') || text.contains('\n')
                                  || (text.isEmpty() && context().columns.size() == 1);
         if (!needsQuotes) {
-            line.append(text);
+            Utf8::appendBytes(line, text);
             return;
         }
     }
     const QByteArrayView enclosing = quote.isEmpty() ? QByteArrayView("\"") : quote;
-    line.append(enclosing);
+    Utf8::appendBytes(line, enclosing);
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(enclosing); at >= 0; at = text.indexOf(enclosing, from)) {
-        line.append(text.sliced(from, at + enclosing.size() - from));
-        line.append(enclosing);
+        Utf8::appendBytes(line, text.sliced(from, at + enclosing.size() - from));
+        Utf8::appendBytes(line, enclosing);
         from = at + enclosing.size();
     }
-    line.append(text.sliced(from));
-    line.append(enclosing);
+    Utf8::appendBytes(line, text.sliced(from));
+    Utf8::appendBytes(line, enclosing);
 }
 
 void CsvWriter::startRecord()
@@ -83,7 +85,7 @@ bool CsvWriter::writeRecord(qint64 record)
     const QVector<OutputColumn> &columns = context().columns;
     for (int i = 0; i < columns.size(); ++i) {
         if (i > 0)
-            m_line.append(m_delimiterUtf8);
+            Utf8::appendBytes(m_line, m_delimiterUtf8);
         appendField(m_line, fieldUtf8(columns.at(i), record, m_scratch));
     }
     return true;
@@ -91,6 +93,6 @@ bool CsvWriter::writeRecord(qint64 record)
 
 void CsvWriter::endRecord(bool /*lastRecord*/)
 {
-    m_line.append(m_lineBreakUtf8);
+    Utf8::appendBytes(m_line, m_lineBreakUtf8);
     appendUtf8(m_line);
 }

@@ -33,7 +33,7 @@ void PieceList::appendUtf8(QByteArrayView piece)
     if (size() % CheckpointStep == 0)
         m_checkpoints.push_back(m_bytes.size());
     m_lengths.push_back(static_cast<quint32>(piece.size()));
-    m_bytes.append(piece);
+    Utf8::appendBytes(m_bytes, piece);
 }
 
 QString PieceList::at(qint64 index) const
