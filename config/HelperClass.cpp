@@ -116,15 +116,31 @@ QString HelperClass::RandomChars(int n)
 QString HelperClass::ReplaceChar(const QString &text)
 {
     const auto &table = transliteration();
-    QString result;
-    result.reserve(text.size());
+    static const qsizetype widest = [&table] {
+        qsizetype width = 1;
+        for (const QString &to : table)
+            width = qMax(width, to.size());
+        return width;
+    }();
+    // Written in place: room for the widest replacement of every character.
+    QString result(text.size() * widest, Qt::Uninitialized);
+    QChar *out = result.data();
     for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Letters and digits of ASCII are never replaced: no look-up.
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')) {
+            *out++ = c;
+            continue;
+        }
         const auto it = table.constFind(c);
-        if (it == table.constEnd())
-            result.append(c);
-        else
-            result.append(*it);
+        if (it == table.constEnd()) {
+            *out++ = c;
+        } else {
+            for (const QChar to : *it)
+                *out++ = to;
+        }
     }
+    result.resize(out - result.constData());
     return result;
 }
 

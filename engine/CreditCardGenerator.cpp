@@ -42,10 +42,16 @@ QString zeroPadded(qint64 value, int width)
 {
     if (value < 0)
         return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-    QString digits = QString::number(value);
-    if (digits.size() < width)
-        digits.prepend(QString(width - digits.size(), QLatin1Char('0')));
-    return digits;
+    QChar buffer[24];
+    QChar *const end = buffer + 24;
+    QChar *p = end;
+    do {
+        *--p = QChar(u'0' + int(value % 10));
+        value /= 10;
+    } while (value != 0 && p > buffer);
+    while (end - p < width && p > buffer)
+        *--p = QLatin1Char('0');
+    return QString(p, end - p);
 }
 
 } // namespace

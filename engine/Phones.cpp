@@ -137,9 +137,11 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
     }
     const QString subscriber = RandomPhone(lo, hi);
 
-    QString number = area + QLatin1Char('-') + subscriber;
+    QString number;
+    number.reserve(dialling.code.size() + area.size() + subscriber.size() + 3);
     if (dialling.known)
-        number = QLatin1Char('+') + dialling.code + QLatin1Char('-') + number;
+        number.append(QLatin1Char('+')).append(dialling.code).append(QLatin1Char('-'));
+    number.append(area).append(QLatin1Char('-')).append(subscriber);
     return number;
 }
 
