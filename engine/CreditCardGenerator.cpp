@@ -109,11 +109,16 @@ QString CreditCardGenerator::generate_valid_credit_card(const QString &provider,
         }
         return QString();
     }
+    return validNumber(*found, length);
+}
+
+QString CreditCardGenerator::validNumber(const Provider &provider, int length)
+{
     if (length <= 0)
-        length = found->length;
-    QString number = QString::fromLatin1(found->prefix);
+        length = provider.length;
+    QString number = QString::fromLatin1(provider.prefix);
     number += HelperClass::RandomNumber(length - 1 - number.size());
-    number = number.left(qMax(0, length - 1));
+    number.truncate(qMax(0, length - 1));
     number += QChar(static_cast<ushort>('0' + get_check_digit(number)));
     return number;
 }
@@ -122,7 +127,7 @@ QString CreditCardGenerator::generate_formatted_card_number()
 {
     const auto &providers = CARD_PREFIXES();
     const Provider &p = providers.at(RandomSource::index(providers.size()));
-    return groupInFours(generate_valid_credit_card(QString::fromLatin1(p.name)));
+    return groupInFours(validNumber(p, 0));
 }
 
 QString CreditCardGenerator::groupInFours(const QString &digits)

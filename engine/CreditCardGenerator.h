@@ -53,4 +53,8 @@ public:
     // percentageFakeCC: the chance in percent that a valid listed number is used.
     static CardTriple GetCreditCard(const DataTable &cards, const ConfigRecord &config,
                                     int percentageFakeCC);
+
+private:
+    // The number of a known provider; length 0 takes the provider's own.
+    static QString validNumber(const Provider &provider, int length);
 };

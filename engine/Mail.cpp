@@ -72,8 +72,18 @@ QString Mail::FreeMailDomain()
 
 QString Mail::ReplaceChars(const QString &name)
 {
-    return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(name.toLower()),
-                                         QLatin1Char('_'));
+    // Most names are ASCII, where lower case needs no case tables.
+    QString lower(name.size(), Qt::Uninitialized);
+    QChar *out = lower.data();
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            lower = name.toLower();
+            break;
+        }
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(lower), QLatin1Char('_'));
 }
 
 QString Mail::AddNumber()
