@@ -178,7 +178,10 @@ QString IBANGenerator::generate_iban(const QString &country, const QString &bank
     const QString check = calculate_iban_checksum(country, bban);
     if (check.isEmpty())
         return QString();
-    return country + check + bban;
+    QString iban;
+    iban.reserve(country.size() + check.size() + bban.size());
+    iban.append(country).append(check).append(bban);
+    return iban;
 }
 
 bool IBANGenerator::is_valid_iban(const QString &iban)

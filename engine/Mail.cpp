@@ -166,6 +166,28 @@ const QVector<Mail::DomainLine> &Mail::domainsFor(const QString &countryname)
 
 QString Mail::SafeLocalPart(const QString &local)
 {
+    bool ascii = true;
+    for (const QChar c : local)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        // The two passes below in one, written in place.
+        QString result(local.size(), Qt::Uninitialized);
+        QChar *const begin = result.data();
+        QChar *out = begin;
+        for (const QChar c : local) {
+            const QChar atom = c.isLetterOrNumber() || isAtomSign(c) || c == QLatin1Char('.') ? c : QChar(u'_');
+            if (atom == QLatin1Char('.') && (out == begin || out[-1] == QLatin1Char('.')))
+                continue;
+            *out++ = atom;
+        }
+        while (out != begin && out[-1] == QLatin1Char('.'))
+            --out;
+        result.resize(out - begin);
+        if (result.isEmpty())
+            result = QStringLiteral("mail") + AddNumber();
+        return result;
+    }
+
     QString atoms;
     atoms.reserve(local.size());
     for (const QChar c : local) {
