@@ -322,7 +322,7 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
                 const Names::Name forename = m_names.GetForename(countryname);
                 field = forename.name;
                 myForename = forename.name;
-                SetValue(QStringLiteral("Salutation"), forename.gender);
+                m_person[PSalutation] = forename.gender; // SetValue("Salutation", ...) without the name look-up
                 integrity_1_salut = forename.gender;
             }
             break;
