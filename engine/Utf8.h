@@ -25,18 +25,20 @@ inline void append(QByteArray &out, QStringView text)
 {
     const qsizetype count = text.size();
     const char16_t *source = text.utf16();
-    qsizetype ascii = 0;
-    while (ascii < count && source[ascii] < 0x80)
-        ++ascii;
-    if (ascii < count) {
-        out.append(text.toUtf8());
-        return;
-    }
     const qsizetype start = out.size();
     out.resize(start + count);
     char *target = out.data() + start;
-    for (qsizetype i = 0; i < count; ++i)
+    // Copy and test in one loop without an early exit, which the compiler
+    // can vectorise; a text with any non-ASCII character is encoded anew.
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        seen |= source[i];
         target[i] = char(source[i]);
+    }
+    if (seen >= 0x80) {
+        out.resize(start);
+        out.append(text.toUtf8());
+    }
 }
 
 } // namespace Utf8
