@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -47,15 +48,21 @@ Words::List Words::List::fromTable(const DataTable &table)
 
 QString Words::List::GetWord() const
 {
+    return drawWord();
+}
+
+const QString &Words::List::drawWord() const
+{
+    static const QString none;
     if (m_bound <= 0 || m_words.isEmpty())
-        return QString();
+        return none;
     if (m_totals.isEmpty())
         return m_words.at(RandomSource::index(m_words.size()));
     const qint64 r = RandomSource::uniform(0, m_bound - 1);
     // The first line whose running total is greater than the draw.
     const auto it = std::upper_bound(m_totals.cbegin(), m_totals.cend(), r);
     if (it == m_totals.cend())
-        return QString();
+        return none;
     return m_words.at(static_cast<int>(it - m_totals.cbegin()));
 }
 
@@ -103,16 +110,21 @@ namespace {
 // least target characters.
 QString growTo(const Words::List &list, const QString &text, qint64 target)
 {
-    QStringList words;
+    // References into the list, joined once: no copy per word.
+    std::vector<const QString *> words;
     qint64 length = text.size();
     while (length < target) {
-        words << list.GetWord();
-        length += words.last().size() + 1;
+        words.push_back(&list.drawWord());
+        length += words.back()->size() + 1;
     }
-    if (words.isEmpty())
+    if (words.empty())
         return text;
-    std::reverse(words.begin(), words.end());
-    return words.join(QLatin1Char(' ')) + QLatin1Char(' ') + text;
+    QString joined;
+    joined.reserve(length);
+    for (auto it = words.crbegin(); it != words.crend(); ++it)
+        joined.append(**it).append(QLatin1Char(' '));
+    joined.append(text);
+    return joined;
 }
 
 } // namespace

@@ -23,6 +23,9 @@ public:
         // The draw bound; 0 when nothing can be drawn.
         qint64 bound() const { return m_bound; }
         QString GetWord() const;
+        // The same draw as GetWord, as a reference into the list (an empty
+        // text where GetWord gives one): long texts join many words.
+        const QString &drawWord() const;
 
     private:
         QStringList m_words;
