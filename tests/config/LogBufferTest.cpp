@@ -1,0 +1,62 @@
+#include "Clock.h"
+#include "FakePlatform.h"
+#include "Log.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+struct PinnedClock
+{
+    explicit PinnedClock(const QDateTime &moment) { Clock::setNow(moment); }
+    ~PinnedClock() { Clock::reset(); }
+};
+
+} // namespace
+
+// A run writes far more than one block of lines: every line arrives, in
+// order, whether it was given as text or as UTF-8 bytes.
+TEST(LogBufferTest, LinesBeyondOneBlockArriveInOrder)
+{
+    QTemporaryDir dir;
+    ScopedFakePlatform fake; // Linux: LF line ends
+    const PinnedClock clock(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 60)));
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    constexpr int lines = 20000;
+    {
+        Log log;
+        ASSERT_TRUE(log.OpenLog(path));
+        for (int i = 0; i < lines; ++i) {
+            const QString text = QStringLiteral("C=DE I=2 NAME=Forename LINE=%1 Jörg").arg(i);
+            ASSERT_TRUE(i % 2 == 0 ? log.WriteLog(text) : log.WriteLogUtf8(text.toUtf8()));
+        }
+        ASSERT_TRUE(log.CloseLog());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+    ASSERT_EQ(written.size(), lines + 3); // markers and the empty rest after the last line end
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray expected = "2026-01-02 03:04:05.060000 C=DE I=2 NAME=Forename LINE=" + QByteArray::number(i)
+            + " J\xC3\xB6rg";
+        ASSERT_EQ(written.at(i + 1), expected) << i;
+    }
+}
+
+// Lines wait in memory; a disk that takes none of them makes the flush and
+// the close fail with a reason instead of passing for success.
+TEST(LogBufferTest, AFullDiskIsReported)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    Log log;
+    ASSERT_TRUE(log.OpenLog(QStringLiteral("/dev/full")));
+    EXPECT_TRUE(log.WriteLogUtf8("line"));
+    EXPECT_FALSE(log.flush());
+    EXPECT_FALSE(log.lastError().isEmpty());
+    EXPECT_FALSE(log.CloseLog());
+}
