@@ -148,7 +148,23 @@ QString CreditCardGenerator::FourBlocks(const QString &digits)
            + digits.mid(8, 4) + QLatin1Char(' ') + digits.mid(12, 4);
 }
 
+CreditCardGenerator::Settings CreditCardGenerator::Settings::fromConfig(const ConfigRecord &config)
+{
+    Settings s;
+    s.negCreditCard = config.boolean(QStringLiteral("NegCreditCard"));
+    s.maxCreditCard = config.integer(QStringLiteral("MaxCreditCard"));
+    s.negExpirationDate = config.boolean(QStringLiteral("NegExpirationDate"));
+    s.negCVV = config.boolean(QStringLiteral("NegCVV"));
+    return s;
+}
+
 CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const ConfigRecord &config,
+                                              int percentageFakeCC)
+{
+    return GetCreditCard(cards, Settings::fromConfig(config), percentageFakeCC);
+}
+
+CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Settings &settings,
                                               int percentageFakeCC)
 {
     QStringList line;
@@ -166,8 +182,8 @@ CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Conf
         triple.number = generate_formatted_card_number();
     }
 
-    if (config.boolean(QStringLiteral("NegCreditCard"))) {
-        const qint64 count = config.integer(QStringLiteral("MaxCreditCard")) - 4 + RandomSource::uniform(0, 9);
+    if (settings.negCreditCard) {
+        const qint64 count = settings.maxCreditCard - 4 + RandomSource::uniform(0, 9);
         // Only the first sixteen digits can show.
         triple.number = FourBlocks(HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16))));
     }
@@ -179,7 +195,7 @@ CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Conf
         const QDate date = Clock::today().addDays(RandomSource::uniform(0, 500));
         triple.expiry = zeroPadded(date.month(), 2) + QLatin1Char('/') + zeroPadded(date.year() % 100, 2);
     }
-    if (config.boolean(QStringLiteral("NegExpirationDate"))) {
+    if (settings.negExpirationDate) {
         triple.expiry = QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
                         + QString::number(RandomSource::uniform(17, 35));
     }
@@ -191,7 +207,7 @@ CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Conf
         triple.cvv = zeroPadded(RandomSource::uniform(0, 999), 3);
     else
         triple.cvv = cvvRule;
-    if (config.boolean(QStringLiteral("NegCVV")))
+    if (settings.negCVV)
         triple.cvv = HelperClass::RandomNumber(5);
     return triple;
 }

@@ -49,9 +49,22 @@ public:
     // by three blanks, whatever the length.
     static QString FourBlocks(const QString &digits);
 
+    // The settings a card reads; a run reads them once.
+    struct Settings
+    {
+        bool negCreditCard = false;
+        qint64 maxCreditCard = 0;
+        bool negExpirationDate = false;
+        bool negCVV = false;
+
+        static Settings fromConfig(const ConfigRecord &config);
+    };
+
     // One card for a record. cards: the WORLD_CreditCard table;
     // percentageFakeCC: the chance in percent that a valid listed number is used.
     static CardTriple GetCreditCard(const DataTable &cards, const ConfigRecord &config,
+                                    int percentageFakeCC);
+    static CardTriple GetCreditCard(const DataTable &cards, const Settings &settings,
                                     int percentageFakeCC);
 
 private:

@@ -56,12 +56,12 @@ QString asciiFold(QChar c)
 
 Mail::Mail(const DataTables &tables, const ConfigRecord &config)
     : m_tables(tables),
-      m_config(config),
       m_percentageGMail(static_cast<int>(config.integer(QStringLiteral("PercentageGMail")))),
       m_percentageFantasy(static_cast<int>(config.integer(QStringLiteral("PercentageFantasy")))),
       m_mailPrivate(config.boolean(QStringLiteral("MailPrivate"))),
       m_mailUniversity(config.boolean(QStringLiteral("MailUniversity"))),
-      m_mailBusiness(config.boolean(QStringLiteral("MailBusiness")))
+      m_mailBusiness(config.boolean(QStringLiteral("MailBusiness"))),
+      m_negMail(config.boolean(QStringLiteral("NegMail")))
 {
 }
 
@@ -242,7 +242,7 @@ QString Mail::CreateMail(const QString &countryname, const QString &forename,
         local = Real_Mail(forename, lastname);
     local = SafeLocalPart(local);
 
-    if (!m_config.boolean(QStringLiteral("NegMail")))
+    if (!m_negMail)
         return local + QLatin1Char('@') + domain;
 
     const int form = RandomSource::percent();

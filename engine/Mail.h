@@ -55,11 +55,11 @@ private:
     static QString SafeLocalPart(const QString &local);
 
     const DataTables &m_tables;
-    const ConfigRecord &m_config;
     int m_percentageGMail;
     int m_percentageFantasy;
     bool m_mailPrivate;
     bool m_mailUniversity;
     bool m_mailBusiness;
+    bool m_negMail; // read once: a run asks for every record
     QHash<QString, QVector<DomainLine>> m_domains;
 };

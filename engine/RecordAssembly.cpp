@@ -34,6 +34,7 @@ RecordAssembly::Settings RecordAssembly::Settings::fromConfig(const ConfigRecord
     s.startNumberSequence = config.integer(QStringLiteral("StartNumberSequence"));
     s.maxLongText = config.integer(QStringLiteral("MaxLongText"));
     s.percentageFakeCC = toInt(config.integer(QStringLiteral("PercentageFakeCC")));
+    s.card = CreditCardGenerator::Settings::fromConfig(config);
     s.specialNumber = config.text(QStringLiteral("SpecialNumber"));
     s.deliveryDate = config.integer(QStringLiteral("DeliveryDate"));
     s.fieldsComposite = config.text(QStringLiteral("FieldsComposite"));
@@ -190,7 +191,7 @@ QString RecordAssembly::cardPart(int column)
                                                            : &m_card.cvv;
     if (own->isEmpty()) {
         m_card = CreditCardGenerator::GetCreditCard(m_tables.world(QStringLiteral("WORLD_CreditCard")),
-                                                    m_config, m_settings.percentageFakeCC);
+                                                    m_settings.card, m_settings.percentageFakeCC);
     }
     return *own;
 }

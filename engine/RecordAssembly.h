@@ -47,6 +47,7 @@ public:
         qint64 startNumberSequence = 1;
         qint64 maxLongText = 0;
         int percentageFakeCC = 0;
+        CreditCardGenerator::Settings card;
         QString specialNumber;
         qint64 deliveryDate = 0;
         QString fieldsComposite;
