@@ -100,7 +100,8 @@ void RecordAssembly::PrepareCharacterSets()
             return value.isBoolean() && value.toBool();
         };
         m_passChars.SetPasswordChars(flag("PasswordLower"), flag("PasswordUpper"),
-                                     flag("PasswordNumber"), flag("PasswordSpecial"));
+                                     flag("PasswordNumber"), flag("PasswordSpecial"),
+                                     m_config.text(QStringLiteral("PasswordSpecialChars")));
     }
     m_holidays.ClearYear();
 }

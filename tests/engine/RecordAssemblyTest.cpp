@@ -200,3 +200,27 @@ TEST_F(RecordAssemblyTest, CardColumnsShareOneCardPerRecord)
     // Each record draws one card; consecutive records get different numbers.
     EXPECT_NE(store.value(ColumnCodes::CreditCard, 0), store.value(ColumnCodes::CreditCard, 1));
 }
+
+TEST_F(RecordAssemblyTest, PasswordsTakeTheConfiguredSpecialCharacters)
+{
+    config.set(QStringLiteral("PasswordLower"), false);
+    config.set(QStringLiteral("PasswordUpper"), false);
+    config.set(QStringLiteral("PasswordNumber"), false);
+    config.set(QStringLiteral("PasswordSpecial"), true);
+    config.set(QStringLiteral("PasswordSpecialChars"), QStringLiteral("#~"));
+    config.set(QStringLiteral("PasswordMin"), 8);
+    config.set(QStringLiteral("PasswordMax"), 12);
+    RecordStore store;
+    RecordAssembly assembly(config, tables, store, selectionOf(QStringLiteral("W")),
+                            RecordAssembly::Settings::fromConfig(config, 1));
+    assembly.PrepareCharacterSets();
+    for (int r = 1; r <= 50; ++r)
+        assembly.Newline(QStringLiteral("DE"), r);
+    ASSERT_EQ(store.size(ColumnCodes::Password), 50);
+    for (qint64 r = 0; r < 50; ++r) {
+        const QString password = store.value(ColumnCodes::Password, r);
+        EXPECT_FALSE(password.isEmpty());
+        for (const QChar c : password)
+            EXPECT_TRUE(c == QLatin1Char('#') || c == QLatin1Char('~')) << password.toStdString();
+    }
+}
