@@ -42,9 +42,33 @@ int column(const QString &name)
     return ConfigClass::ListOfAllColumns().indexOf(name);
 }
 
-} // namespace
+const QStringList kPlaceholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
+                                   "No Forename", "No Lastname", "No Country"};
 
-namespace {
+// A default configuration for a run over every shipped country.
+ConfigRecord runConfig(const QString &outputPath, const QString &format, int language,
+                       int perCountry, const QString &columnOrder)
+{
+    ConfigRecord config = ConfigKeys::DefaultRecord();
+    config.set(QStringLiteral("InputPath"), kTestData);
+    config.set(QStringLiteral("OutputPath"), outputPath);
+    config.set(QStringLiteral("OutputFormat"), format);
+    config.set(QStringLiteral("Language"), language);
+    config.set(QStringLiteral("Dataset"), kCountries.join(QLatin1Char(';')));
+    config.set(QStringLiteral("NumberRecords"), perCountry * kCountries.size());
+    config.set(QStringLiteral("ColumnOrder"), columnOrder);
+    return config;
+}
+
+// No value of any column holds a placeholder.
+void expectNoPlaceholder(const RecordStore &values, qint64 row)
+{
+    for (const QString &name : ConfigClass::ListOfAllColumns()) {
+        const QString value = values.value(column(name), row);
+        for (const QString &placeholder : kPlaceholders)
+            EXPECT_FALSE(value.contains(placeholder)) << name.toStdString() << ": " << value.toStdString();
+    }
+}
 
 // One run over every country with the columns of COLUMNORDER; with
 // the Company column the place comes from the company file, else from the
@@ -56,14 +80,7 @@ void checkRun(const QString &columnOrder)
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
 
-    ConfigRecord config = ConfigKeys::DefaultRecord();
-    config.set(QStringLiteral("InputPath"), kTestData);
-    config.set(QStringLiteral("OutputPath"), output.path());
-    config.set(QStringLiteral("OutputFormat"), QStringLiteral("CSV"));
-    config.set(QStringLiteral("Language"), 1);
-    config.set(QStringLiteral("Dataset"), countries.join(QLatin1Char(';')));
-    config.set(QStringLiteral("NumberRecords"), kPerCountry * countries.size());
-    config.set(QStringLiteral("ColumnOrder"), columnOrder);
+    ConfigRecord config = runConfig(output.path(), QStringLiteral("CSV"), 1, kPerCountry, columnOrder);
     config.set(QStringLiteral("MaxLongText"), 40);
     RandomSource::seed(2024);
 
@@ -77,8 +94,6 @@ void checkRun(const QString &columnOrder)
     for (const QStringList &row : sourceRows(QStringLiteral("WORLD_CountryCode")))
         dialling.insert(row.value(3), row.value(5));
 
-    const QStringList placeholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
-                                      "No Forename", "No Lastname", "No Country"};
     QStringList real = {"Forename", "Address", "Zip", "Town", "Mail", "Passport", "Eye", "LongText"};
     if (columnOrder.contains(QLatin1Char('M')))
         real.append(QStringLiteral("Company"));
@@ -87,11 +102,7 @@ void checkRun(const QString &columnOrder)
         const QString &code = countries.at(c);
         SCOPED_TRACE(code.toStdString());
         for (qint64 row = qint64(c) * kPerCountry; row < qint64(c + 1) * kPerCountry; ++row) {
-            for (const QString &name : ConfigClass::ListOfAllColumns()) {
-                const QString value = values.value(column(name), row);
-                for (const QString &placeholder : placeholders)
-                    EXPECT_FALSE(value.contains(placeholder)) << name.toStdString() << ": " << value.toStdString();
-            }
+            expectNoPlaceholder(values, row);
             for (const QString &name : real)
                 EXPECT_FALSE(values.value(column(name), row).isEmpty()) << name.toStdString();
             EXPECT_EQ(values.value(column(QStringLiteral("Country")), row), english.value(code));
@@ -138,8 +149,6 @@ TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
     QMap<QString, QStringList> names;
     for (const QStringList &row : sourceRows(QStringLiteral("Countries"), 2))
         names.insert(row.value(0), row);
-    const QStringList placeholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
-                                      "No Forename", "No Lastname", "No Country"};
     const QStringList always = {"Company", "Salutation", "Forename", "Address", "Zip", "Town", "Country",
                                 "Phone", "Birthday", "MaritalStatus", "Mail", "SeqNumber", "Passport",
                                 "CreditCard", "CC Expiration Date", "CC CVV", "Password", "AnyNumber",
@@ -150,14 +159,7 @@ TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
         SCOPED_TRACE(language);
         QTemporaryDir output;
         ASSERT_TRUE(output.isValid());
-        ConfigRecord config = ConfigKeys::DefaultRecord();
-        config.set(QStringLiteral("InputPath"), kTestData);
-        config.set(QStringLiteral("OutputPath"), output.path());
-        config.set(QStringLiteral("OutputFormat"), QStringLiteral("JSON"));
-        config.set(QStringLiteral("Language"), language);
-        config.set(QStringLiteral("Dataset"), kCountries.join(QLatin1Char(';')));
-        config.set(QStringLiteral("NumberRecords"), perCountry * kCountries.size());
-        config.set(QStringLiteral("ColumnOrder"), allColumns);
+        const ConfigRecord config = runConfig(output.path(), QStringLiteral("JSON"), language, perCountry, allColumns);
         RandomSource::seed(77 + language);
 
         RunClassDialog dialog(QStringLiteral(":/languages/en"),
@@ -168,11 +170,7 @@ TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
             const QString &code = kCountries.at(c);
             SCOPED_TRACE(code.toStdString());
             for (qint64 row = qint64(c) * perCountry; row < qint64(c + 1) * perCountry; ++row) {
-                for (const QString &name : ConfigClass::ListOfAllColumns()) {
-                    const QString value = values.value(column(name), row);
-                    for (const QString &placeholder : placeholders)
-                        EXPECT_FALSE(value.contains(placeholder)) << name.toStdString() << ": " << value.toStdString();
-                }
+                expectNoPlaceholder(values, row);
                 for (const QString &name : always)
                     EXPECT_FALSE(values.value(column(name), row).isEmpty()) << name.toStdString();
                 EXPECT_EQ(values.value(column(QStringLiteral("Country")), row), names.value(code).value(1 + language));
