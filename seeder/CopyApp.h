@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class CopyThread;
+
+// The seeder's wait window: four fixed wait texts while the worker copies;
+// it closes itself when the worker is done.
+class CopyApp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CopyApp(const QString &volumeRoot, const QString &destination, int pauseMs,
+                     QWidget *parent = nullptr);
+    CopyApp();
+    ~CopyApp() override;
+
+    void init_ui();
+    // 0 when every directory and copy succeeded, 1 otherwise; waits for the worker.
+    int exitStatus();
+
+    std::unique_ptr<CopyThread> copy_thread;
+
+public slots:
+    void close_app();
+};
