@@ -28,14 +28,66 @@ QString grouped(const QString &subscriber)
     return subscriber.left(3) + QLatin1Char('-') + subscriber.mid(3);
 }
 
+// The lowest first digit of a subscriber number where the numbering plan
+// bars the others: local numbers of open plans never begin with the trunk
+// digit 0, and not with 1, which opens the short service numbers; North
+// American exchange codes begin with 2 to 9. Every other country draws all
+// ten digits.
+struct FirstDigitRule
+{
+    const char *country;
+    int lowest;
+};
+constexpr FirstDigitRule kFirstDigitRules[] = {
+    {"AL", 2}, {"AT", 2}, {"BA", 2}, {"BG", 2}, {"CA", 2}, {"CH", 2}, {"DE", 2},
+    {"EE", 2}, {"FI", 2}, {"HR", 2}, {"HU", 2}, {"IE", 2}, {"LT", 2}, {"ME", 2},
+    {"MK", 2}, {"RS", 2}, {"SE", 2}, {"SI", 2}, {"SK", 2}, {"UK", 2}, {"US", 2},
+};
+
+int lowestFirstDigit(const QString &countryname)
+{
+    for (const FirstDigitRule &rule : kFirstDigitRules) {
+        if (countryname == QLatin1String(rule.country))
+            return rule.lowest;
+    }
+    return 0;
+}
+
+// N random digits, the first from LOWEST to 9: one draw per digit as without
+// a rule, so a rule changes no later draw of the run.
+QString digitsFrom(int n, int lowest)
+{
+    if (lowest <= 0 || n < 1)
+        return HelperClass::RandomNumber(n);
+    const QChar first = QLatin1Char(char('0' + int(RandomSource::uniform(lowest, 9))));
+    return first + HelperClass::RandomNumber(n - 1);
+}
+
+// A subscriber number as RandomPhone draws it, its first digit from LOWEST on.
+QString subscriberDigits(int min, int max, int lowest)
+{
+    const int length = max < min ? min : static_cast<int>(RandomSource::uniform(min, max));
+    return digitsFrom(length, lowest);
+}
+
+// The national digit count a prefix line gives in its third field, 0 where it
+// gives none (the country's bounds hold).
+int digitsOf(const DataTable &table, int line)
+{
+    if (line < 0)
+        return 0;
+    bool ok = false;
+    const int digits = table.field(line, 2).toInt(&ok);
+    return ok && digits > 0 ? digits : 0;
+}
+
 } // namespace
 
 Phones::Phones(const DataTables &tables) : m_tables(tables) {}
 
 QString Phones::RandomPhone(int min, int max)
 {
-    const int length = max < min ? min : static_cast<int>(RandomSource::uniform(min, max));
-    return HelperClass::RandomNumber(length);
+    return subscriberDigits(min, max, 0);
 }
 
 const Phones::Dialling &Phones::diallingFor(const QString &countryname)
@@ -102,21 +154,26 @@ int Phones::areaLine(const QString &countryname, const QString &zip, const QStri
     return found;
 }
 
-QString Phones::mobilePrefix(const QString &countryname) const
+QString Phones::mobilePrefix(const QString &countryname, int *digits) const
 {
     const DataTable &mobile = m_tables.country(countryname, kMobileCodes);
-    return mobile.field(mobile.randomIndex(), 1);
+    const int line = mobile.randomIndex();
+    if (digits)
+        *digits = digitsOf(mobile, line);
+    return mobile.field(line, 1);
 }
 
 QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const QString &town)
 {
-    const int line = areaLine(QStringLiteral("DE"), zip, town, QString());
-    QString area = line >= 0 ? m_tables.country(QStringLiteral("DE"), kAreaCodes).field(line, 1)
-                             : mobilePrefix(QStringLiteral("DE"));
+    const QString de = QStringLiteral("DE");
+    const int line = areaLine(de, zip, town, QString());
+    int digits = 0;
+    QString area = line >= 0 ? m_tables.country(de, kAreaCodes).field(line, 1) : mobilePrefix(de, &digits);
     if (area.isEmpty() || area == QLatin1String("0")) {
         // No prefix to be had: a made-up one keeps the number well formed.
         area = QLatin1Char('0') + QString::number(RandomSource::uniform(1, 9))
             + HelperClass::RandomNumber(2);
+        digits = 0;
     }
 
     // The trunk "0" is not part of the national number.
@@ -127,7 +184,10 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
 
     int lo = 4;
     int hi = 8;
-    if (dialling.bounded) {
+    if (digits > areaDigits) {
+        // A mobile prefix whose numbers have one length.
+        lo = hi = digits - areaDigits;
+    } else if (dialling.bounded) {
         lo = qMax(lo, dialling.min - areaDigits);
         hi = qMin(hi, dialling.max - areaDigits);
     }
@@ -135,7 +195,7 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
         lo = qMax(1, dialling.min - areaDigits);
         hi = qMax(lo, dialling.max - areaDigits);
     }
-    const QString subscriber = RandomPhone(lo, hi);
+    const QString subscriber = subscriberDigits(lo, hi, lowestFirstDigit(de));
 
     QString number;
     number.reserve(dialling.code.size() + area.size() + subscriber.size() + 3);
@@ -147,12 +207,17 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
 
 QString Phones::usNumber(const Dialling &dialling, const QString &town, const QString &state)
 {
-    const int line = areaLine(QStringLiteral("US"), QString(), town, state);
-    QString area = line >= 0 ? m_tables.country(QStringLiteral("US"), kAreaCodes).field(line, 2)
-                             : QString();
+    const QString us = QStringLiteral("US");
+    const int lowest = lowestFirstDigit(us);
+    const int line = areaLine(us, QString(), town, state);
+    QString area = line >= 0 ? m_tables.country(us, kAreaCodes).field(line, 2) : QString();
+    // Without a town's own code, one of the country's mobile overlay codes:
+    // random digits would mostly give a code that is not in service.
     if (area.isEmpty())
-        area = HelperClass::RandomNumber(3);
-    const QString subscriber = HelperClass::RandomNumber(7);
+        area = mobilePrefix(us, nullptr);
+    if (area.isEmpty())
+        area = digitsFrom(3, lowest);
+    const QString subscriber = digitsFrom(7, lowest);
 
     QString number = area + QLatin1Char('-') + subscriber.left(3) + QLatin1Char('-')
         + subscriber.mid(3);
@@ -165,18 +230,33 @@ QString Phones::commonNumber(const QString &countryname, const Dialling &diallin
                              const QString &town)
 {
     const int line = areaLine(countryname, QString(), town, QString());
-    QString area = line >= 0 ? m_tables.country(countryname, kAreaCodes).field(line, 1)
-                             : mobilePrefix(countryname);
+    int digits = 0;
+    QString area;
+    if (line >= 0) {
+        const DataTable &areas = m_tables.country(countryname, kAreaCodes);
+        area = areas.field(line, 1);
+        digits = digitsOf(areas, line);
+    } else {
+        area = mobilePrefix(countryname, &digits);
+    }
+    // The first digit after the prefix may be one of the filling digits.
+    const int lowest = lowestFirstDigit(countryname);
+    const bool filled = area.size() < 3;
+    if (filled)
+        area += digitsFrom(1, lowest);
     while (area.size() < 3)
         area += HelperClass::RandomNumber(1);
 
     // The subscriber number takes at least one digit, and area code and
-    // subscriber number together stay within the country's bounds.
+    // subscriber number together stay within the country's bounds, or have
+    // the one length of the prefix's numbers where its line gives one.
     if (area.size() >= dialling.max)
         area.truncate(qMax(1, dialling.max - 1));
-    const int lo = qMax(1, dialling.min - int(area.size()));
-    const int hi = qMax(lo, dialling.max - int(area.size()));
-    const QString subscriber = RandomPhone(lo, hi);
+    int lo = qMax(1, dialling.min - int(area.size()));
+    int hi = qMax(lo, dialling.max - int(area.size()));
+    if (digits > 0)
+        lo = hi = qMax(1, digits - int(area.size()));
+    const QString subscriber = subscriberDigits(lo, hi, filled ? 0 : lowest);
 
     QString number = area + QLatin1Char('-') + grouped(subscriber);
     if (dialling.known)

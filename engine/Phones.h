@@ -39,7 +39,9 @@ private:
     // Index of the first matching area-code line, -1 without a match.
     int areaLine(const QString &countryname, const QString &zip, const QString &town,
                  const QString &state);
-    QString mobilePrefix(const QString &countryname) const;
+    // A drawn mobile prefix; DIGITS, where given, takes the national digit
+    // count of its numbers (0 where the line gives none).
+    QString mobilePrefix(const QString &countryname, int *digits) const;
 
     QString germanNumber(const Dialling &dialling, const QString &zip, const QString &town);
     QString usNumber(const Dialling &dialling, const QString &town, const QString &state);

@@ -155,6 +155,24 @@ def town_matches(place, town, us=False):
     return town in place or place in town
 
 
+def dialling_bounds():
+    """The least and most national digits of each data set's numbers."""
+    return {f[3]: (int(f[6]), int(f[7])) for f in rows('WORLD_CountryCode')}
+
+
+def digit_count_fault(fields, bounds, trunk=None):
+    """A prefix line's optional third field, the one national digit count of
+    the place's or the network's numbers: empty, or a count longer than the
+    prefix (without a German trunk 0) and no longer than a national number
+    may be."""
+    if len(fields) < 3 or fields[2] == '':
+        return False
+    if not fields[2].isdigit():
+        return True
+    prefix = len(fields[1]) - (1 if trunk is not None and fields[1].startswith('0') else 0)
+    return not prefix < int(fields[2]) <= max(bounds[1], 13)
+
+
 class PlaceFiles(CheckCase):
     def test_addresses_have_a_real_postal_code_and_their_country(self):
         for c in present_countries():
@@ -186,16 +204,18 @@ class PlaceFiles(CheckCase):
 
     def test_area_codes_are_digits(self):
         forms = {'DE': (3, 1, r'0[1-9]\d{1,4}'), 'US': (3, 2, r'[2-9]\d\d')}
+        bounds = dialling_bounds()
         for c in present_countries():
             if not exists(f'{c}_AreaCodes'):
                 continue
-            width, column, form = forms.get(c, (2, 1, r'\d{1,5}'))
+            width, column, form = forms.get(c, (2, 1, r'\d{1,6}'))
             pattern = re.compile(form + r'\Z')
             with self.subTest(country=c):
                 self.expect_rows(f'{c}_AreaCodes', lambda f: (
-                    f'{width} fields' if len(f) != width else
+                    f'{width} fields' if len(f) != width and not (c not in forms and len(f) == 3) else
                     'no place' if not f[0] else
                     'area code' if not pattern.match(f[column]) else
+                    'digit count' if c not in forms and digit_count_fault(f, bounds[c]) else
                     'postal code' if c == 'DE' and not re.match(r'\d{5}\Z', f[2]) else
                     'state' if c == 'US' and not re.match(r'[A-Z]{2}\Z', f[1]) else None))
 
@@ -235,13 +255,15 @@ class PlaceFiles(CheckCase):
                 self.assertFalse(faults, f'{c}: ' + '; '.join(sorted(faults)[:30]))
 
     def test_mobile_prefixes_are_digits(self):
+        bounds = dialling_bounds()
         for c in present_countries():
             if exists(f'{c}_MobileCodes'):
                 form = re.compile((r'0\d{2,4}' if c == 'DE' else r'\d{1,5}') + r'\Z')
                 with self.subTest(country=c):
                     self.expect_rows(f'{c}_MobileCodes', lambda f: (
-                        'two fields' if len(f) != 2 else
-                        'prefix' if not form.match(f[1]) else None))
+                        'two or three fields' if len(f) not in (2, 3) else
+                        'prefix' if not form.match(f[1]) else
+                        'digit count' if digit_count_fault(f, bounds[c], 0 if c == 'DE' else None) else None))
 
 
 class BankFiles(CheckCase):

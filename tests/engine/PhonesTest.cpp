@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -159,6 +162,75 @@ TEST_F(PhonesTest, RandomDigitsOfADrawnLength)
             EXPECT_GE(value.size(), c.shortest);
             EXPECT_LE(value.size(), c.longest);
         }
+    }
+}
+
+
+// The national digits of a number: everything after "+code-", without the
+// German trunk "(0)" and the hyphens.
+QString nationalDigits(const QString &number, const QString &code)
+{
+    QString national = number.mid(code.size() + 2);
+    return national.remove(QStringLiteral("(0)")).remove(QLatin1Char('-'));
+}
+
+TEST_F(PhonesTest, SubscriberNumbersBeginWhereThePlanAllows)
+{
+    // Local numbers of open plans never begin with 0 or 1, North American
+    // exchange codes neither; a closed plan (Czechia) draws every digit.
+    tables.setCountry("CZ", "AreaCodes", DataTable::fromRows({{"Praha", "2"}}));
+    const struct
+    {
+        const char *country, *code, *town;
+        int prefix; // national digits before the subscriber number
+        bool ruled;
+    } cases[] = {
+        {"DE", "49", "Berlin", 2, true},   {"DE", "49", "Köln", 3, true},
+        {"AT", "43", "Wien", 1, true},     {"AT", "43", "Graz", 3, true},
+        {"US", "1", "New York", 3, true},  {"CZ", "420", "Praha", 1, false},
+    };
+    Phones phones(tables);
+    for (const auto &c : cases) {
+        QSet<QChar> firsts;
+        for (int i = 0; i < 400; ++i) {
+            const QString number = phones.GetPhoneNumber(c.country, "", QString::fromUtf8(c.town), "NY");
+            firsts.insert(nationalDigits(number, c.code).at(c.prefix));
+        }
+        EXPECT_EQ(c.ruled, !firsts.contains(QLatin1Char('0')) && !firsts.contains(QLatin1Char('1')))
+            << c.country << ' ' << c.town;
+        EXPECT_TRUE(firsts.contains(QLatin1Char('2')) && firsts.contains(QLatin1Char('9'))) << c.town;
+    }
+}
+
+TEST_F(PhonesTest, PrefixLinesMayGiveTheirNumbersOneLength)
+{
+    // Irish places differ in length; mobile numbers are longer than fixed ones.
+    tables.setWorld(QStringLiteral("WORLD_CountryCode"),
+                    DataTable::fromRows({{"Germany", "DE", "DEU", "DE", "276", "49", "6", "11"},
+                                         {"Ireland", "IE", "IRL", "IE", "372", "353", "8", "9"}}));
+    tables.setCountry("IE", "AreaCodes",
+                      DataTable::fromRows({{"Dublin", "1", ""}, {"Galway", "91", "8"}, {"Kilkenny", "56", "9"}}));
+    tables.setCountry("IE", "MobileCodes", DataTable::fromRows({{"Three", "83", "9"}}));
+    tables.setCountry("DE", "MobileCodes", DataTable::fromRows({{"Telekom", "0151", "11"}}));
+    const struct
+    {
+        const char *country, *code, *town, *start;
+        int shortest, longest;
+    } cases[] = {
+        {"IE", "353", "Dublin", "1", 8, 9},   {"IE", "353", "Galway", "91", 8, 8},
+        {"IE", "353", "Kilkenny", "56", 9, 9}, {"IE", "353", "Cork", "83", 9, 9},
+        {"DE", "49", "Köln", "151", 11, 11},
+    };
+    Phones phones(tables);
+    for (const auto &c : cases) {
+        QSet<int> lengths;
+        for (int i = 0; i < 200; ++i) {
+            const QString national = nationalDigits(phones.GetPhoneNumber(c.country, "", c.town, ""), c.code);
+            EXPECT_TRUE(national.startsWith(QLatin1String(c.start))) << c.town << ": " << national.toStdString();
+            lengths.insert(national.size());
+        }
+        EXPECT_EQ(*std::min_element(lengths.begin(), lengths.end()), c.shortest) << c.town;
+        EXPECT_EQ(*std::max_element(lengths.begin(), lengths.end()), c.longest) << c.town;
     }
 }
 
