@@ -157,11 +157,7 @@ QString PassChars::GetPassportSchema(const QString &cCode, const DataTable &WORL
 QString PassChars::PassportID(const QString &country, const DataTable &WORLD_Passport)
 {
     SetMeUpChars();
-    QString id = RandomString(GetPassportSchema(country, WORLD_Passport));
-    if (country == QLatin1String("DE") && getrandom(0, 1) == 1) {
-        id += RandomChar(QLatin1Char('N'));
-        if (getrandom(0, 1) == 1)
-            id += QLatin1Char('D');
-    }
-    return id;
+    // The schema alone: a German number is its nine characters, without the
+    // check digit and the nationality letter of the machine-readable line.
+    return RandomString(GetPassportSchema(country, WORLD_Passport));
 }

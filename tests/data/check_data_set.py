@@ -128,6 +128,16 @@ class SourceRules(CheckCase):
                         self.assertEqual(field, field.strip(), f'line {number}: blank around a field')
 
 
+    def test_apostrophes_are_apostrophes(self):
+        # "O'Neil", "d'Olivesa", "St Julian's": the acute accent, the
+        # typographic quote and the backtick are no stand-ins for it.
+        for name in sorted(n[:-4] for n in os.listdir(TABLES) if n.endswith('.txt')):
+            with open(source(name), encoding='utf-8') as f:
+                for number, line in enumerate(f, start=1):
+                    for stand_in in '\u00b4\u2019\u2018`':
+                        self.assertNotIn(stand_in, line, f'{name} line {number}: {line.strip()}')
+
+
 class PersonFiles(CheckCase):
     def test_forenames_carry_a_gender_code(self):
         for c in present_countries():
@@ -406,6 +416,12 @@ class WorldFiles(CheckCase):
         self.expect_rows('WORLD_Passport', lambda f: (
             'three fields' if len(f) != 3 else
             'example does not fit the schema' if not re.match(schema_form(f[1]) + r'\Z', f[2]) else None))
+        schemas = {f[0]: f[1] for f in data}
+        # German numbers are nine characters of C F G H J K L M N P R T V W X
+        # Y Z and digits (the first a letter of C F G H J K); Dutch ones never
+        # hold the letter O.
+        self.assertRegex(schemas['DE'], r'\A1[12]{8}\Z')
+        self.assertFalse(re.search('[UAXMYL]', schemas['NL']), schemas['NL'])
 
     def test_credit_cards_are_valid_test_numbers(self):
         self.expect_rows('WORLD_CreditCard', lambda f: (

@@ -72,13 +72,14 @@ TEST(PassCharsTest, PassportSchemasAndNumbers)
     EXPECT_EQ(pc.GetPassportSchema(QStringLiteral("IT"), table), QStringLiteral("XXXXXXXXX"));
     EXPECT_EQ(pc.GetPassportSchema(QStringLiteral("UZ"), table), QStringLiteral("XXXXXXXXX"));
     for (int i = 0; i < 200; ++i) {
-        EXPECT_TRUE(matches(QStringLiteral("[CFGHJK][CFGHJKLMNPRTVWXYZ0-9]{8}([0-9]D?)?"),
+        // A German number is exactly nine characters.
+        EXPECT_TRUE(matches(QStringLiteral("[CFGHJK][CFGHJKLMNPRTVWXYZ0-9]{8}"),
                             pc.PassportID(QStringLiteral("DE"), table)));
         EXPECT_TRUE(matches(QStringLiteral("[0-9]{2}[A-Z]{2}[0-9]{5}"), pc.PassportID(QStringLiteral("FR"), table)));
     }
 
     PassChars other;
     const DataTable xxFirst = DataTable::fromRows({{"XX", "NN"}, {"DE", "UUUU"}});
-    EXPECT_TRUE(matches(QStringLiteral("[0-9]{2}([0-9]D?)?"), other.PassportID(QStringLiteral("DE"), xxFirst)));
+    EXPECT_TRUE(matches(QStringLiteral("[0-9]{2}"), other.PassportID(QStringLiteral("DE"), xxFirst)));
     EXPECT_EQ(other.PassportID(QStringLiteral("FR"), DataTable()), QString());
 }
