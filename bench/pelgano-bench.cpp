@@ -1,13 +1,21 @@
-// pelgano-bench: runs one generation through the same Run as the Generate
-// button, with no window, and prints one JSON line with its figures. With
-// --preview it also opens the result preview (offscreen) and times that.
+// pelgano-bench: runs one generation through the same run as the Generate
+// button, with no window, and prints one JSON line with its figures. It needs
+// QtCore alone; pelgano-bench-preview is the same program with --preview, which
+// also opens the result preview (offscreen) and times that.
 
 #include "ConfigClass.h"
 #include "ConfigRecord.h"
 #include "GenerationRun.h"
+#include "Log.h"
+#include "RandomSource.h"
+
+#ifdef PELGANO_BENCH_PREVIEW
 #include "RunClassDialog.h"
 
 #include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,10 +46,14 @@ double peakRssMiB()
 
 int main(int argc, char *argv[])
 {
+#ifdef PELGANO_BENCH_PREVIEW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("pelgano-bench"));
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    QCoreApplication::setApplicationName(QStringLiteral("pelgano-bench"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times one generation run of Pelgano."));
@@ -58,10 +70,12 @@ int main(int argc, char *argv[])
                                           QStringLiteral("FORMAT"));
     const QCommandLineOption outputOption(QStringLiteral("output-dir"), QStringLiteral("Directory of the result."),
                                           QStringLiteral("DIR"));
+    parser.addOptions({configOption, recordsOption, datasetOption, columnsOption, formatOption, outputOption});
+#ifdef PELGANO_BENCH_PREVIEW
     const QCommandLineOption previewOption(QStringLiteral("preview"),
                                            QStringLiteral("Also time opening the result preview."));
-    parser.addOptions({configOption, recordsOption, datasetOption, columnsOption, formatOption, outputOption,
-                       previewOption});
+    parser.addOption(previewOption);
+#endif
     parser.process(app);
 
     if (!parser.isSet(configOption))
@@ -107,23 +121,33 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
+#ifdef PELGANO_BENCH_PREVIEW
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
     const QString result = dialog.Run(false);
+    const GenerationRun &run = dialog.run();
+#else
+    // As the generation dialog does: a fresh seed, then the run.
+    RandomSource::seedFromSystem();
+    Log log;
+    GenerationRun run(config, log, logFile);
+    const QString result = run.Run({});
+#endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (result.isEmpty())
-        return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+        return fail(QStringLiteral("the run stopped: %1").arg(run.errorString()));
 
-    const qint64 records = dialog.run().NoOfLines();
+    const qint64 records = run.NoOfLines();
     QJsonObject line;
     line.insert(QStringLiteral("records"), records);
-    line.insert(QStringLiteral("columns"), dialog.run().colOrder());
-    line.insert(QStringLiteral("format"), dialog.run().outputType());
+    line.insert(QStringLiteral("columns"), run.colOrder());
+    line.insert(QStringLiteral("format"), run.outputType());
     line.insert(QStringLiteral("seconds"), seconds);
     line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
     line.insert(QStringLiteral("log_file"), logFile);
+#ifdef PELGANO_BENCH_PREVIEW
     if (parser.isSet(previewOption)) {
         QElapsedTimer shown;
         shown.start();
@@ -133,6 +157,7 @@ int main(int argc, char *argv[])
         line.insert(QStringLiteral("preview_seconds"), double(shown.nsecsElapsed()) / 1e9);
         dialog.hide();
     }
+#endif
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "ConfigJson.h"
 #include "ConfigKeys.h"
 #include "Fernet.h"
+#include "config/Languages.h"
 #include "Platform.h"
 #include "Variables.h"
 
@@ -607,11 +608,9 @@ namespace {
 // Position of the language code (last two characters) in de, en, fr, cz.
 int languageCodeIndex(const QString &language)
 {
-    static const QStringList codes = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
-                                      QStringLiteral("cz")};
     if (language.size() < 2)
         return -1;
-    return codes.indexOf(language.right(2));
+    return Languages::codes().indexOf(language.right(2));
 }
 
 } // namespace

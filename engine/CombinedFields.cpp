@@ -1,6 +1,7 @@
 #include "CombinedFields.h"
 
 #include "ColumnCodes.h"
+#include "config/Languages.h"
 
 #include <QHash>
 
@@ -82,8 +83,7 @@ QString CombinedFields::TranslateColumn(int column, const QString &myValue, int 
     const auto it = table->constFind(myValue);
     if (it == table->constEnd())
         return myValue;
-    const int language = (myLanguage >= 0 && myLanguage <= 3) ? myLanguage : 1;
-    return it->at(language);
+    return it->at(Languages::outputIndex(myLanguage));
 }
 
 QString CombinedFields::Translate(const QString &myName, const QString &myValue, int myLanguage)

@@ -10,6 +10,7 @@
 #include "OutputWriter.h"
 #include "RecordAssembly.h"
 #include "VarLists.h"
+#include "config/Languages.h"
 
 #include <QDir>
 
@@ -30,10 +31,18 @@ bool wholeNumber(const ConfigRecord &config, const QString &key, qint64 *value)
 
 } // namespace
 
-GenerationRun::GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath,
-                             int outputLanguage)
-    : m_config(config), m_log(log), m_logPath(logPath), m_outputLanguage(outputLanguage)
+GenerationRun::GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath)
+    : m_config(config), m_log(log), m_logPath(logPath), m_outputLanguage(OutputLanguageIndex(config))
 {
+    // Without the catalogue the titles keep their English source texts.
+    static_cast<void>(m_catalogue.load(Languages::catalogue(m_outputLanguage)));
+}
+
+int GenerationRun::OutputLanguageIndex(const ConfigRecord &config)
+{
+    bool ok = false;
+    const qint64 language = config.value(QStringLiteral("Language")).toInt(&ok);
+    return ok ? Languages::outputIndex(language) : Languages::English;
 }
 
 GenerationRun::~GenerationRun() = default;
@@ -194,7 +203,7 @@ QString GenerationRun::Run(const Hooks &hooks)
     logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(numberRecords));
     logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
     const QStringList defaults =
-        ColumnTitles::ListOfLists(hooks.translator, [this](const QString &line) { logLine(line); });
+        ColumnTitles::ListOfLists(hooks.translator ? hooks.translator : &m_catalogue, [this](const QString &line) { logLine(line); });
     m_titles = ColumnTitles::Titles(defaults, m_config, language);
 
     // 18-19: the result file.

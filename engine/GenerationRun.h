@@ -6,13 +6,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <array>
 #include <functional>
 
 class ConfigRecord;
 class Log;
-class QTranslator;
 
 // One generation run without any window: from the configuration record to
 // the records in memory, the result file and the run log. The generation
@@ -28,12 +28,14 @@ public:
         // The run stopped: no country was chosen, or text says why the run
         // could not go on.
         std::function<void(bool noCountry, const QString &text)> stopped;
-        // The output language's catalogue, for the default column titles.
+        // The output language's catalogue, for the default column titles;
+        // missing: the run's own (outputCatalogue()).
         const QTranslator *translator = nullptr;
     };
 
     // config is read by reference until Run returns; log is the run log.
-    GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath, int outputLanguage);
+    // The output language is the record's (OutputLanguageIndex).
+    GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath);
     ~GenerationRun();
     GenerationRun(const GenerationRun &) = delete;
     GenerationRun &operator=(const GenerationRun &) = delete;
@@ -62,6 +64,10 @@ public:
     static QVector<qint64> Shares(qint64 records, int countries);
     // The codes of Dataset in their order; empty codes are skipped.
     static QStringList DataSetCodes(const QString &dataset);
+    // The output-language index of the record's Language value.
+    static int OutputLanguageIndex(const ConfigRecord &config);
+    // The catalogue of the output language (":/languages/" and its code).
+    const QTranslator &outputCatalogue() const { return m_catalogue; }
 
 private:
     void logLine(const QString &text);
@@ -72,6 +78,7 @@ private:
     Log &m_log;
     QString m_logPath;
     int m_outputLanguage;
+    QTranslator m_catalogue;
 
     std::array<bool, 35> m_selected{};
     RecordStore m_values;

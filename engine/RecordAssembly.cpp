@@ -4,6 +4,7 @@
 #include "CombinedFields.h"
 #include "ConfigRecord.h"
 #include "DataTables.h"
+#include "config/Languages.h"
 #include "Log.h"
 #include "RecordStore.h"
 #include "VarLists.h"
@@ -487,8 +488,5 @@ QString RecordAssembly::GetTranslated(const QString &countryname)
     const auto it = m_countryNames.constFind(countryname);
     if (it == m_countryNames.constEnd())
         return countryname;
-    const int language = (m_settings.outputLanguage >= 0 && m_settings.outputLanguage <= 3)
-        ? m_settings.outputLanguage
-        : 1;
-    return it->at(language);
+    return it->at(Languages::outputIndex(m_settings.outputLanguage));
 }

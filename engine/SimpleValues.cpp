@@ -2,6 +2,7 @@
 
 #include "ConfigRecord.h"
 #include "DataTable.h"
+#include "config/Languages.h"
 #include "PassChars.h"
 #include "RandomSource.h"
 
@@ -128,8 +129,7 @@ void SimpleValues::prepareEye(const DataTable &WORLD_Eye)
 QString SimpleValues::CreateEyeColour(const DataTable &WORLD_Eye, int outputLanguage)
 {
     prepareEye(WORLD_Eye);
-    if (outputLanguage < 0 || outputLanguage > 3)
-        outputLanguage = 1;
+    outputLanguage = Languages::outputIndex(outputLanguage);
     const int r = RandomSource::percent();
     // Each colour wins exactly as many of the 100 draws as its share: the
     // first line whose running sum exceeds the draw.

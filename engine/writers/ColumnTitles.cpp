@@ -2,6 +2,7 @@
 
 #include "ConfigRecord.h"
 #include "VarLists.h"
+#include "config/Languages.h"
 #include "Variables.h"
 
 #include <QTranslator>
@@ -42,10 +43,7 @@ QStringList ColumnTitles::ListOfLists(const QTranslator *translator,
 QStringList ColumnTitles::Titles(const QStringList &defaults, const ConfigRecord &config,
                                  int languageIndex)
 {
-    const int language = languageIndex >= 0 && languageIndex < Variables::LangList.size()
-                                 ? languageIndex
-                                 : 1;
-    const QString &suffix = Variables::LangList.at(language);
+    const QString &suffix = Variables::LangList.at(Languages::outputIndex(languageIndex));
     QStringList titles = defaults;
     for (int i = 0; i < titles.size() && i < VarLists::names.size(); ++i) {
         const QString own = config.text(VarLists::names.at(i) + suffix);

@@ -5,8 +5,9 @@
 #include "CheckConfig.h"
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
+#include "GenerationRun.h"
+#include "Log.h"
 #include "RandomSource.h"
-#include "RunClassDialog.h"
 #include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -165,10 +166,10 @@ elif kind == 'Excel':
         config.set(QStringLiteral("OutputPath"), output.path());
         config.set(QStringLiteral("NumberRecords"), 40);
         RandomSource::seed(7);
-        RunClassDialog dialog(QStringLiteral(":/languages/en"), QDir(output.path()).filePath(QStringLiteral("run.log")),
-                              config);
-        const QString result = dialog.Run(false);
-        ASSERT_FALSE(result.isEmpty()) << dialog.errorString().toStdString();
+        Log log;
+        GenerationRun run(config, log, QDir(output.path()).filePath(QStringLiteral("run.log")));
+        const QString result = run.Run({});
+        ASSERT_FALSE(result.isEmpty()) << run.errorString().toStdString();
 
         QProcess python;
         python.start(QStringLiteral(PELGANO_PYTHON),

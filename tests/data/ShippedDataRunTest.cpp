@@ -6,8 +6,8 @@
 #include "ConfigClass.h"
 #include "ConfigKeys.h"
 #include "GenerationRun.h"
+#include "Log.h"
 #include "RandomSource.h"
-#include "RunClassDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +84,10 @@ void checkRun(const QString &columnOrder)
     config.set(QStringLiteral("MaxLongText"), 40);
     RandomSource::seed(2024);
 
-    RunClassDialog dialog(QStringLiteral(":/languages/en"), QDir(output.path()).filePath(QStringLiteral("run.log")), config);
-    ASSERT_FALSE(dialog.Run(false).isEmpty()) << dialog.errorString().toStdString();
-    const RecordStore &values = dialog.run().values();
+    Log log;
+    GenerationRun run(config, log, QDir(output.path()).filePath(QStringLiteral("run.log")));
+    ASSERT_FALSE(run.Run({}).isEmpty()) << run.errorString().toStdString();
+    const RecordStore &values = run.values();
 
     QMap<QString, QString> english, dialling;
     for (const QStringList &row : sourceRows(QStringLiteral("Countries"), 2))
@@ -162,10 +163,10 @@ TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
         const ConfigRecord config = runConfig(output.path(), QStringLiteral("JSON"), language, perCountry, allColumns);
         RandomSource::seed(77 + language);
 
-        RunClassDialog dialog(QStringLiteral(":/languages/en"),
-                              QDir(output.path()).filePath(QStringLiteral("run.log")), config);
-        ASSERT_FALSE(dialog.Run(false).isEmpty()) << dialog.errorString().toStdString();
-        const RecordStore &values = dialog.run().values();
+        Log log;
+        GenerationRun run(config, log, QDir(output.path()).filePath(QStringLiteral("run.log")));
+        ASSERT_FALSE(run.Run({}).isEmpty()) << run.errorString().toStdString();
+        const RecordStore &values = run.values();
         for (int c = 0; c < kCountries.size(); ++c) {
             const QString &code = kCountries.at(c);
             SCOPED_TRACE(code.toStdString());

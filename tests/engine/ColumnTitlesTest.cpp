@@ -1,7 +1,6 @@
 #include "ColumnTitles.h"
 
 #include "ConfigRecord.h"
-#include "PelganoResources.h"
 #include "VarLists.h"
 
 #include <QTranslator>
@@ -104,7 +103,6 @@ TEST(ColumnTitlesTest, ColumnsFollowTheOrderAndSkipUnknownCodes)
 
 TEST(ColumnTitlesTest, ShippedCataloguesGiveTheTitlesOfEachOutputLanguage)
 {
-    PelganoResources::init();
     struct Case
     {
         const char *language, *column;

@@ -17,8 +17,9 @@
 #include "ConfigRecord.h"
 #include "Clock.h"
 #include "EncryptedFixture.h"
+#include "GenerationRun.h"
+#include "Log.h"
 #include "RandomSource.h"
-#include "RunClassDialog.h"
 #include "TempConfigDir.h"
 
 #include <QDir>
@@ -178,11 +179,11 @@ TEST_F(GoldenRun, EveryFormatWritesTheExpectedFilesAndLog)
         const QString logPath = QDir(m_output.path()).filePath(QString::fromLatin1(c.name) + QStringLiteral(".log"));
         QString result;
         {
-            RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, record);
-            // The dialog seeds from the system; the run draws after this.
             RandomSource::seed(c.seed);
-            result = dialog.Run(false);
-            ASSERT_FALSE(result.isEmpty()) << dialog.errorString().toStdString();
+            Log log;
+            GenerationRun run(record, log, logPath);
+            result = run.Run({});
+            ASSERT_FALSE(result.isEmpty()) << run.errorString().toStdString();
         }
         const QString resultName = QFileInfo(result).fileName();
         if (QString::fromLatin1(c.format) == QLatin1String("Excel"))

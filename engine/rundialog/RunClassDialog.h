@@ -50,9 +50,6 @@ public:
     // Turns the dialog into the result preview of the finished run.
     void NewView();
 
-    // Output language index (0 German, 1 English, 2 French, 3 Czech) of a
-    // Language value; anything else is English.
-    static int OutputLanguageIndex(const ConfigRecord &config);
     static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
     QStringList ListOfLists() const;
     // True when the column's code occurs in ColumnOrder; false for a name

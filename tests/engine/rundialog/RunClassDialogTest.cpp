@@ -322,7 +322,7 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
     config.set(QStringLiteral("NumberRecords"), 4);
     config.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;UK;DE;FR"));
     Log log;
-    GenerationRun generation(config, log, logPath, 1);
+    GenerationRun generation(config, log, logPath);
     GenerationRun::Hooks hooks;
     QVector<int> values;
     hooks.progress = [&values](int value) { values << value; };
@@ -375,14 +375,4 @@ TEST_F(RunFixture, SelectionFollowsTheColumnOrder)
     EXPECT_FALSE(dialog.Check_if_Company());
     EXPECT_FALSE(dialog.IsSelected(QStringLiteral("?")));
     EXPECT_FALSE(dialog.IsSelected(QStringLiteral("Nothing")));
-}
-
-TEST(GenerationRunTest, SharesAndCodes)
-{
-    EXPECT_EQ(GenerationRun::Shares(20, 3), QVector<qint64>({7, 7, 6}));
-    EXPECT_EQ(GenerationRun::Shares(2, 5), QVector<qint64>({1, 1, 0, 0, 0}));
-    EXPECT_EQ(GenerationRun::Shares(0, 2), QVector<qint64>({0, 0}));
-    // Counters beyond 2^31 stay exact.
-    EXPECT_EQ(GenerationRun::Shares(5000000001LL, 2), QVector<qint64>({2500000001LL, 2500000000LL}));
-    EXPECT_EQ(GenerationRun::DataSetCodes(QStringLiteral("DE;;FR;")), QStringList({"DE", "FR"}));
 }

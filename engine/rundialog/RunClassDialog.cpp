@@ -10,6 +10,7 @@
 #include "PreviewModel.h"
 #include "RandomSource.h"
 #include "VarLists.h"
+#include "config/Languages.h"
 #include "ui_ResultDialog.h"
 #include "ui_RunClassDialog.h"
 
@@ -24,8 +25,6 @@ namespace {
 
 constexpr qint64 previewPieces = 1000;
 
-const char *const shortCodes[] = {"de", "en", "fr", "cz"};
-
 // A catalogue's text, or the English source when it has none.
 QString textOf(const QTranslator *translator, const char *context, const char *source)
 {
@@ -34,13 +33,6 @@ QString textOf(const QTranslator *translator, const char *context, const char *s
 }
 
 } // namespace
-
-int RunClassDialog::OutputLanguageIndex(const ConfigRecord &config)
-{
-    bool ok = false;
-    const qint64 language = config.value(QStringLiteral("Language")).toInt(&ok);
-    return ok && language >= 0 && language <= 3 ? int(language) : 1;
-}
 
 RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
                                const ConfigRecord &myConfig, QWidget *parent)
@@ -54,10 +46,10 @@ RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
     RandomSource::seedFromSystem();
     set_language(lang);
     setWindowTitle(m_textGenerating);
-    m_outputLanguage = OutputLanguageIndex(myConfig);
-    m_outputCode = QString::fromLatin1(shortCodes[m_outputLanguage]);
+    m_outputLanguage = GenerationRun::OutputLanguageIndex(myConfig);
+    m_outputCode = Languages::codes().at(m_outputLanguage);
     set_language_output(m_outputCode);
-    m_run = std::make_unique<GenerationRun>(m_config, *m_log, m_logFile, m_outputLanguage);
+    m_run = std::make_unique<GenerationRun>(m_config, *m_log, m_logFile);
 }
 
 RunClassDialog::~RunClassDialog() = default;

@@ -1,0 +1,22 @@
+#include "Languages.h"
+
+namespace Languages {
+
+const QStringList &codes()
+{
+    static const QStringList list = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
+                                     QStringLiteral("cz")};
+    return list;
+}
+
+int outputIndex(qint64 value)
+{
+    return value >= 0 && value < Count ? int(value) : English;
+}
+
+QString catalogue(int index)
+{
+    return QStringLiteral(":/languages/") + codes().at(outputIndex(index));
+}
+
+} // namespace Languages
