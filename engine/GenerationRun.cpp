@@ -52,18 +52,6 @@ void GenerationRun::logLine(const QString &text)
     m_log.WriteLog(text);
 }
 
-QString GenerationRun::stop(const Hooks &hooks, const QString &reason)
-{
-    m_error = reason;
-    m_closeResult = false;
-    logLine(QStringLiteral("RUN STOPPED: ") + reason);
-    // The reason is on disk before the user reads it.
-    m_log.flush();
-    if (hooks.stopped)
-        hooks.stopped(false, reason);
-    return QString();
-}
-
 QVector<qint64> GenerationRun::Shares(qint64 records, int countries)
 {
     QVector<qint64> shares;
@@ -89,37 +77,70 @@ QStringList GenerationRun::DataSetCodes(const QString &dataset)
 QString GenerationRun::Run(const Hooks &hooks)
 {
     m_closeResult = true;
+    m_noCountry = false;
     m_error.clear();
     m_values.clear();
     m_output.clear();
     m_noOfLines = 0;
 
-    // 1-2: log and output directory.
+    if (!StartLog() || !ReadKey())
+        return stopped(hooks);
+    ReadColumns();
+    if (!ReadCounts() || !CheckResultName() || !MakeRecords(hooks)
+        || !WriteResult(hooks.translator ? hooks.translator : &m_catalogue))
+        return stopped(hooks);
+    Finish();
+    return m_resultFile;
+}
+
+QString GenerationRun::stopped(const Hooks &hooks)
+{
+    m_closeResult = false;
+    // The reason is on disk before the user reads it.
+    m_log.flush();
+    if (hooks.stopped)
+        hooks.stopped(m_noCountry, m_error);
+    return QString();
+}
+
+bool GenerationRun::fail(const QString &reason)
+{
+    m_error = reason;
+    logLine(QStringLiteral("RUN STOPPED: ") + reason);
+    return false;
+}
+
+bool GenerationRun::StartLog()
+{
     if (!m_log.OpenLog(m_logPath)) {
-        return stop(hooks, QStringLiteral("The run log %1 cannot be written: %2")
-                               .arg(m_logPath, m_log.lastError()));
+        return fail(QStringLiteral("The run log %1 cannot be written: %2").arg(m_logPath, m_log.lastError()));
     }
     logLine(QStringLiteral("Starting Log"));
     logLine(QStringLiteral("START RUN"));
-    const QString outputPath = m_config.text(QStringLiteral("OutputPath"));
-    m_outputDir = ConfigClass::get_OutputPath(outputPath);
+    m_outputPath = m_config.text(QStringLiteral("OutputPath"));
+    m_outputDir = ConfigClass::get_OutputPath(m_outputPath);
     QDir().mkpath(m_outputDir);
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
+    return true;
+}
 
-    // 3: the key file; without a usable key no data file can be read.
-    ConfigClass storage;
-    const QString inputPath = m_config.text(QStringLiteral("InputPath"));
-    const QString keyEnding = m_config.text(QStringLiteral("CSVFile"));
-    const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), inputPath, keyEnding);
-    const CryptoKeyResult key = storage.CryptoKey_Read(keyPath);
-    if (!key.ok()) {
-        return stop(hooks, key.message.isEmpty()
-                               ? QStringLiteral("The key file %1 cannot be used").arg(keyPath)
-                               : key.message);
-    }
+bool GenerationRun::ReadKey()
+{
+    // Without a usable key no data file can be read; the storage keeps the
+    // key for the data files.
+    m_storage = std::make_unique<ConfigClass>();
+    m_inputPath = m_config.text(QStringLiteral("InputPath"));
+    m_keyEnding = m_config.text(QStringLiteral("CSVFile"));
+    const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), m_inputPath, m_keyEnding);
+    const CryptoKeyResult key = m_storage->CryptoKey_Read(keyPath);
+    if (!key.ok())
+        return fail(key.message.isEmpty() ? QStringLiteral("The key file %1 cannot be used").arg(keyPath) : key.message);
     logLine(QStringLiteral("Crypto Key Read"));
+    return true;
+}
 
-    // 4: columns.
+void GenerationRun::ReadColumns()
+{
     m_colOrder = m_config.text(QStringLiteral("ColumnOrder"));
     logLine(QStringLiteral("Load Columnorder: ") + m_colOrder);
     m_selected.fill(false);
@@ -128,86 +149,97 @@ QString GenerationRun::Run(const Hooks &hooks)
         if (column >= 0)
             m_selected[size_t(column)] = true;
     }
+}
 
-    // 5-6: record count and countries.
-    qint64 numberRecords = 0;
-    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &numberRecords) || numberRecords < 0)
-        return stop(hooks, QStringLiteral("NumberRecords is not a whole number of records"));
-    const QStringList dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
-    if (dataSet.isEmpty()) {
-        m_closeResult = false;
+bool GenerationRun::ReadCounts()
+{
+    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords) || m_numberRecords < 0)
+        return fail(QStringLiteral("NumberRecords is not a whole number of records"));
+    m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
+    if (m_dataSet.isEmpty()) {
+        // Not an error of the run: the user is asked to choose a country.
+        m_noCountry = true;
         m_error = QStringLiteral("No country selected");
-        m_log.flush();
-        if (hooks.stopped)
-            hooks.stopped(true, m_error);
-        return QString();
+        return false;
     }
+    return true;
+}
 
-    // 7-9: output type, directory and result name.
+bool GenerationRun::CheckResultName()
+{
     m_outputType = m_config.text(QStringLiteral("OutputFormat"));
     if (m_outputType == QLatin1String("Excel"))
         m_outputType = QStringLiteral("XLSX");
     if (!knownTypes.contains(m_outputType))
-        return stop(hooks, QStringLiteral("The output format %1 is unknown").arg(m_outputType));
+        return fail(QStringLiteral("The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
-    const QString resultName = m_config.text(QStringLiteral("Resultfile"));
-    const QString resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
+    m_resultName = m_config.text(QStringLiteral("Resultfile"));
+    m_resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
     // Name and ending make one file name; they may not lead out of the directory.
-    if (!ConfigClass::isSafeFileStem(resultName) || !ConfigClass::isSafeFileStem(resultName + resultEnding)) {
-        return stop(hooks, QStringLiteral("The result file name \"%1\" may not hold a path "
-                                          "separator or \"..\"")
-                               .arg(resultName + resultEnding));
+    if (!ConfigClass::isSafeFileStem(m_resultName) || !ConfigClass::isSafeFileStem(m_resultName + m_resultEnding)) {
+        return fail(QStringLiteral("The result file name \"%1\" may not hold a path separator or \"..\"")
+                        .arg(m_resultName + m_resultEnding));
     }
+    return true;
+}
 
-    // 10-13: settings, generators and the world data.
-    const int language = m_outputLanguage;
+bool GenerationRun::MakeRecords(const Hooks &hooks)
+{
     DataTables tables;
-    DataLoading loading(storage, inputPath, keyEnding, [this](const QString &line) { logLine(line); });
+    DataLoading loading(*m_storage, m_inputPath, m_keyEnding, [this](const QString &line) { logLine(line); });
     if (!loading.ReadWWData(tables))
-        return stop(hooks, loading.errorString());
+        return fail(loading.errorString());
     RecordAssembly assembly(m_config, tables, m_values, m_selected,
-                            RecordAssembly::Settings::fromConfig(m_config, language),
+                            RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage),
                             [this](const QString &line) { logLine(line); });
     assembly.setRunLog(&m_log);
     assembly.PrepareCharacterSets();
+    m_values.reserve(m_numberRecords);
 
-    m_values.reserve(numberRecords);
-
-    // 14-15: the records, country by country.
-    const QVector<qint64> shares = Shares(numberRecords, int(dataSet.size()));
-    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(numberRecords / dataSet.size()));
-    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(numberRecords % dataSet.size()));
+    const QVector<qint64> shares = Shares(m_numberRecords, int(m_dataSet.size()));
+    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(m_numberRecords / m_dataSet.size()));
+    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(m_numberRecords % m_dataSet.size()));
     qint64 linenumber = 0;
     logLine(QStringLiteral("START PER COUNTRY"));
-    for (int c = 0; c < dataSet.size(); ++c) {
-        const QString &code = dataSet.at(c);
+    for (int c = 0; c < m_dataSet.size(); ++c) {
+        const QString &code = m_dataSet.at(c);
         if (!loading.ReadCountryData(code, m_selected, tables))
-            return stop(hooks, loading.errorString());
+            return fail(loading.errorString());
         assembly.StartCountry();
         logLine(QStringLiteral("START NEW COUNTRY = ") + code);
         logLine(QStringLiteral("NUMBER OF LINES PER COUNTRY ") + code + QStringLiteral(" = ")
                 + QString::number(shares.at(c)));
-        for (qint64 r = 0; r < shares.at(c); ++r) {
-            if (hooks.progress)
-                hooks.progress(int(100 * linenumber / numberRecords));
-            ++linenumber;
-            if (linenumber > numberRecords)
-                break;
-            assembly.Newline(code, linenumber);
-        }
+        linenumber = MakeCountryRecords(assembly, code, shares.at(c), linenumber, hooks);
     }
 
-    // 16-17: counts and titles.
     m_noOfLines = linenumber;
     logLine(QStringLiteral("LAST LINE NUMBER                 = ") + QString::number(linenumber));
-    logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(numberRecords));
+    logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(m_numberRecords));
     logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
-    const QStringList defaults =
-        ColumnTitles::ListOfLists(hooks.translator ? hooks.translator : &m_catalogue, [this](const QString &line) { logLine(line); });
+    return true;
+}
+
+qint64 GenerationRun::MakeCountryRecords(RecordAssembly &assembly, const QString &code, qint64 share,
+                                         qint64 linenumber, const Hooks &hooks)
+{
+    for (qint64 r = 0; r < share; ++r) {
+        if (hooks.progress)
+            hooks.progress(int(100 * linenumber / m_numberRecords));
+        ++linenumber;
+        if (linenumber > m_numberRecords)
+            break;
+        assembly.Newline(code, linenumber);
+    }
+    return linenumber;
+}
+
+bool GenerationRun::WriteResult(const QTranslator *catalogue)
+{
+    const int language = m_outputLanguage;
+    const QStringList defaults = ColumnTitles::ListOfLists(catalogue, [this](const QString &line) { logLine(line); });
     m_titles = ColumnTitles::Titles(defaults, m_config, language);
 
-    // 18-19: the result file.
-    m_resultFile = ConfigClass::GetResultFile(outputPath, resultName, m_outputType, resultEnding);
+    m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
     logLine(QStringLiteral("Nach Resultfile Output Path = ") + m_outputDir);
 
     WriterContext context;
@@ -229,17 +261,19 @@ QString GenerationRun::Run(const Hooks &hooks)
         written = writer->Everyline(r);
         writer->Endline(r == m_noOfLines - 1);
     }
-    written = writer->Lastline(m_outputDir, resultName, m_outputType, resultEnding) && written;
+    written = writer->Lastline(m_outputDir, m_resultName, m_outputType, m_resultEnding) && written;
     if (!written) {
-        return stop(hooks, writer->errorString().isEmpty()
-                               ? QStringLiteral("The result file %1 could not be written").arg(m_resultFile)
-                               : writer->errorString());
+        return fail(writer->errorString().isEmpty()
+                        ? QStringLiteral("The result file %1 could not be written").arg(m_resultFile)
+                        : writer->errorString());
     }
     m_resultFile = writer->resultFile();
+    return true;
+}
 
-    // 20: done.
+void GenerationRun::Finish()
+{
     logLine(QStringLiteral("LASTLINE"));
     m_log.CloseLog();
     m_closeResult = true;
-    return m_resultFile;
 }

@@ -10,9 +10,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class ConfigClass;
 class ConfigRecord;
 class Log;
+class RecordAssembly;
 
 // One generation run without any window: from the configuration record to
 // the records in memory, the result file and the run log. The generation
@@ -40,8 +43,9 @@ public:
     GenerationRun(const GenerationRun &) = delete;
     GenerationRun &operator=(const GenerationRun &) = delete;
 
-    // The whole run. Returns the full path of the result file, or an empty
-    // text when the run stopped early (errorString() then says why).
+    // The whole run: the steps below in their order. Returns the full path of
+    // the result file, or an empty text when the run stopped early
+    // (errorString() then says why, and Hooks::stopped is called).
     QString Run(const Hooks &hooks);
 
     bool closeResult() const { return m_closeResult; }
@@ -70,15 +74,53 @@ public:
     const QTranslator &outputCatalogue() const { return m_catalogue; }
 
 private:
+    // The steps of Run. A step that returns false has stopped the run and
+    // set the reason; the later steps read what the earlier ones left.
+    // Log: opens the run log and makes the output directory.
+    bool StartLog();
+    // Key: reads the key file into the storage that later reads the data.
+    bool ReadKey();
+    // Columns: the selection from ColumnOrder.
+    void ReadColumns();
+    // The record count and the countries; no country is a stop of its own
+    // (Hooks::stopped with noCountry true, nothing logged).
+    bool ReadCounts();
+    // Result name: the output type, the result name and its ending.
+    bool CheckResultName();
+    // Records: the world data, then country by country its data and its
+    // share of the records, into values().
+    bool MakeRecords(const Hooks &hooks);
+    // One country's share; linenumber is the number of the record before the
+    // first one. Returns the number of the country's last record.
+    qint64 MakeCountryRecords(RecordAssembly &assembly, const QString &code, qint64 share,
+                              qint64 linenumber, const Hooks &hooks);
+    // Result: the titles (defaults from catalogue) and the result file.
+    bool WriteResult(const QTranslator *catalogue);
+    // Ends the log of a finished run.
+    void Finish();
+
     void logLine(const QString &text);
-    // Ends the run early: the reason goes to the log and to the user.
-    QString stop(const Hooks &hooks, const QString &reason);
+    // Logs the reason of a stop; returns false.
+    bool fail(const QString &reason);
+    // Ends a stopped run: the log on disk, then the user is told.
+    QString stopped(const Hooks &hooks);
 
     const ConfigRecord &m_config;
     Log &m_log;
     QString m_logPath;
     int m_outputLanguage;
     QTranslator m_catalogue;
+
+    // What the steps hand on.
+    std::unique_ptr<ConfigClass> m_storage;
+    QString m_outputPath;
+    QString m_inputPath;
+    QString m_keyEnding;
+    qint64 m_numberRecords = 0;
+    QStringList m_dataSet;
+    QString m_resultName;
+    QString m_resultEnding;
+    bool m_noCountry = false;
 
     std::array<bool, 35> m_selected{};
     RecordStore m_values;
