@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
+
 // Vocabulary positions of the 35 columns and the lookup from a column code
 // or a column name to its position, answered without scanning the lists.
 namespace ColumnCodes {
@@ -15,6 +17,9 @@ enum Column : int {
     Bitcoin, UUID,
     Count
 };
+
+// The selected columns of a run, by vocabulary position.
+using Selection = std::array<bool, Count>;
 
 // Position of the column with this code; -1 for a character that is no code.
 int indexOfCode(QChar code);

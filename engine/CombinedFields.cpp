@@ -67,13 +67,12 @@ const Table *tableFor(int column)
     }
 }
 
-bool isTranslated(int column)
-{
-    return column == ColumnCodes::Salutation || column == ColumnCodes::MaritalStatus
-        || column == ColumnCodes::Eye;
-}
-
 } // namespace
+
+bool CombinedFields::IsTranslated(int column)
+{
+    return tableFor(column) != nullptr;
+}
 
 QString CombinedFields::TranslateColumn(int column, const QString &myValue, int myLanguage)
 {
@@ -98,7 +97,7 @@ QString CombinedFields::Get_CombinedField(QStringList &last, const QString &code
         const int column = ColumnCodes::indexOfCode(code);
         if (column < 0 || column >= last.size())
             continue;
-        if (isTranslated(column))
+        if (IsTranslated(column))
             last[column] = TranslateColumn(column, last.at(column), myLanguage);
         parts << last.at(column);
     }

@@ -13,6 +13,9 @@ public:
     // match a row of the table exactly, unchanged otherwise. A language index
     // outside 0 to 3 gives English.
     static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
+    // True for the columns whose stored values are translated: salutation,
+    // marital status and eye colour.
+    static bool IsTranslated(int column);
     // Translate() for a column given by its vocabulary position.
     static QString TranslateColumn(int column, const QString &myValue, int myLanguage);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnCodes.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ class DataTables;
 class DataLoading
 {
 public:
-    using Selection = std::array<bool, 35>;
+    using Selection = ColumnCodes::Selection;
     using LogLine = std::function<void(const QString &line)>;
 
     // inputPath: the configuration's InputPath; keyEnding: its CSVFile.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnCodes.h"
 #include "ColumnTitles.h"
 #include "PieceList.h"
 #include "RecordStore.h"
@@ -61,7 +62,7 @@ public:
     QString outputDirectory() const { return m_outputDir; }
     QString resultFile() const { return m_resultFile; }
     int outputLanguage() const { return m_outputLanguage; }
-    const std::array<bool, 35> &selected() const { return m_selected; }
+    const ColumnCodes::Selection &selected() const { return m_selected; }
 
     // The records each country gets: the quotient, and one more for each of
     // the first countries until the remainder is used up.
@@ -122,7 +123,7 @@ private:
     QString m_resultEnding;
     bool m_noCountry = false;
 
-    std::array<bool, 35> m_selected{};
+    ColumnCodes::Selection m_selected{};
     RecordStore m_values;
     PieceList m_output;
     QStringList m_titles;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Addresses.h"
+#include "ColumnCodes.h"
 #include "CreditCardGenerator.h"
 #include "HolidayClass.h"
 #include "IBANClass.h"
@@ -35,7 +36,7 @@ class RecordStore;
 class RecordAssembly
 {
 public:
-    using Selection = std::array<bool, 35>;
+    using Selection = ColumnCodes::Selection;
     using LogLine = std::function<void(const QString &line)>;
 
     // The settings the run reads once; everything else the generators read
@@ -122,12 +123,12 @@ private:
     // The log line of every column up to the record number, for m_logCountry.
     Log *m_runLog = nullptr;
     QString m_logCountry;
-    std::array<QByteArray, 35> m_logPrefix;
+    std::array<QByteArray, ColumnCodes::Count> m_logPrefix;
     QByteArray m_logLine;
 
     // The group member of every column position; -1 outside the group.
-    std::array<int, 35> m_personOf;
-    std::array<int, 35> m_placeOf;
+    std::array<int, ColumnCodes::Count> m_personOf;
+    std::array<int, ColumnCodes::Count> m_placeOf;
     // The column of every group member.
     std::array<int, PersonCount> m_personColumn{};
     std::array<int, PlaceCount> m_placeColumn{};

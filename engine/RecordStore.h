@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnCodes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -16,7 +18,7 @@
 class RecordStore
 {
 public:
-    static constexpr int ColumnCount = 35;
+    static constexpr int ColumnCount = ColumnCodes::Count;
 
     void clear();
     // The number of records the run will make: the offset lists are sized at

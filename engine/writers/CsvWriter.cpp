@@ -1,6 +1,3 @@
-// One allocation per concatenated piece.
-#define QT_USE_QSTRINGBUILDER
-
 #include "CsvWriter.h"
 
 #include "Utf8.h"
@@ -8,44 +5,23 @@
 CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {
     if (this->context().config) {
-        m_delimiter = CSVDelimiter(config());
-        m_quote = CSVQuote(config());
+        m_delimiterUtf8 = CSVDelimiter(config()).toUtf8();
+        m_quoteUtf8 = CSVQuote(config()).toUtf8();
     }
-    m_delimiterUtf8 = m_delimiter.toUtf8();
-    m_quoteUtf8 = m_quote.toUtf8();
     m_lineBreakUtf8 = lineBreak().toUtf8();
-}
-
-QString CsvWriter::Field(const QString &text) const
-{
-    if (!m_quote.isEmpty()) {
-        QString doubled = text;
-        doubled.replace(m_quote, m_quote + m_quote);
-        return m_quote + doubled + m_quote;
-    }
-    const bool needsQuotes = (!m_delimiter.isEmpty() && text.contains(m_delimiter))
-                             || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r'))
-                             || text.contains(QLatin1Char('\n'))
-                             // A lone empty field would leave an empty line,
-                             // which readers skip: the record would be lost.
-                             || (text.isEmpty() && context().columns.size() == 1);
-    if (!needsQuotes)
-        return text;
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
 bool CsvWriter::writeHeading()
 {
-    QString line;
+    QByteArray line;
     const QVector<OutputColumn> &columns = context().columns;
     for (int i = 0; i < columns.size(); ++i) {
         if (i > 0)
-            line += m_delimiter;
-        line += Field(columns.at(i).title);
+            Utf8::appendBytes(line, m_delimiterUtf8);
+        appendField(line, columns.at(i).title.toUtf8());
     }
-    append(line + lineBreak());
+    Utf8::appendBytes(line, m_lineBreakUtf8);
+    appendUtf8(line);
     return true;
 }
 
@@ -57,6 +33,8 @@ void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
     if (quote.isEmpty()) {
         const bool needsQuotes = (!m_delimiterUtf8.isEmpty() && text.contains(QByteArrayView(m_delimiterUtf8)))
                                  || text.contains('"') || text.contains('\r') || text.contains('\n')
+                                 // A lone empty field would leave an empty line,
+                                 // which readers skip: the record would be lost.
                                  || (text.isEmpty() && context().columns.size() == 1);
         if (!needsQuotes) {
             Utf8::appendBytes(line, text);

@@ -10,19 +10,15 @@ class CsvWriter : public OutputWriter
 public:
     explicit CsvWriter(WriterContext context);
 
-    // The field as it stands in the line.
-    QString Field(const QString &text) const;
-
 private:
     bool writeHeading() override;
     void startRecord() override;
     bool writeRecord(qint64 record) override;
     void endRecord(bool lastRecord) override;
-    // Field() on UTF-8, appended to the line.
+    // The one quoting rule: the field's UTF-8 as it stands in the line,
+    // appended to it.
     void appendField(QByteArray &line, QByteArrayView text) const;
 
-    QString m_delimiter;
-    QString m_quote;
     QByteArray m_delimiterUtf8;
     QByteArray m_quoteUtf8;
     QByteArray m_lineBreakUtf8;

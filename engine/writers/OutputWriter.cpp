@@ -1,6 +1,7 @@
 #include "OutputWriter.h"
 
 #include "ConfigClass.h"
+#include "CombinedFields.h"
 #include "ConfigRecord.h"
 #include "CsvWriter.h"
 #include "JsonOutputWriter.h"
@@ -9,15 +10,6 @@
 #include "SqlOutputWriter.h"
 #include "XlsxOutputWriter.h"
 #include "XmlOutputWriter.h"
-
-namespace {
-
-// Vocabulary positions of the columns whose stored values are translated.
-constexpr int SalutationIndex = 1;
-constexpr int MaritalStatusIndex = 12;
-constexpr int EyeIndex = 21;
-
-} // namespace
 
 std::unique_ptr<OutputWriter> OutputWriter::create(const QString &OutputType, WriterContext context)
 {
@@ -153,8 +145,7 @@ QString OutputWriter::CSVLineBreak(const ConfigRecord &config)
 namespace {
 bool translated(const WriterContext &context, const OutputColumn &column)
 {
-    return context.translate
-        && (column.index == SalutationIndex || column.index == MaritalStatusIndex || column.index == EyeIndex);
+    return context.translate && CombinedFields::IsTranslated(column.index);
 }
 } // namespace
 

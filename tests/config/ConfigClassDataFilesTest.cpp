@@ -11,18 +11,6 @@
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(ConfigClassDataFilesTest, SplitsAtTheOneLineEndTheTextUses)
@@ -59,13 +47,13 @@ TEST(ConfigClassDataFilesTest, ReadsTablesOfTheFixture)
     EXPECT_EQ(ConfigClass::SplitLine(QStringLiteral("a;;b;")), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
 
     // A key file with a line end, and a token with one, still read.
-    ASSERT_TRUE(writeBytes(fixture.keyFile(), fixture.key() + "\r\n"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(fixture.keyFile(), fixture.key() + "\r\n"));
     ASSERT_TRUE(fixture.addRaw(QStringLiteral("Old"), fixture.encrypt("x\r\n") + "\n"));
     EXPECT_EQ(cc.ReadTestFile(true, QStringLiteral("Old"), fixture.dir(), fixture.keyEnding()),
               (QStringList{QStringLiteral("x"), QString()}));
 
     // The plain variant, stem + key ending, also needs the key.
-    ASSERT_TRUE(writeBytes(fixture.dir() + QStringLiteral("/Plain.csv"), "p;q\r\n"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(fixture.dir() + QStringLiteral("/Plain.csv"), "p;q\r\n"));
     EXPECT_EQ(cc.ReadTestFile(false, QStringLiteral("Plain"), fixture.dir(), fixture.keyEnding()),
               (QStringList{QStringLiteral("p;q"), QString()}));
 }
@@ -74,7 +62,7 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
 {
     EncryptedFixture fixture;
     ASSERT_TRUE(fixture.addTable(QStringLiteral("Good"), {QStringLiteral("h"), QStringLiteral("v")}));
-    const QByteArray good = readBytes(fixture.dir() + QStringLiteral("/Good.enc"));
+    const QByteArray good = TempConfigDir::readBytes(fixture.dir() + QStringLiteral("/Good.enc"));
     QByteArray flipped = good;
     flipped[60] = flipped.at(60) == 'A' ? 'B' : 'A';
     ASSERT_TRUE(fixture.addRaw(QStringLiteral("Flipped"), flipped));
@@ -107,7 +95,7 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
     EXPECT_TRUE(flippedRead.message.contains(QLatin1String("decrypted")));
 
     // Key problems come before any data file is read.
-    ASSERT_TRUE(writeBytes(fixture.keyFile(), "not a key"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(fixture.keyFile(), "not a key"));
     EXPECT_EQ(cc.ReadTestFileResult(true, QStringLiteral("Good"), fixture.dir(), fixture.keyEnding()).error,
               DataFileError::BadKey);
     ASSERT_TRUE(QFile::remove(fixture.keyFile()));
@@ -115,7 +103,7 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
     EXPECT_EQ(noKey.error, DataFileError::MissingKeyFile);
     EXPECT_TRUE(noKey.message.contains(QLatin1String("crypto.csv")));
     // The key file follows the configured ending.
-    ASSERT_TRUE(writeBytes(fixture.dir() + QStringLiteral("/crypto.txt"), fixture.key()));
+    ASSERT_TRUE(TempConfigDir::writeBytes(fixture.dir() + QStringLiteral("/crypto.txt"), fixture.key()));
     EXPECT_TRUE(cc.ReadTestFileResult(true, QStringLiteral("Good"), fixture.dir(), QStringLiteral(".txt")).ok());
 }
 
@@ -126,11 +114,11 @@ TEST(ConfigClassDataFilesTest, PreparationRoundTripInTheInputDirectory)
     const QString input = ConfigClass::GetTestPath(QStringLiteral("TestData"));
     EXPECT_EQ(input, home.inputDir());
     ASSERT_TRUE(cc.CryptoKey_Create(input + QStringLiteral("/crypto.csv")).ok);
-    EXPECT_EQ(readBytes(input + QStringLiteral("/crypto.csv")).size(), 44);
+    EXPECT_EQ(TempConfigDir::readBytes(input + QStringLiteral("/crypto.csv")).size(), 44);
     const QStringList table = {QStringLiteral("Code;Name"), QStringLiteral("CZ;Česko")};
     ASSERT_TRUE(cc.WriteTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv"), table).ok);
     ASSERT_TRUE(cc.WriteTestFile(false, QStringLiteral("Plain"), QStringLiteral("TestData"), QStringLiteral(".csv"), table).ok);
-    EXPECT_EQ(readBytes(input + QStringLiteral("/Plain.csv")), QStringLiteral("Code;Name\r\nCZ;Česko\r\n").toUtf8());
+    EXPECT_EQ(TempConfigDir::readBytes(input + QStringLiteral("/Plain.csv")), QStringLiteral("Code;Name\r\nCZ;Česko\r\n").toUtf8());
 
     ConfigClass reader;
     EXPECT_EQ(reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv")),
@@ -162,11 +150,11 @@ TEST(ConfigClassDataFilesTest, EncryptFileBringsLineEndsToCrLf)
     const QString enc = fixture.dir() + QStringLiteral("/out.enc");
     const QString back = fixture.dir() + QStringLiteral("/back.txt");
     for (const auto &c : cases) {
-        ASSERT_TRUE(writeBytes(plain, c.in));
+        ASSERT_TRUE(TempConfigDir::writeBytes(plain, c.in));
         ASSERT_TRUE(cc.Encrypt_File(plain, enc).ok);
-        EXPECT_EQ(Fernet(fixture.key()).decrypt(readBytes(enc)).plain, c.stored) << c.in.constData();
+        EXPECT_EQ(Fernet(fixture.key()).decrypt(TempConfigDir::readBytes(enc)).plain, c.stored) << c.in.constData();
         ASSERT_TRUE(cc.Decrypt_File(enc, back).ok);
-        EXPECT_EQ(readBytes(back), c.stored);
+        EXPECT_EQ(TempConfigDir::readBytes(back), c.stored);
     }
     EXPECT_EQ(cc.DecryptLine(cc.EncryptLine("line")).value_or(QByteArray()), QByteArray("line"));
     EXPECT_FALSE(cc.DecryptLine("garbage").has_value());

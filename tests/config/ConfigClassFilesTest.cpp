@@ -19,18 +19,6 @@
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 ConfigRecord templateRecord(const QString &name, const QString &included)
 {
     ConfigRecord t;
@@ -67,7 +55,7 @@ TEST(ConfigClassFilesTest, InitWritesTheDefaultConfigurationWithoutTemplates)
     TempConfigDir home;
     ConfigClass cc;
     ASSERT_TRUE(cc.InitConfig().ok);
-    const QByteArray bytes = readBytes(cc.GetConfigFileJSON());
+    const QByteArray bytes = TempConfigDir::readBytes(cc.GetConfigFileJSON());
     EXPECT_EQ(bytes, ConfigJson::write(ConfigKeys::DefaultRecord()).text);
     EXPECT_TRUE(bytes.startsWith("{\n    \"InputPath\":\"TestData\",\n"));
     EXPECT_TRUE(bytes.endsWith("\n}"));
@@ -88,9 +76,9 @@ TEST(ConfigClassFilesTest, InitListsTheTemplatesOfTheDirectory)
     ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TempB"), templateRecord(QStringLiteral("Beta"), QStringLiteral("Format,Extra,"))).ok);
     // Neither of these is a template; the old configuration file holds the
     // template keys after a save from the templates window.
-    ASSERT_TRUE(writeBytes(home.configFile(QStringLiteral("language.txt")), ":/languages/de"));
-    ASSERT_TRUE(writeBytes(home.configFile(QStringLiteral("list.json")), "[{\"Template\":1,\"Templateincluded\":2}]"));
-    ASSERT_TRUE(writeBytes(home.configFile(QStringLiteral("half.json")), "{\"Template\":\"Half\"}"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("language.txt")), ":/languages/de"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("list.json")), "[{\"Template\":1,\"Templateincluded\":2}]"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("half.json")), "{\"Template\":\"Half\"}"));
     ASSERT_TRUE(cc.SaveConfig(templateRecord(QStringLiteral("Old"), QStringLiteral("Input,"))).ok);
     ASSERT_TRUE(QDir().mkpath(home.configFile(QStringLiteral("sub.json"))));
 
@@ -134,7 +122,7 @@ TEST(ConfigClassFilesTest, UnreadableConfigurationsLoadAsAnError)
                                    QByteArray("\xEF\xBB\xBF{}"), QByteArray("{\"a\":\"\xFF\"}")};
     EXPECT_EQ(cc.LoadConfig().message, QStringLiteral("Error in Reading Configuration"));
     for (const QByteArray &content : contents) {
-        ASSERT_TRUE(writeBytes(file, content));
+        ASSERT_TRUE(TempConfigDir::writeBytes(file, content));
         const ConfigLoad loaded = cc.LoadConfig();
         EXPECT_EQ(loaded.message, QStringLiteral("Error in Reading Configuration")) << content.constData();
         EXPECT_TRUE(loaded.record.isEmpty());
@@ -147,21 +135,21 @@ TEST(ConfigClassFilesTest, FailedWritesAreReportedAndKeepTheOldFile)
     ConfigClass cc;
     ASSERT_TRUE(cc.InitConfig().ok);
     const QString file = cc.GetConfigFileJSON();
-    const QByteArray old = readBytes(file);
+    const QByteArray old = TempConfigDir::readBytes(file);
 
     ConfigRecord unwritable = ConfigKeys::DefaultRecord();
     unwritable.set(QStringLiteral("Ratio"), std::numeric_limits<double>::quiet_NaN());
     StorageResult result = cc.SaveConfig(unwritable);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.isEmpty());
-    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(TempConfigDir::readBytes(file), old);
 
     if (::geteuid() != 0) { // root writes into read-only directories
         ASSERT_TRUE(QFile::setPermissions(home.configDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         result = cc.SaveConfig(ConfigRecord());
         QFile::setPermissions(home.configDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(TempConfigDir::readBytes(file), old);
     }
 
     const struct { const char *desc; QString path; } targets[] = {
@@ -184,9 +172,9 @@ TEST(ConfigClassFilesTest, LanguageFile)
     ConfigClass cc;
     EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/en"));
     ASSERT_TRUE(cc.WriteLanguageFile(QStringLiteral(":/languages/cz")).ok);
-    EXPECT_EQ(readBytes(ConfigClass::GetLanguageFile()), QByteArray(":/languages/cz"));
+    EXPECT_EQ(TempConfigDir::readBytes(ConfigClass::GetLanguageFile()), QByteArray(":/languages/cz"));
     EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/cz"));
-    ASSERT_TRUE(writeBytes(ConfigClass::GetLanguageFile(), ":/languages/fr\n"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(ConfigClass::GetLanguageFile(), ":/languages/fr\n"));
     EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/fr\n"));
 
     ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
@@ -212,18 +200,18 @@ TEST(ConfigClassFilesTest, PlainTextFilesKeepTheirLineEnds)
     TempConfigDir home;
     ConfigClass cc;
     const QString path = home.configFile(QStringLiteral("list.config"));
-    ASSERT_TRUE(writeBytes(path, "a\r\nb\rc\nd"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(path, "a\r\nb\rc\nd"));
     const TextFileResult read = cc.ReadFile(path);
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.lines, (QStringList{QStringLiteral("a\n"), QStringLiteral("b\n"), QStringLiteral("c\n"), QStringLiteral("d")}));
     EXPECT_FALSE(cc.ReadFile(home.configFile(QStringLiteral("missing"))).ok);
-    ASSERT_TRUE(writeBytes(path, "M\xFCller\n"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(path, "M\xFCller\n"));
     EXPECT_FALSE(cc.ReadFile(path).ok);
 
     ASSERT_TRUE(cc.WriteFileLine(path, {QStringLiteral("x"), QStringLiteral("Čech")}).ok);
-    EXPECT_EQ(readBytes(path), QByteArray("x\n\xC4\x8C" "ech\n"));
+    EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("x\n\xC4\x8C" "ech\n"));
     ASSERT_TRUE(cc.WriteFile(path, {QStringLiteral("x"), QStringLiteral("y")}).ok);
-    EXPECT_EQ(readBytes(path), QByteArray("xy"));
+    EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("xy"));
 }
 
 TEST(ConfigClassFilesTest, NumberTexts)
@@ -267,18 +255,18 @@ TEST(ConfigClassFilesTest, ResultFilesAreWrittenByteForByte)
                                                      QStringLiteral("CSV"), QStringLiteral(".csv"));
     ASSERT_TRUE(written.ok) << written.message.toStdString();
     EXPECT_EQ(written.path, home.home() + QStringLiteral("/Runs/Deep/Pelgano.csv"));
-    EXPECT_EQ(readBytes(written.path), QStringLiteral("Name;Town\r\nJörg;Plzeň\r\nx\n").toUtf8());
+    EXPECT_EQ(TempConfigDir::readBytes(written.path), QStringLiteral("Name;Town\r\nJörg;Plzeň\r\nx\n").toUtf8());
 
     ASSERT_TRUE(cc.AppendResultFile({QStringLiteral("more")}, QStringLiteral("Runs/Deep"), QStringLiteral("Pelgano"),
                                     QStringLiteral("CSV"), QStringLiteral(".csv")).ok);
-    EXPECT_TRUE(readBytes(written.path).endsWith("x\nmore"));
+    EXPECT_TRUE(TempConfigDir::readBytes(written.path).endsWith("x\nmore"));
 
     ASSERT_TRUE(cc.WriteResultFile({}, QStringLiteral("Runs/Deep"), QStringLiteral("Pelgano"), QStringLiteral("CSV"),
                                    QStringLiteral(".csv")).ok);
     EXPECT_EQ(QFileInfo(written.path).size(), 0);
 
     // A result directory that cannot be made is reported, not fatal.
-    ASSERT_TRUE(writeBytes(home.home() + QStringLiteral("/blocker"), "x"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.home() + QStringLiteral("/blocker"), "x"));
     const StorageResult failed = cc.WriteResultFile(pieces, home.home() + QStringLiteral("/blocker/sub"),
                                                     QStringLiteral("Pelgano"), QStringLiteral("CSV"), QStringLiteral(".csv"));
     EXPECT_FALSE(failed.ok);
@@ -300,7 +288,7 @@ TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
     Variables::fileprintok = false;
     Clock::reset();
     const QString stamp = QStringLiteral("2026/05/04 07:08:09 ");
-    EXPECT_EQ(QString::fromUtf8(readBytes(traceFile)),
+    EXPECT_EQ(QString::fromUtf8(TempConfigDir::readBytes(traceFile)),
               stamp + QStringLiteral("CONFIG FILES: x\n") + stamp + QStringLiteral("CONFIG MAC DIRECTORY = ") + home.configDir()
                   + QStringLiteral("\n") + stamp + QStringLiteral("GET CONFIG PATH: ") + home.configDir() + QStringLiteral("\n"));
 }
@@ -363,7 +351,7 @@ TEST(ConfigClassFilesTest, AWriteThatFailsHalfwayKeepsTheOldFile)
     };
     for (const auto &w : writers) {
         ASSERT_TRUE(w.write(false).ok) << w.desc;
-        const QByteArray old = readBytes(w.path);
+        const QByteArray old = TempConfigDir::readBytes(w.path);
         ASSERT_FALSE(old.isEmpty()) << w.desc;
         const QDir dir(QFileInfo(w.path).path());
         const QStringList filesBefore = dir.entryList(QDir::Files | QDir::Hidden);
@@ -375,7 +363,7 @@ TEST(ConfigClassFilesTest, AWriteThatFailsHalfwayKeepsTheOldFile)
         }
         EXPECT_FALSE(result.ok) << w.desc;
         EXPECT_FALSE(result.message.isEmpty()) << w.desc;
-        EXPECT_EQ(readBytes(w.path), old) << w.desc;
+        EXPECT_EQ(TempConfigDir::readBytes(w.path), old) << w.desc;
         // No half-written temporary file is left behind.
         EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), filesBefore) << w.desc;
     }

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "FakePlatform.h"
 #include "Log.h"
+#include "TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct PinnedClock
 {
@@ -48,12 +43,12 @@ TEST(LogTest, RunsShareOneFileBetweenTheirMarkers)
     const QByteArray run = "2026-01-02 03:04:05 --------------------START LOG--------------------\n"
                            "2026-01-02 03:04:05 J\xC3\xB6rg\nsecond line\n"
                            "2026-01-02 03:04:05 --------------------END LOG--------------------\n";
-    EXPECT_EQ(readBytes(path), run + run);
+    EXPECT_EQ(TempConfigDir::readBytes(path), run + run);
 
     Log fresh;
     ASSERT_TRUE(fresh.NewLog(path));
     ASSERT_TRUE(fresh.flush());
-    EXPECT_EQ(readBytes(path), QByteArray("2026-01-02 03:04:05 ------------------START NEW LOG------------------\n"));
+    EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("2026-01-02 03:04:05 ------------------START NEW LOG------------------\n"));
 }
 
 TEST(LogTest, LinesReachTheDiskAtFlushAndAfterClose)
@@ -66,7 +61,7 @@ TEST(LogTest, LinesReachTheDiskAtFlushAndAfterClose)
     ASSERT_TRUE(log.OpenLog(path));
     ASSERT_TRUE(log.WriteLog(QStringLiteral("step")));
     ASSERT_TRUE(log.flush());
-    const QByteArray flushed = readBytes(path);
+    const QByteArray flushed = TempConfigDir::readBytes(path);
     const QRegularExpression line(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d{6})? step\\r\\n$"));
     const QList<QByteArray> lines = flushed.split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -76,7 +71,7 @@ TEST(LogTest, LinesReachTheDiskAtFlushAndAfterClose)
     // After CloseLog the object appends again.
     ASSERT_TRUE(log.WriteLog(QStringLiteral("late")));
     ASSERT_TRUE(log.CloseLog());
-    const QByteArray all = readBytes(path);
+    const QByteArray all = TempConfigDir::readBytes(path);
     EXPECT_TRUE(all.startsWith(flushed));
     EXPECT_TRUE(all.contains(" late\r\n"));
     EXPECT_TRUE(all.endsWith("--------------------END LOG--------------------\r\n"));

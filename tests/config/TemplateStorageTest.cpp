@@ -29,12 +29,6 @@ ConfigRecord makeTemplate(const QString &name, int records)
     return t;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 QStringList names(std::initializer_list<const char *> list)
 {
     QStringList out;
@@ -186,12 +180,12 @@ TEST(TemplateStorageTest, SearchListsOnlyTemplates)
     TempConfigDir home;
     ConfigClass cc;
     const QString dir = home.configDir() + QLatin1Char('/');
-    ASSERT_TRUE(writeBytes(dir + QStringLiteral("Other.tpl"),
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Other.tpl"),
                            "{\"Template\":\"Other ending\",\"Templateincluded\":\"Extra,\"}"));
-    ASSERT_TRUE(writeBytes(dir + QStringLiteral("notes.txt"), "just words"));
-    ASSERT_TRUE(writeBytes(dir + QStringLiteral("array.json"), "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
-    ASSERT_TRUE(writeBytes(dir + QStringLiteral("half.json"), "{\"Templateincluded\":\"y\"}"));
-    ASSERT_TRUE(writeBytes(dir + QStringLiteral("Pelgano.config"), "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("notes.txt"), "just words"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("array.json"), "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("half.json"), "{\"Templateincluded\":\"y\"}"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Pelgano.config"), "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
 
     ConfigRecord record;
     record.set(QStringLiteral("Keep"), 1);

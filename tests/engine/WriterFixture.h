@@ -7,6 +7,7 @@
 #include "ConfigRecord.h"
 #include "OutputWriter.h"
 #include "RecordStore.h"
+#include "TempConfigDir.h"
 #include "VarLists.h"
 
 #include <QDir>
@@ -103,12 +104,6 @@ inline ConfigRecord formatConfig()
     return config;
 }
 
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Result
 {
     bool ok = false;
@@ -117,7 +112,7 @@ struct Result
     PieceList pieces;
     QStringList log;
 
-    QByteArray bytes() const { return fileBytes(path); }
+    QByteArray bytes() const { return TempConfigDir::readBytes(path); }
 };
 
 // Runs Headline, the record steps and Lastline as the run does.

@@ -75,7 +75,7 @@ TEST(XlsxOutputWriterTest, FailedWriteLeavesAnEarlierWorkbook)
     const ConfigRecord config = formatConfig();
     const QString path = dir.filePath(QStringLiteral("keep.xlsx"));
     ASSERT_TRUE(write(QStringLiteral("XLSX"), config, store, 4, awkwardOrder, awkwardTitles(), path).ok);
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = TempConfigDir::readBytes(path);
     ASSERT_FALSE(before.isEmpty());
     // A cell text above the format's limit fails the second run part-way.
     RecordStore tooLong;
@@ -84,6 +84,6 @@ TEST(XlsxOutputWriterTest, FailedWriteLeavesAnEarlierWorkbook)
                                 awkwardTitles(), path);
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.isEmpty());
-    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(TempConfigDir::readBytes(path), before);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
 }

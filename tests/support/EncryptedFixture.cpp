@@ -1,24 +1,14 @@
 #include "EncryptedFixture.h"
 
 #include "Fernet.h"
+#include "TempConfigDir.h"
 
 #include <QDir>
-#include <QFile>
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 EncryptedFixture::EncryptedFixture()
     : m_key(Fernet::generateKey())
 {
-    m_valid = m_dir.isValid() && !m_key.isEmpty() && writeFile(keyFile(), m_key);
+    m_valid = m_dir.isValid() && !m_key.isEmpty() && TempConfigDir::writeBytes(keyFile(), m_key);
 }
 
 QString EncryptedFixture::keyFile() const
@@ -41,5 +31,5 @@ bool EncryptedFixture::addTable(const QString &stem, const QStringList &lines)
 
 bool EncryptedFixture::addRaw(const QString &stem, const QByteArray &bytes)
 {
-    return writeFile(QDir(m_dir.path()).filePath(stem + QStringLiteral(".enc")), bytes);
+    return TempConfigDir::writeBytes(QDir(m_dir.path()).filePath(stem + QStringLiteral(".enc")), bytes);
 }

@@ -37,12 +37,11 @@ QString TempConfigDir::configFile(const QString &name) const
     return configDir() + QLatin1Char('/') + name;
 }
 
-void TempConfigDir::writeBytes(const QString &path, const QByteArray &bytes)
+bool TempConfigDir::writeBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray TempConfigDir::readBytes(const QString &path)

@@ -27,8 +27,9 @@ public:
     QString configFile(const QString &name) const;
     FakePlatform &platform() const { return *m_platform; }
 
-    // Writes BYTES to PATH, making the directories on the way.
-    static void writeBytes(const QString &path, const QByteArray &bytes);
+    // Writes BYTES to PATH, making the directories on the way; false when
+    // the file could not be written.
+    static bool writeBytes(const QString &path, const QByteArray &bytes);
     // The content of PATH; empty when it cannot be read.
     static QByteArray readBytes(const QString &path);
 
