@@ -158,6 +158,45 @@ class PersonFiles(CheckCase):
                         'gender not empty, m or w' if f[1] not in ('', 'm', 'w') else None))
 
 
+    def test_lithuanian_women_have_the_married_and_the_unmarried_form(self):
+        # Kazlauskas;m beside Kazlauskienė;w (married) and Kazlauskaitė;w
+        # (unmarried), Stankevičius beside Stankevičienė and Stankevičiūtė.
+        data = rows('LT_Lastname')
+        women = {f[0] for f in data if f[1] == 'w'}
+        faults = []
+        for name in (f[0] for f in data if f[1] == 'm'):
+            stem = re.sub(r'(ius|us|as|ys|is|a)\Z', '', name)
+            married = [stem + 'ienė', stem + 'uvienė']
+            single = [stem + ending for ending in ('aitė', 'ytė', 'iūtė', 'utė')]
+            if not women.intersection(married) or not women.intersection(single):
+                faults.append(name)
+        self.assertFalse(faults, 'without both female forms: ' + ', '.join(faults[:20]))
+
+    def test_spanish_and_mexican_people_bear_two_surnames(self):
+        for c in ('ES', 'MX'):
+            with self.subTest(country=c):
+                self.expect_rows(f'{c}_Lastname', lambda f: (
+                    'one surname' if len(f[0].split(' ')) < 2 else
+                    'gendered' if f[1] else None))
+
+    def test_gendered_surnames_have_their_female_form(self):
+        # An Estonian woman with a Russian surname is Popova, not Popov; a
+        # Greek or Cypriot woman Νικολαΐδου, not Νικολαΐδης. Genitive names
+        # (Γεωργίου, Χαραλάμπους) serve both.
+        data = rows('EE_Lastname')
+        women = {f[0] for f in data if f[1] == 'w'}
+        self.expect_rows('EE_Lastname', lambda f: (
+            'Russian surname for both sexes' if re.search(r'(ov|ev)\Z', f[0]) and f[1] != 'm' else
+            'no female form' if f[1] == 'm' and re.search(r'(ov|ev)\Z', f[0]) and f[0] + 'a' not in women
+            else None))
+        for c in ('GR', 'CY'):
+            with self.subTest(country=c):
+                self.expect_rows(f'{c}_Lastname', lambda f: (
+                    'masculine form for both sexes'
+                    if f[1] == '' and re.search(r'(ης|ας|ος)\Z', f[0]) and not re.search(r'(ους|ως|ωνος)\Z', f[0])
+                    else None))
+
+
 def town_matches(place, town, us=False):
     """The area-code search's test: one name contains the other."""
     if not us:
