@@ -251,6 +251,39 @@ class PlaceFiles(CheckCase):
                         'no town' if not f[3] else
                         'country code' if f[5] != c else None))
 
+    def test_house_numbers_vary_and_addresses_do_not_repeat(self):
+        # Real house numbers are not all multiples of ten ("Grote Markt 20"),
+        # and no two lines of a file give the same street, number and town.
+        for c in present_countries():
+            for stem, col in (('Address', 0), ('Address_Company', 1)):
+                if not exists(f'{c}_{stem}') or (c == 'DE' and stem == 'Address'):
+                    continue
+                data = rows(f'{c}_{stem}')
+                numbers = [int(m.group(1)) for m in (re.search(r'(\d+)', f[col]) for f in data) if m]
+                with self.subTest(country=c, file=stem):
+                    tens = sum(1 for n in numbers if n % 10 == 0)
+                    self.assertLess(tens, max(3, len(numbers) // 2), 'house numbers mostly multiples of ten')
+                    places = [(f[col], f[col + 2]) for f in data]
+                    repeated = sorted({p for p in places if places.count(p) > 1})
+                    self.assertFalse(repeated, repeated[:10])
+
+    def test_legal_forms_fit_the_trade(self):
+        # A German partnership company is for the liberal professions and
+        # names its partners; a foundation runs no trade; Luxembourg's limited
+        # partnerships serve funds, not trades; an Italian partnership names a
+        # partner.
+        professions = r'(Steuerberatung|Rechtsanw|Architekt|Wirtschaftspr|Ingenieur|Consulting|Ärzt)'
+        faults = []
+        for name in [f[0] for f in rows('DE_Address_Company')] + [f[0] for f in rows('DE_Companies')]:
+            if name.endswith('PartG mbB') and not (re.search(professions, name) and ' & ' in name):
+                faults.append(name)
+        faults += [f[0] for f in rows('LI_Address_Company') if f[0].endswith('Stiftung')]
+        faults += [f[0] for f in rows('LU_Address_Company') if re.search(r' (S\.C\.S\.|SCA)\Z', f[0])]
+        for c in ('IT', 'SM'):
+            faults += [f[0] for f in rows(f'{c}_Address_Company')
+                       if re.search(r' (S\.n\.c\.|S\.a\.s\.)\Z', f[0]) and not re.search(r' di \S', f[0])]
+        self.assertFalse(faults, '\n'.join(faults))
+
     def test_area_codes_are_digits(self):
         forms = {'DE': (3, 1, r'0[1-9]\d{1,4}'), 'US': (3, 2, r'[2-9]\d\d')}
         bounds = dialling_bounds()
