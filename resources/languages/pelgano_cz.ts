@@ -2085,6 +2085,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>The list of countries could not be read.</source>
+        <translation>Seznam zemí nelze načíst.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordWidgetDialog</name>
@@ -2198,6 +2202,17 @@
     <message>
         <source>Pelgano</source>
         <translation>Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialogFrame</name>
+    <message>
+        <source>Important</source>
+        <translation>Důležitý</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; must hold a whole number.</source>
+        <translation>Pole „%1“ musí obsahovat celé číslo.</translation>
     </message>
 </context>
 <context>

@@ -2085,6 +2085,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>The list of countries could not be read.</source>
+        <translation>Die Länderliste konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordWidgetDialog</name>
@@ -2198,6 +2202,17 @@
     <message>
         <source>Pelgano</source>
         <translation>Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialogFrame</name>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; must hold a whole number.</source>
+        <translation>Das Feld „%1“ muss eine ganze Zahl enthalten.</translation>
     </message>
 </context>
 <context>

@@ -2085,6 +2085,10 @@
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>The list of countries could not be read.</source>
+        <translation>The list of countries could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordWidgetDialog</name>
@@ -2198,6 +2202,17 @@
     <message>
         <source>Pelgano</source>
         <translation>Pelgano</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialogFrame</name>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; must hold a whole number.</source>
+        <translation>The field &quot;%1&quot; must hold a whole number.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,96 @@
+#include "dialogs/CustomMessageBox.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QQueue>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+
+QQueue<int> &queuedAnswers()
+{
+    static QQueue<int> answers;
+    return answers;
+}
+
+QList<CustomMessageBox::Shown> &recordedBoxes()
+{
+    static QList<CustomMessageBox::Shown> boxes;
+    return boxes;
+}
+
+} // namespace
+
+CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, const QString &iconName,
+                                   QWidget *parent)
+    : QDialog(parent)
+    , m_text(text)
+    , m_iconName(iconName)
+{
+    setWindowTitle(title);
+    setMinimumSize(250, 70);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto *mainLayout = new QVBoxLayout(this);
+    auto *contentRow = new QHBoxLayout;
+    auto *iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("iconLabel"));
+    if (!iconName.isEmpty()) {
+        const QPixmap pixmap =
+            QIcon(QStringLiteral(":/icons/") + iconName + QStringLiteral(".svg")).pixmap(64, 64);
+        if (!pixmap.isNull())
+            iconLabel->setPixmap(pixmap);
+    }
+    contentRow->addWidget(iconLabel, 0, Qt::AlignLeft);
+
+    QTextStream(stdout) << "TEXT=  " << text << Qt::endl;
+
+    auto *textLabel = new QLabel(text, this);
+    textLabel->setObjectName(QStringLiteral("textLabel"));
+    textLabel->setWordWrap(true);
+    contentRow->addWidget(textLabel, 1);
+    mainLayout->addLayout(contentRow);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    auto *okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    buttonRow->addWidget(okButton);
+    buttonRow->addStretch();
+    mainLayout->addLayout(buttonRow);
+}
+
+int CustomMessageBox::exec()
+{
+    if (queuedAnswers().isEmpty())
+        return QDialog::exec();
+    recordedBoxes().append({windowTitle(), m_text, m_iconName});
+    const int answer = queuedAnswers().dequeue();
+    setResult(answer);
+    return answer;
+}
+
+void CustomMessageBox::setNextAnswer(int answer)
+{
+    queuedAnswers().enqueue(answer);
+}
+
+const QList<CustomMessageBox::Shown> &CustomMessageBox::recorded()
+{
+    return recordedBoxes();
+}
+
+void CustomMessageBox::clearRecorded()
+{
+    recordedBoxes().clear();
+}
+
+int CustomMessageBox::pendingAnswers()
+{
+    return queuedAnswers().size();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dialogs/SettingsDialogFrame.h"
+
+#include <memory>
+
+namespace Ui {
+class InputWidgetDialog;
+}
+
+// Edits the Input section: the directory of the encrypted data files and their key file.
+class InputWidgetDialog : public SettingsDialogFrame
+{
+    Q_OBJECT
+
+public:
+    explicit InputWidgetDialog(const QString &language, QWidget *parent = nullptr);
+    ~InputWidgetDialog() override;
+
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+
+    std::unique_ptr<Ui::InputWidgetDialog> ui;
+    QString text_OK;
+    QString text_Cancel;
+    QString text_choosedir;
+
+    void set_language(const QString &language);
+
+    // The main window shows the stored path without trailing "/" and "\" characters, resolved
+    // below the input directory; the template dialogs resolve it as stored.
+    void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
+    void store(ConfigRecord &record) const override;
+
+    // Runs the directory chooser from the directory TEXT names; TEXT itself when it is cancelled.
+    QString get_dir_dialog(const QString &text) const;
+
+    static bool edit(ConfigRecord &record, const QString &language,
+                     const SettingsFlowOptions &options = {})
+    {
+        return runSettingsFlow<InputWidgetDialog>(record, language, options);
+    }
+
+public slots:
+    void DirChooserInput();
+};

@@ -1,0 +1,95 @@
+#include "dialogs/CustomMessageBox.h"
+
+#include "DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST(CustomMessageBox, ShowsTitleTextIconAndOneOkButton)
+{
+    CustomMessageBox box(QStringLiteral("Pelgano"), QStringLiteral("Template saved"), QStringLiteral("greenok"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Pelgano"));
+    EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+    EXPECT_GE(box.minimumSize().width(), 250);
+    EXPECT_GE(box.minimumSize().height(), 70);
+    const auto buttons = box.findChildren<QPushButton *>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.findChild<QLabel *>(QStringLiteral("textLabel"))->text(), QStringLiteral("Template saved"));
+    const QLabel *icon = box.findChild<QLabel *>(QStringLiteral("iconLabel"));
+    EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
+}
+
+TEST(CustomMessageBox, UnknownOrNoIconShowsNone)
+{
+    for (const char *name : {"nosuchicon", ""}) {
+        CustomMessageBox box(QStringLiteral("T"), QStringLiteral("x"), QString::fromLatin1(name));
+        EXPECT_TRUE(box.findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap().isNull()) << name;
+    }
+}
+
+TEST(CustomMessageBox, LongTextWrapsShortTextKeepsMinimum)
+{
+    CustomMessageBox shortBox(QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("redcross"));
+    shortBox.show();
+    EXPECT_GE(shortBox.width(), 250);
+    EXPECT_GE(shortBox.height(), 70);
+    const QString longText = QStringLiteral("word ").repeated(200);
+    CustomMessageBox longBox(QStringLiteral("T"), longText, QStringLiteral("redcross"));
+    EXPECT_TRUE(longBox.findChild<QLabel *>(QStringLiteral("textLabel"))->wordWrap());
+    longBox.show();
+    EXPECT_LT(longBox.width(), 1000);
+}
+
+TEST(CustomMessageBox, OkAcceptsEscapeAndCloseReject)
+{
+    using DialogTest::WayOut;
+    struct Case
+    {
+        const char *name;
+        std::function<void(CustomMessageBox &)> act;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK", [](CustomMessageBox &b) { QTest::mouseClick(b.findChild<QPushButton *>(), Qt::LeftButton); },
+         QDialog::Accepted},
+        {"Escape", [](CustomMessageBox &b) { QTest::keyClick(&b, Qt::Key_Escape); }, QDialog::Rejected},
+        {"close", [](CustomMessageBox &b) { b.close(); }, QDialog::Rejected},
+    };
+    for (const Case &c : cases) {
+        CustomMessageBox box(QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("greenok"));
+        QTimer::singleShot(0, &box, [&box, &c] { c.act(box); });
+        EXPECT_EQ(box.exec(), c.result) << c.name;
+        EXPECT_FALSE(box.isVisible()) << c.name;
+    }
+}
+
+TEST(CustomMessageBox, SeamAnswersWithoutShowingAndRecords)
+{
+    CustomMessageBox::clearRecorded();
+    CustomMessageBox::setNextAnswer(QDialog::Accepted);
+    CustomMessageBox::setNextAnswer(QDialog::Rejected);
+    EXPECT_EQ(CustomMessageBox::pendingAnswers(), 2);
+    CustomMessageBox first(QStringLiteral("Pelgano"), QStringLiteral("one"), QStringLiteral("greenok"));
+    CustomMessageBox second(QStringLiteral("Wichtig"), QStringLiteral("two"), QStringLiteral("redcross"));
+    EXPECT_EQ(first.exec(), QDialog::Accepted);
+    EXPECT_EQ(second.exec(), QDialog::Rejected);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(CustomMessageBox::pendingAnswers(), 0);
+    ASSERT_EQ(CustomMessageBox::recorded().size(), 2);
+    EXPECT_EQ(CustomMessageBox::recorded()[0].title, QStringLiteral("Pelgano"));
+    EXPECT_EQ(CustomMessageBox::recorded()[0].text, QStringLiteral("one"));
+    EXPECT_EQ(CustomMessageBox::recorded()[0].icon, QStringLiteral("greenok"));
+    EXPECT_EQ(CustomMessageBox::recorded()[1].title, QStringLiteral("Wichtig"));
+    EXPECT_EQ(CustomMessageBox::recorded()[1].icon, QStringLiteral("redcross"));
+    CustomMessageBox::clearRecorded();
+    EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+}
+
+} // namespace

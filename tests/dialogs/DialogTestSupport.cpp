@@ -1,0 +1,104 @@
+#include "DialogTestSupport.h"
+
+#include "config/ConfigJson.h"
+#include "resources/PelganoResources.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// The compiled-in catalogues and icons, as the program registers them at start.
+class ResourcesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { PelganoResources::init(); }
+};
+
+const bool registered = (::testing::AddGlobalTestEnvironment(new ResourcesEnvironment), true);
+
+} // namespace
+
+namespace DialogTest {
+
+const QStringList &languages()
+{
+    static const QStringList list = {QStringLiteral(":/languages/en"), QStringLiteral(":/languages/de"),
+                                     QStringLiteral(":/languages/fr"), QStringLiteral(":/languages/cz")};
+    return list;
+}
+
+QByteArray bytesOf(const ConfigRecord &record)
+{
+    return ConfigJson::write(record).text;
+}
+
+QString translated(const QString &language, const char *context, const char *source)
+{
+    QTranslator translator;
+    if (!translator.load(language))
+        return QString::fromUtf8(source);
+    const QString text = translator.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+void onModal(std::function<void(QWidget *)> action)
+{
+    // Polls until the flow's dialog is the modal widget; the flow's exec() runs the timer.
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+QStringList tabOrder(QWidget *dialog)
+{
+    QStringList names;
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith(QLatin1String("qt_")))
+            names << w->objectName();
+    }
+    return names;
+}
+
+const char *nameOf(WayOut way)
+{
+    switch (way) {
+    case WayOut::Cancel:
+        return "Cancel";
+    case WayOut::Escape:
+        return "Escape";
+    case WayOut::CloseControl:
+        return "close control";
+    }
+    return "?";
+}
+
+void leave(QWidget *dialog, WayOut way)
+{
+    switch (way) {
+    case WayOut::Cancel:
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        break;
+    case WayOut::Escape:
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        break;
+    case WayOut::CloseControl:
+        dialog->close();
+        break;
+    }
+}
+
+} // namespace DialogTest
