@@ -79,7 +79,11 @@ bool Log::writeLine(QByteArrayView text)
         m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
     const int millis = int(msecs - second * 1000);
-    // Microseconds, six digits: the clock gives milliseconds.
+    // Microseconds, six digits: the clock gives milliseconds. Written by hand
+    // because this runs for every value of a run: with QByteArray::number and
+    // rightJustified pelgano-bench (100000 DE records, columns FLAZTOIBDV0,
+    // CSV; 6 runs alternating with this build) took 2.46 s at best against
+    // 2.13 s.
     const char fraction[7] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
                               '0', '0', '0'};
     const qsizetype fractionSize = millis != 0 ? qsizetype(sizeof fraction) : 0;

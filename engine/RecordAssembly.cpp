@@ -164,7 +164,10 @@ void RecordAssembly::logColumn(const QString &countryname, int column, qint64 wh
         m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column) + " NAME="
             + VarLists::names.at(column).toUtf8() + " LINE=";
     }
-    // The record number, without a temporary.
+    // The record number, without a temporary: one line per value. With
+    // QByteArray::number here pelgano-bench (100000 DE records, columns
+    // FLAZTOIBDV0, CSV; 7 runs alternating with this build) took 1.80 s at
+    // best and 2.93 s in the median, against 1.41 s and 2.76 s.
     char digits[24];
     char *end = digits + sizeof digits;
     char *p = end;
