@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench format clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	@echo "Benchmarks: $(BUILD)/runtime/pelgano-bench --help, bench/compare.sh"
+
+# Applies .clang-format to every C++ source.
+format: configure
+	cmake --build $(BUILD) --target format
 
 clean:
 	rm -rf $(BUILD)

@@ -13,7 +13,7 @@ packages=(
     python3 python3-cryptography python3-stdnum python3-openpyxl python3-dateutil
     sqlite3 iso-codes
     xvfb xauth fonts-dejavu-core fonts-liberation imagemagick x11-apps
-    python3-phonenumbers clang libclang-rt-14-dev
+    python3-phonenumbers clang clang-format libclang-rt-14-dev
     postgresql mariadb-server mariadb-client
 )
 
