@@ -16,7 +16,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Running needs the program, its console run, the data set and the
+# documents, not the tests.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate
 	bash scripts/run.sh $(BUILD)
 
 test: build

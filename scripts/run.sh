@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the application on the shipped data set and configuration, the way
-# an installed copy would find them on Linux.
+# an installed copy would find them on Linux. Without a display it runs one
+# console generation of the default configuration instead.
 set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,12 +20,14 @@ if [ -d "$top/ConfigData" ]; then
     fi
 fi
 
+# The program finds TestData/ and Documentation/ in its working directory.
 cd "$runtime"
-if [ -x ./Pelgano ]; then
-    exec ./Pelgano
-elif [ -x ./pelgano-check ]; then
-    exec ./pelgano-check
-else
-    echo "Nothing to run yet: the application was not built." >&2
-    exit 1
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running one console generation of the default configuration instead."
+    if [ -r "$confdir/Pelgano.json" ]; then
+        exec ./pelgano-generate
+    fi
+    # The configuration directory could not be filled: use the shipped file.
+    exec ./pelgano-generate "$top/ConfigData/Pelgano.json"
 fi
+exec ./Pelgano

@@ -1140,6 +1140,34 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Initializing</source>
+        <translation>Inicializace</translation>
+    </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Načítání okna O programu</translation>
+    </message>
+    <message>
+        <source>The configuration directory does not exist.</source>
+        <translation>Konfigurační adresář neexistuje.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be initialized.</source>
+        <translation>Konfiguraci nelze inicializovat.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved.</source>
+        <translation>Konfiguraci nelze uložit.</translation>
+    </message>
+    <message>
+        <source>The run-log directory cannot be created.</source>
+        <translation>Adresář protokolu nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>The generation stopped before its end</source>
+        <translation>Generování skončilo předčasně</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>O aplikaci</translation>
     </message>
@@ -2336,6 +2364,17 @@
     <message>
         <source>Templatefile not found</source>
         <translation>Soubor šablony nebyl nalezen</translation>
+    </message>
+</context>
+<context>
+    <name>PDFView</name>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation>Dokument %1 chybí.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be read.</source>
+        <translation>Dokument %1 nelze přečíst.</translation>
     </message>
 </context>
 </TS>

@@ -1140,6 +1140,34 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Initializing</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Über wird geladen</translation>
+    </message>
+    <message>
+        <source>The configuration directory does not exist.</source>
+        <translation>Das Konfigurationsverzeichnis existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be initialized.</source>
+        <translation>Die Konfiguration konnte nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved.</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The run-log directory cannot be created.</source>
+        <translation>Das Verzeichnis des Protokolls kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The generation stopped before its end</source>
+        <translation>Die Generierung wurde vorzeitig beendet</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -2336,6 +2364,17 @@
     <message>
         <source>Templatefile not found</source>
         <translation>Vorlagendatei nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>PDFView</name>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation>Das Dokument %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be read.</source>
+        <translation>Das Dokument %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 </TS>

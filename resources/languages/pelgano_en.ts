@@ -1140,6 +1140,34 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Initializing</source>
+        <translation>Initializing</translation>
+    </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Loading About</translation>
+    </message>
+    <message>
+        <source>The configuration directory does not exist.</source>
+        <translation>The configuration directory does not exist.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be initialized.</source>
+        <translation>The configuration could not be initialized.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved.</source>
+        <translation>The configuration could not be saved.</translation>
+    </message>
+    <message>
+        <source>The run-log directory cannot be created.</source>
+        <translation>The run-log directory cannot be created.</translation>
+    </message>
+    <message>
+        <source>The generation stopped before its end</source>
+        <translation>The generation stopped before its end</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>About</translation>
     </message>
@@ -2336,6 +2364,17 @@
     <message>
         <source>Templatefile not found</source>
         <translation>Templatefile not found</translation>
+    </message>
+</context>
+<context>
+    <name>PDFView</name>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation>The document %1 is missing.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be read.</source>
+        <translation>The document %1 cannot be read.</translation>
     </message>
 </context>
 </TS>

@@ -1140,6 +1140,34 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Initializing</source>
+        <translation>Initialisation</translation>
+    </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Chargement de « À propos »</translation>
+    </message>
+    <message>
+        <source>The configuration directory does not exist.</source>
+        <translation>Le répertoire de configuration n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be initialized.</source>
+        <translation>La configuration n’a pas pu être initialisée.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved.</source>
+        <translation>La configuration n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The run-log directory cannot be created.</source>
+        <translation>Le répertoire du journal ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The generation stopped before its end</source>
+        <translation>La génération s’est arrêtée avant la fin</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -2336,6 +2364,17 @@
     <message>
         <source>Templatefile not found</source>
         <translation>Fichier du modèle introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>PDFView</name>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation>Le document %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The document %1 cannot be read.</source>
+        <translation>Le document %1 ne peut pas être lu.</translation>
     </message>
 </context>
 </TS>

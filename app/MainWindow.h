@@ -1,0 +1,111 @@
+#pragma once
+
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMenu;
+namespace Ui {
+class MainWindow;
+}
+
+// The hub of the application: holds the configuration record, loads, saves
+// and initialises it, opens the settings dialogs, the templates window, the
+// help documents and the About box, and runs a generation.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The interface catalogue (":/languages/en" ...), one for the program.
+    static QString myLanguage;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    // The record the user works on; empty means no configuration is loaded.
+    ConfigRecord config;
+    // The run-log path of the last Generate.
+    QString logfile;
+
+    bool Check_Configuration();
+    QString get_file_dialog(const QString &startPath, const QString &ending);
+    QString SetLogfile();
+    static bool create_dir(const QString &path);
+    static QString DocDir();
+    static QString last2(const QString &text);
+    QString PDF_Lang(const QString &stem) const;
+    void fprint(const QString &text) const;
+    // The templates window's hand-back; taken after the run when one is going.
+    void on_templates_widget_closed(const ConfigRecord &record);
+
+    // The status text after a run: "20 in 2,005000".
+    static QString ElapsedText(const QString &records, qint64 microseconds);
+    bool isRunning() const { return m_running; }
+    // Display time of the last status message (0: until replaced).
+    int lastStatusTimeout() const { return m_lastStatusTimeout; }
+
+public slots:
+    void set_language(const QString &language);
+    void Init();
+    void LoadConfiguration();
+    void SaveConfiguration();
+    void LoadTemplates();
+    void Generate();
+    void About();
+    void Installation();
+    void Configuration();
+    void Documentation();
+    void FileChooser();
+    void InputSettings();
+    void OutputSettings();
+    void FormatSettings();
+    void ColumnsSettings();
+    void PasswordSettings();
+    void ExtraSettings();
+    void CNamesSettings();
+    void NegativeSettings();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct ActionSpec;
+    void buildMenus();
+    void retranslateMenus();
+    void showStatus(const QString &text, int milliseconds);
+    // True when a record is loaded; otherwise says so in the status bar.
+    bool recordLoaded();
+    void showError(const QString &text, const QString &detail);
+    // Disables what must not start while a run is in progress.
+    void setRunning(bool running);
+    void openDocument(const char *trace, const QString &stem);
+
+    ConfigClass cc;
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_generateMenu = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QMenu *m_aboutMenu = nullptr;
+    QList<QAction *> m_actions;
+    QPointer<QWidget> m_templates;
+    std::optional<ConfigRecord> m_pendingHandBack;
+    bool m_running = false;
+    int m_lastStatusTimeout = 0;
+
+    QString text_OpenFile;
+    QString text_ConfigFiles;
+    QString text_ConfigurationCheck;
+    QString text_NotComplete;
+    QString text_KeysMissing;
+    QString text_Continue;
+};

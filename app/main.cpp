@@ -1,0 +1,20 @@
+#include "app/MainWindow.h"
+#include "config/ConfigClass.h"
+#include "resources/PelganoResources.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    PelganoResources::init();
+    QApplication app(argc, argv);
+    const QIcon icon(QStringLiteral(":/icons/pgoicon.ico"));
+    QApplication::setWindowIcon(icon);
+
+    MainWindow window;
+    window.show();
+    window.setWindowIcon(icon);
+    ConfigClass().fprint(QStringLiteral("START"));
+    return app.exec();
+}

@@ -1,0 +1,61 @@
+// pelgano-generate: one generation run of a configuration on the console,
+// for machines without a display. Prints where the result file and the run
+// log are. With no argument it runs the default configuration file.
+
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
+#include "engine/RunClassDialog.h"
+#include "resources/PelganoResources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "pelgano-generate: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The run needs no window; the generation dialog still wants a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PelganoResources::init();
+    QApplication app(argc, argv);
+
+    ConfigClass storage;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 2)
+        return fail(QStringLiteral("usage: pelgano-generate [CONFIGURATION.json]"));
+    if (args.size() == 2)
+        storage.SetConfigFile(QFileInfo(args.at(1)).absoluteFilePath());
+    const QString configFile = storage.GetConfigFileJSON();
+    const JsonFileResult loaded = storage.ReadJSON(configFile);
+    if (!loaded.ok || loaded.object.isEmpty())
+        return fail(loaded.message.isEmpty() ? QStringLiteral("%1 holds no configuration").arg(configFile)
+                                             : loaded.message);
+    const ConfigRecord &config = loaded.object;
+
+    const QString outputDir = ConfigClass::get_OutputPath(config.text(QStringLiteral("OutputPath")));
+    if (!ConfigClass::create_dir(outputDir) || !QFileInfo(outputDir).isDir())
+        return fail(QStringLiteral("the output directory %1 cannot be created").arg(outputDir));
+    const QString logName = config.text(QStringLiteral("Logfile")) + config.text(QStringLiteral("LogFileEnding"));
+    const QString logFile = QDir(outputDir).filePath(logName);
+
+    std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
+    RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
+    const QString result = dialog.Run(false);
+    if (result.isEmpty())
+        return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+    std::printf("Result file: %s\nRun log: %s\n", QDir::toNativeSeparators(result).toLocal8Bit().constData(),
+                QDir::toNativeSeparators(logFile).toLocal8Bit().constData());
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class ConfigClass;
+class QTranslator;
+namespace Ui {
+class AboutDialog;
+}
+
+// The About box: product name and version, and the three legal documents in
+// the interface language.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // language: the interface catalogue (":/languages/cz" ...).
+    explicit AboutDialog(const QString &language, QWidget *parent = nullptr);
+    ~AboutDialog() override;
+
+    void set_language(const QString &language);
+    static QString DocDir();
+    static QString last2(const QString &text);
+    // The document's file name in the interface language of the last box.
+    static QString PDF_Lang(const QString &stem);
+
+    std::unique_ptr<Ui::AboutDialog> ui;
+
+    static QString myLanguage;
+
+public slots:
+    void EULADialog();
+    void GDPRDialog();
+    void ImprintDialog();
+
+private:
+    QTranslator *m_translator = nullptr;
+};

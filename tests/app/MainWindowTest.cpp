@@ -1,0 +1,584 @@
+// The main window driven as a user drives it: actions, buttons, question
+// boxes, a real generation on the shipped data set, Save read back by Python.
+
+#include "app/MainWindow.h"
+#include "config/Variables.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/PDFView.h"
+#include "engine/GenerationRun.h"
+#include "engine/RunClassDialog.h"
+#include "resources/PelganoResources.h"
+
+#include "ModalDriver.h"
+#include "TempConfigDir.h"
+#include "TriggerAction.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPdfDocument>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString text(QWidget &window, const char *name)
+{
+    if (auto *button = window.findChild<QPushButton *>(QLatin1String(name)))
+        return button->text();
+    return QString();
+}
+
+QString status(MainWindow &window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+// What a message box showed, and the answer it was given.
+struct BoxSeen
+{
+    QString title;
+    QString text;
+    QString detail;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next message boxes, one answer each in turn, and records what
+// they showed.
+class BoxAnswer
+{
+public:
+    explicit BoxAnswer(QMessageBox::StandardButton answer) : BoxAnswer(QList<QMessageBox::StandardButton>{answer}) {}
+    explicit BoxAnswer(const QList<QMessageBox::StandardButton> &answers)
+        : m_driver(
+            [this, answers](QMessageBox *box) {
+                m_seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon()});
+                if (QAbstractButton *button = box->button(answers.value(m_seen.size() - 1, QMessageBox::Ok)))
+                    button->click();
+            },
+            int(answers.size()))
+    {
+    }
+    bool shown() const { return m_driver.handled(); }
+    const BoxSeen &seen(int index = 0) const { return m_seen.at(index); }
+    int count() const { return int(m_seen.size()); }
+
+private:
+    QList<BoxSeen> m_seen;
+    ModalDriver<QMessageBox> m_driver;
+};
+
+bool runPython(const QStringList &arguments, QString *output)
+{
+    QProcess python;
+    python.start(QStringLiteral(PELGANO_PYTHON), arguments);
+    if (!python.waitForFinished(60000))
+        return false;
+    *output = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+} // namespace
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { PelganoResources::init(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        // The shipped data set and documents, where an installed copy has them.
+        ASSERT_TRUE(QFile::link(QStringLiteral(PELGANO_RUNTIME_DIR "/TestData"), home.inputDir()));
+        ASSERT_TRUE(QFile::link(QStringLiteral(PELGANO_RUNTIME_DIR "/Documentation"),
+                                home.cwd() + QStringLiteral("/Documentation")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData/Pelgano.json"), configFile()));
+        QFile::setPermissions(configFile(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QString configFile() const { return home.configFile(QStringLiteral("Pelgano.json")); }
+    QString languageFile() const { return home.configFile(QStringLiteral("language.txt")); }
+
+    std::unique_ptr<MainWindow> openWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        return window;
+    }
+
+    // Load answered with ANSWER when the completeness question comes up.
+    void load(MainWindow &window, QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        BoxAnswer box(answer);
+        ASSERT_TRUE(triggerAction(window, QStringLiteral("actionLoad")));
+    }
+
+    TempConfigDir home;
+};
+
+TEST_F(MainWindowTest, StartsInEnglishWithoutLanguageFileAndWritesIt)
+{
+    ASSERT_FALSE(QFile::exists(languageFile()));
+    auto window = openWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelgano 1.6.0 (English)"));
+    EXPECT_EQ(TempConfigDir::readBytes(languageFile()), QByteArray(":/languages/en"));
+    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->text(), configFile());
+    EXPECT_TRUE(window->config.isEmpty());
+    EXPECT_TRUE(status(*window).isEmpty());
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, MenusHoldThirteenActionsWithTheirShortcuts)
+{
+    auto window = openWindow();
+    struct Row
+    {
+        const char *menu, *action, *text, *shortcut;
+        bool icon;
+    };
+    const Row rows[] = {
+        {"menuFile", "actionInit", "Init", "Ctrl+I", true},
+        {"menuFile", "actionLoad", "Load", "Ctrl+L", true},
+        {"menuFile", "actionSave", "Save", "Ctrl+S", true},
+        {"menuFile", "actionTemplates", "Templates", "Ctrl+T", true},
+        {"menuGenerate", "actionGenerate", "Generate", "Ctrl+G", false},
+        {"menuLanguage", "actionEnglish", "English", "Ctrl+E", true},
+        {"menuLanguage", "actionGerman", "German", "Ctrl+D", true},
+        {"menuLanguage", "actionFrench", "French", "Ctrl+F", true},
+        {"menuLanguage", "actionCzech", "Czech", "Ctrl+C", true},
+        {"menuHelp", "actionInstallation", "Installation", "Ctrl+N", false},
+        {"menuHelp", "actionConfiguration", "Configuration", "Ctrl+O", false},
+        {"menuHelp", "actionDocumentation", "Documentation", "Ctrl+U", false},
+        {"menuAbout", "actionAbout", "About", "Ctrl+A", false},
+    };
+    QStringList titles;
+    for (QAction *menu : window->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Generate", "Language", "Help", "About"}));
+    for (const Row &row : rows) {
+        auto *menu = window->findChild<QMenu *>(QLatin1String(row.menu));
+        auto *action = window->findChild<QAction *>(QLatin1String(row.action));
+        ASSERT_TRUE(menu && action) << row.action;
+        EXPECT_TRUE(menu->actions().contains(action)) << row.action;
+        EXPECT_EQ(action->text(), QLatin1String(row.text));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QLatin1String(row.shortcut))) << row.action;
+        EXPECT_EQ(!action->icon().isNull(), row.icon) << row.action;
+    }
+}
+
+// Load the shipped configuration, change it, generate, look at the preview,
+// check the result with Python, save, and switch to Czech for the next start.
+TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
+{
+    auto window = openWindow();
+    load(*window);
+    ASSERT_EQ(status(*window), QStringLiteral("Configuration loaded"));
+    ASSERT_FALSE(window->config.isEmpty());
+
+    window->config.set(QStringLiteral("NumberRecords"), qint64(12));
+    window->config.set(QStringLiteral("OutputFormat"), QStringLiteral("JSON"));
+    window->config.set(QStringLiteral("JSONArray"), true);
+
+    int rows = -1;
+    QJsonArray records;
+    QString resultFile;
+    {
+        ModalDriver<RunClassDialog> preview([&](RunClassDialog *dialog) {
+            auto *table = dialog->findChild<QTableView *>(QStringLiteral("ResultTable"));
+            ASSERT_TRUE(table);
+            const QAbstractItemModel *model = table->model();
+            rows = model->rowCount();
+            for (int r = 0; r < rows; ++r) {
+                QJsonObject record;
+                for (int c = 0; c < model->columnCount(); ++c)
+                    record.insert(model->headerData(c, Qt::Horizontal).toString(), model->index(r, c).data().toString());
+                records.append(record);
+            }
+            resultFile = dialog->run().resultFile();
+        });
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("GenerateButton")), Qt::LeftButton);
+        ASSERT_TRUE(preview.handled());
+    }
+    EXPECT_EQ(rows, 12);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^12 in \\d+,\\d{6}$")).match(status(*window)).hasMatch())
+        << status(*window).toStdString();
+    EXPECT_EQ(window->lastStatusTimeout(), 4000);
+    EXPECT_EQ(resultFile, home.home() + QStringLiteral("/ResultData/Pelgano.json"));
+    EXPECT_TRUE(QFile::exists(window->logfile));
+
+    QJsonObject expected;
+    expected.insert(QStringLiteral("array"), true);
+    expected.insert(QStringLiteral("records"), records);
+    const QString expectedPath = home.root() + QStringLiteral("/expected.json");
+    TempConfigDir::writeBytes(expectedPath, QJsonDocument(expected).toJson());
+    QString output;
+    EXPECT_TRUE(runPython({QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/check_json.py"), resultFile, expectedPath},
+                          &output))
+        << output.toStdString();
+
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionSave")));
+    EXPECT_EQ(status(*window), QStringLiteral("Configuration saved"));
+    EXPECT_TRUE(runPython({QStringLiteral("-c"),
+                           QStringLiteral("import json,sys; d=json.load(open(sys.argv[1], encoding='utf-8'));"
+                                          "assert d['NumberRecords'] == 12 and d['OutputFormat'] == 'JSON', d"),
+                           configFile()},
+                          &output))
+        << output.toStdString();
+
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionCzech")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelgano 1.6.0 (Česky)"));
+    EXPECT_EQ(text(*window, "LoadButton"), QStringLiteral("Načíst"));
+    EXPECT_EQ(TempConfigDir::readBytes(languageFile()), QByteArray(":/languages/cz"));
+    window.reset();
+
+    auto next = openWindow();
+    EXPECT_EQ(next->windowTitle(), QStringLiteral("Pelgano 1.6.0 (Česky)"));
+    EXPECT_EQ(text(*next, "GenerateButton"), QStringLiteral("Generovat"));
+    triggerAction(*next, QStringLiteral("actionEnglish"));
+}
+
+// Each action's status message and its display time.
+TEST_F(MainWindowTest, StatusMessages)
+{
+    const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
+    TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\"}"));
+    const QString broken = home.configFile(QStringLiteral("Broken.json"));
+    TempConfigDir::writeBytes(broken, QByteArrayLiteral("{\"InputPath\": "));
+
+    struct Case
+    {
+        const char *name;
+        QString file; // loaded first when not empty
+        QMessageBox::StandardButton answer;
+        std::function<void(MainWindow &)> action;
+        QString text;
+        int timeout;
+    };
+    const auto button = [](const char *name) {
+        return [name](MainWindow &w) {
+            QTest::mouseClick(w.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        };
+    };
+    const auto action = [](const char *name) {
+        return [name](MainWindow &w) { ASSERT_TRUE(triggerAction(w, QLatin1String(name))); };
+    };
+    const QString noConfig = QStringLiteral("No configuration loaded");
+    const Case cases[] = {
+        {"save without record", {}, QMessageBox::No, action("actionSave"), noConfig, 1000},
+        {"generate without record", {}, QMessageBox::No, action("actionGenerate"), noConfig, 1000},
+        {"templates without record", {}, QMessageBox::No, button("TempButton"), noConfig, 1000},
+        {"input without record", {}, QMessageBox::No, button("InputSettingsButton"), noConfig, 1000},
+        {"output without record", {}, QMessageBox::No, button("OutputSettingsButton"), noConfig, 1000},
+        {"format without record", {}, QMessageBox::No, button("FormatButton"), noConfig, 1000},
+        {"columns without record", {}, QMessageBox::No, button("ColumnsButton"), noConfig, 1000},
+        {"password without record", {}, QMessageBox::No, button("PasswordButton"), noConfig, 1000},
+        {"extra without record", {}, QMessageBox::No, button("ExtraButton"), noConfig, 1000},
+        {"names without record", {}, QMessageBox::No, button("CNamesButton"), noConfig, 1000},
+        {"negative without record", {}, QMessageBox::No, button("NegativeButton"), noConfig, 1000},
+        {"load complete", configFile(), QMessageBox::No, {}, QStringLiteral("Configuration loaded"), 1000},
+        {"load incomplete, No", incomplete, QMessageBox::No, {},
+         QStringLiteral("This is not a complete or correct configuration file"), 5000},
+        {"load incomplete, Yes", incomplete, QMessageBox::Yes, {}, QStringLiteral("Configuration loaded"), 1000},
+        {"load unreadable", broken, QMessageBox::Yes, {}, QStringLiteral("Error in Reading Configuration"), 1000},
+        {"load missing", home.configFile(QStringLiteral("None.json")), QMessageBox::Yes, {},
+         QStringLiteral("Error in Reading Configuration"), 1000},
+        {"save", configFile(), QMessageBox::No, action("actionSave"), QStringLiteral("Configuration saved"), 1000},
+        {"init", {}, QMessageBox::No, action("actionInit"), QStringLiteral("Initializing"), 1000},
+        {"about", {}, QMessageBox::No,
+         [](MainWindow &w) {
+             ModalDriver<AboutDialog> about;
+             ASSERT_TRUE(triggerAction(w, QStringLiteral("actionAbout")));
+             EXPECT_TRUE(about.handled());
+         },
+         QStringLiteral("Loading About"), 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = openWindow();
+        if (!c.file.isEmpty()) {
+            window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(c.file);
+            load(*window, c.answer);
+        }
+        if (c.action) {
+            BoxAnswer box(c.answer);
+            c.action(*window);
+        }
+        EXPECT_EQ(status(*window), c.text);
+        EXPECT_EQ(window->lastStatusTimeout(), c.timeout);
+    }
+}
+
+TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKeys)
+{
+    const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
+    TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\"}"));
+    auto window = openWindow();
+    window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(incomplete);
+    BoxAnswer box(QMessageBox::No);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
+    ASSERT_TRUE(box.shown());
+    EXPECT_EQ(box.seen().title, QStringLiteral("Configuration check"));
+    EXPECT_TRUE(box.seen().text.startsWith(QStringLiteral("Configuration is not complete : Keys missing are\nLanguage\nOutputPath\n")))
+        << box.seen().text.left(120).toStdString();
+    EXPECT_TRUE(box.seen().text.endsWith(QStringLiteral("\nContinue?")));
+    EXPECT_EQ(window->config.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
+}
+
+TEST_F(MainWindowTest, ElapsedTimeShowsSecondsAndSixDigitMicroseconds)
+{
+    EXPECT_EQ(MainWindow::ElapsedText(QStringLiteral("20"), 2005000), QStringLiteral("20 in 2,005000"));
+    EXPECT_EQ(MainWindow::ElapsedText(QStringLiteral("0"), 0), QStringLiteral("0 in 0,000000"));
+    EXPECT_EQ(MainWindow::ElapsedText(QStringLiteral("5"), 61123456), QStringLiteral("5 in 61,123456"));
+}
+
+TEST_F(MainWindowTest, DocumentNamesFollowTheInterfaceLanguage)
+{
+    auto window = openWindow();
+    struct Case
+    {
+        const char *language, *stem, *file;
+    };
+    const Case cases[] = {
+        {":/languages/en", "documentation", "documentation.pdf"},
+        {":/languages/de", "documentation", "documentation-de.pdf"},
+        {":/languages/fr", "privacypolicy", "privacypolicy-fr.pdf"},
+        {":/languages/cz", "installpelgano", "installpelgano-cz.pdf"},
+        {"", "eula", "eula.pdf"},
+        {"x", "imprint", "imprint-x.pdf"},
+    };
+    for (const Case &c : cases) {
+        MainWindow::myLanguage = QLatin1String(c.language);
+        EXPECT_EQ(window->PDF_Lang(QLatin1String(c.stem)), QLatin1String(c.file)) << c.language;
+        EXPECT_EQ(MainWindow::last2(QLatin1String(c.language)), QString::fromLatin1(c.language).right(2));
+    }
+    MainWindow::myLanguage = QStringLiteral(":/languages/en");
+}
+
+TEST_F(MainWindowTest, HelpOpensTheDocumentOfTheInterfaceLanguage)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGerman")));
+    QString shown;
+    int pages = 0;
+    ModalDriver<PDFView> viewer([&](PDFView *v) {
+        shown = v->path();
+        pages = v->document()->pageCount();
+    });
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionDocumentation")));
+    EXPECT_TRUE(viewer.handled());
+    EXPECT_EQ(shown, home.cwd() + QStringLiteral("/Documentation/documentation-de.pdf"));
+    EXPECT_GT(pages, 0);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionEnglish")));
+}
+
+TEST_F(MainWindowTest, LanguageSwitchRetitlesWindowAndMenus)
+{
+    auto window = openWindow();
+    struct Case
+    {
+        const char *action, *title, *load, *file, *help;
+    };
+    const Case cases[] = {
+        {"actionGerman", "Pelgano 1.6.0 (Deutsch)", "Laden", "Datei", "Hilfe"},
+        {"actionFrench", "Pelgano 1.6.0 (Francais)", nullptr, nullptr, nullptr},
+        {"actionCzech", "Pelgano 1.6.0 (Česky)", "Načíst", nullptr, nullptr},
+        {"actionEnglish", "Pelgano 1.6.0 (English)", "Load", "File", "Help"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(triggerAction(*window, QLatin1String(c.action)));
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+        if (c.load) {
+            EXPECT_EQ(text(*window, "LoadButton"), QString::fromUtf8(c.load));
+        }
+        if (c.file) {
+            EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("menuFile"))->title(), QString::fromUtf8(c.file));
+        }
+        if (c.help) {
+            EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("menuHelp"))->title(), QString::fromUtf8(c.help));
+        }
+    }
+    // A catalogue that does not load keeps the texts of the one in use.
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGerman")));
+    window->set_language(QStringLiteral(":/languages/xx"));
+    EXPECT_EQ(text(*window, "LoadButton"), QStringLiteral("Laden"));
+    window->set_language(QStringLiteral(":/languages/en"));
+}
+
+TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
+{
+    auto window = openWindow();
+    load(*window);
+    ASSERT_FALSE(window->config.isEmpty());
+    const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
+    window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(unwritable);
+    BoxAnswer box(QMessageBox::Ok);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionSave")));
+    ASSERT_TRUE(box.shown());
+    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
+    EXPECT_EQ(box.seen().text, QStringLiteral("The configuration could not be saved."));
+    EXPECT_TRUE(box.seen().detail.contains(unwritable)) << box.seen().detail.toStdString();
+    EXPECT_NE(status(*window), QStringLiteral("Configuration saved"));
+    EXPECT_FALSE(window->config.isEmpty());
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(MainWindowTest, InitAnsweredYesWritesDefaultsAndNoWritesNothing)
+{
+    const QByteArray before = TempConfigDir::readBytes(configFile());
+    auto window = openWindow();
+    {
+        BoxAnswer box(QMessageBox::No);
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+        ASSERT_TRUE(box.shown());
+        EXPECT_EQ(box.seen().title, QStringLiteral("Initializing"));
+        EXPECT_EQ(box.seen().text, QStringLiteral("Reset Configuration and Templates to default?"));
+        EXPECT_EQ(box.seen().icon, QMessageBox::Information);
+    }
+    EXPECT_EQ(TempConfigDir::readBytes(configFile()), before);
+    {
+        BoxAnswer box(QMessageBox::Yes);
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+    }
+    EXPECT_NE(TempConfigDir::readBytes(configFile()), before);
+    EXPECT_TRUE(window->config.isEmpty());
+    EXPECT_EQ(status(*window), QStringLiteral("Initializing"));
+}
+
+TEST_F(MainWindowTest, InitWithoutConfigurationDirectorySaysSo)
+{
+    ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
+    auto window = openWindow();
+    BoxAnswer boxes({QMessageBox::Yes, QMessageBox::Ok});
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.seen(1).text, QStringLiteral("The configuration directory does not exist."));
+    EXPECT_EQ(boxes.seen(1).detail, home.configDir());
+    EXPECT_EQ(boxes.seen(1).icon, QMessageBox::Critical);
+    EXPECT_FALSE(QFile::exists(configFile()));
+}
+
+TEST_F(MainWindowTest, GenerateWithAnUncreatableLogDirectoryShowsAnErrorAndClearsTheStatus)
+{
+    auto window = openWindow();
+    load(*window);
+    const QString blocker = home.root() + QStringLiteral("/a-file");
+    TempConfigDir::writeBytes(blocker, "x");
+    window->config.set(QStringLiteral("OutputPath"), blocker + QStringLiteral("/logs"));
+    BoxAnswer box(QMessageBox::Ok);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+    ASSERT_TRUE(box.shown());
+    EXPECT_EQ(box.seen().text, QStringLiteral("The run-log directory cannot be created."));
+    EXPECT_EQ(box.seen().detail, blocker + QStringLiteral("/logs"));
+    EXPECT_TRUE(status(*window).isEmpty()) << status(*window).toStdString();
+}
+
+TEST_F(MainWindowTest, ARunThatStopsEarlySaysSo)
+{
+    auto window = openWindow();
+    load(*window);
+    window->config.set(QStringLiteral("Dataset"), QString());
+    BoxAnswer box(QMessageBox::Ok);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+    ASSERT_TRUE(box.shown());
+    EXPECT_EQ(box.seen().text, QStringLiteral("No country selected"));
+    EXPECT_EQ(status(*window), QStringLiteral("The generation stopped before its end"));
+    EXPECT_FALSE(window->isRunning());
+    EXPECT_TRUE(window->findChild<QAction *>(QStringLiteral("actionGenerate"))->isEnabled());
+}
+
+// While a run is going, what would start another or change the record is
+// disabled, and the templates window's hand-back waits for the run's end.
+TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
+{
+    auto window = openWindow();
+    load(*window);
+    window->config.set(QStringLiteral("NumberRecords"), qint64(30));
+    ConfigRecord handedBack = window->config;
+    handedBack.set(QStringLiteral("NumberRecords"), qint64(7));
+
+    QStringList disabled;
+    QStringList enabled;
+    qint64 recordsDuringRun = -1;
+    QTimer::singleShot(0, [&] {
+        for (const char *name : {"actionGenerate", "actionLoad", "actionInit", "actionTemplates", "actionSave",
+                                 "actionAbout", "actionGerman"}) {
+            const QAction *action = window->findChild<QAction *>(QLatin1String(name));
+            (action->isEnabled() ? enabled : disabled) << QLatin1String(name);
+        }
+        for (const char *name : {"GenerateButton", "LoadButton", "InitButton", "TempButton", "InputSettingsButton",
+                                 "OutputSettingsButton", "FormatButton", "ColumnsButton", "PasswordButton",
+                                 "ExtraButton", "CNamesButton", "NegativeButton"}) {
+            if (!window->findChild<QPushButton *>(QLatin1String(name))->isEnabled())
+                disabled << QLatin1String(name);
+        }
+        window->on_templates_widget_closed(handedBack);
+        recordsDuringRun = window->config.integer(QStringLiteral("NumberRecords"));
+    });
+    ModalDriver<RunClassDialog> preview;
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+    EXPECT_TRUE(preview.handled());
+    EXPECT_EQ(disabled, (QStringList{"actionGenerate", "actionLoad", "actionInit", "actionTemplates",
+                                     "GenerateButton", "LoadButton", "InitButton", "TempButton",
+                                     "InputSettingsButton", "OutputSettingsButton", "FormatButton", "ColumnsButton",
+                                     "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}));
+    EXPECT_EQ(enabled, (QStringList{"actionSave", "actionAbout", "actionGerman"}));
+    EXPECT_EQ(recordsDuringRun, 30);
+    EXPECT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 7);
+    EXPECT_TRUE(status(*window).startsWith(QStringLiteral("30 in "))) << status(*window).toStdString();
+}
+
+TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
+{
+    auto window = openWindow();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CloseButton")), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Not a check: with PELGANO_SCREENSHOTS=DIR (and a real display, e.g. under
+// xvfb-run with QT_QPA_PLATFORM=xcb) it saves pictures of the main window in
+// the four languages, the About box and a help document, to look at by eye.
+TEST_F(MainWindowTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set PELGANO_SCREENSHOTS=DIR to write them";
+    QDir().mkpath(dir);
+    auto window = openWindow();
+    load(*window);
+    for (const char *code : {"en", "de", "fr", "cz"}) {
+        const QString suffix = QLatin1String(code) + QStringLiteral(".png");
+        window->set_language(QStringLiteral(":/languages/") + QLatin1String(code));
+        window->statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Configuration loaded"));
+        QTest::qWait(100);
+        EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/mainwindow-") + suffix));
+        ModalDriver<AboutDialog> about([&](AboutDialog *box) {
+            QTest::qWait(100);
+            box->grab().save(dir + QStringLiteral("/about-") + suffix);
+        });
+        window->About();
+        ModalDriver<PDFView> viewer([&](PDFView *view) {
+            QTest::qWait(500);
+            view->grab().save(dir + QStringLiteral("/documentation-") + suffix);
+        });
+        window->Documentation();
+    }
+    window->set_language(QStringLiteral(":/languages/en"));
+}

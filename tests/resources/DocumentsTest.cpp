@@ -1,0 +1,68 @@
+// The shipped help and legal documents: every one opens as a PDF, has a page,
+// and its text holds its title in its own language.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
+
+namespace {
+
+// The title of a document source: its first "# " line.
+QString titleOf(const QString &sourcePath)
+{
+    QFile file(sourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^# +(.+)$"), QRegularExpression::MultilineOption).match(text);
+    return match.captured(1).trimmed();
+}
+
+QString simplified(QString text)
+{
+    return text.replace(QChar(0x2019), QLatin1Char('\'')).simplified();
+}
+
+} // namespace
+
+TEST(Documents, EveryShippedDocumentOpensAndHoldsItsTitle)
+{
+    const char *const stems[] = {"installpelgano", "configuration", "documentation", "eula", "privacypolicy", "imprint"};
+    const char *const codes[] = {"en", "de", "fr", "cz"};
+    for (const char *code : codes) {
+        for (const char *stem : stems) {
+            const QString name = QLatin1String(stem)
+                + (QLatin1String(code) == QLatin1String("en") ? QString() : QLatin1Char('-') + QLatin1String(code))
+                + QStringLiteral(".pdf");
+            SCOPED_TRACE(name.toStdString());
+            const QString title = titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/%1/%2.md")
+                                              .arg(QLatin1String(code), QLatin1String(stem)));
+            ASSERT_FALSE(title.isEmpty());
+
+            QPdfDocument document;
+            ASSERT_EQ(document.load(QStringLiteral(PELGANO_RUNTIME_DIR "/Documentation/") + name),
+                      QPdfDocument::Error::None);
+            ASSERT_GE(document.pageCount(), 1);
+            EXPECT_TRUE(simplified(document.getAllText(0).text()).contains(simplified(title)))
+                << title.toStdString() << " not in " << document.getAllText(0).text().left(200).toStdString();
+            EXPECT_EQ(document.metaData(QPdfDocument::MetaDataField::Title).toString(), title);
+        }
+    }
+}
+
+TEST(Documents, TitlesAreTranslated)
+{
+    for (const char *stem : {"installpelgano", "configuration", "documentation", "eula", "privacypolicy", "imprint"}) {
+        const QString english = titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/en/%1.md").arg(QLatin1String(stem)));
+        for (const char *code : {"de", "fr", "cz"}) {
+            EXPECT_NE(titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/%1/%2.md")
+                                  .arg(QLatin1String(code), QLatin1String(stem))),
+                      english)
+                << stem << " " << code;
+        }
+    }
+}
