@@ -1140,14 +1140,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Initializing</source>
-        <translation>Inicializace</translation>
-    </message>
-    <message>
-        <source>Loading About</source>
-        <translation>Načítání okna O programu</translation>
-    </message>
-    <message>
         <source>The configuration directory does not exist.</source>
         <translation>Konfigurační adresář neexistuje.</translation>
     </message>

@@ -1140,14 +1140,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Initializing</source>
-        <translation>Initialisierung</translation>
-    </message>
-    <message>
-        <source>Loading About</source>
-        <translation>Über wird geladen</translation>
-    </message>
-    <message>
         <source>The configuration directory does not exist.</source>
         <translation>Das Konfigurationsverzeichnis existiert nicht.</translation>
     </message>

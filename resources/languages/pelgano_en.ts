@@ -1140,14 +1140,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Initializing</source>
-        <translation>Initializing</translation>
-    </message>
-    <message>
-        <source>Loading About</source>
-        <translation>Loading About</translation>
-    </message>
-    <message>
         <source>The configuration directory does not exist.</source>
         <translation>The configuration directory does not exist.</translation>
     </message>

@@ -1140,14 +1140,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Initializing</source>
-        <translation>Initialisation</translation>
-    </message>
-    <message>
-        <source>Loading About</source>
-        <translation>Chargement de « À propos »</translation>
-    </message>
-    <message>
         <source>The configuration directory does not exist.</source>
         <translation>Le répertoire de configuration n’existe pas.</translation>
     </message>
