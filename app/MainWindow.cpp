@@ -4,7 +4,7 @@
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/HelpDocuments.h"
-#include "engine/RunClassDialog.h"
+#include "engine/rundialog/RunClassDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
-#include "engine/RunClassDialog.h"
+#include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PDFView.h"
 #include "engine/GenerationRun.h"
-#include "engine/RunClassDialog.h"
+#include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
 #include "ModalDriver.h"
