@@ -3,6 +3,9 @@
 #include "config/CheckConfig.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/ExtraWidgetDialog.h"
+#include "dialogs/InputWidgetDialog.h"
+#include "dialogs/PasswordWidgetDialog.h"
 #include "dialogs/HelpDocuments.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "ui_MainWindow.h"
@@ -461,8 +464,8 @@ void MainWindow::FileChooser()
 void MainWindow::InputSettings()
 {
     fprint(QStringLiteral("ENTERING CONFIG INPUT"));
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        InputWidgetDialog::edit(config, myLanguage);
     fprint(QStringLiteral("LEAVING CONFIG INPUT"));
 }
 
@@ -486,14 +489,14 @@ void MainWindow::ColumnsSettings()
 
 void MainWindow::PasswordSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        PasswordWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::ExtraSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        ExtraWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::CNamesSettings()

@@ -545,6 +545,22 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
     EXPECT_TRUE(status(*window).startsWith(QStringLiteral("30 in "))) << status(*window).toStdString();
 }
 
+// The settings buttons open their dialog on the loaded record; leaving it
+// without OK changes nothing.
+TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)
+{
+    auto window = openWindow();
+    load(*window);
+    const ConfigRecord before = window->config;
+    for (const char *name : {"InputSettingsButton", "PasswordButton", "ExtraButton"}) {
+        SCOPED_TRACE(name);
+        ModalDriver<QDialog> dialog;
+        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        EXPECT_TRUE(dialog.handled());
+        EXPECT_EQ(window->config, before);
+    }
+}
+
 TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
 {
     auto window = openWindow();
