@@ -144,6 +144,116 @@ QString HelperClass::ReplaceChar(const QString &text)
     return result;
 }
 
+namespace {
+
+// The letters whose transliteration a language writes its own way, by the
+// data-set codes of the countries that speak it; lower-case letters, upper
+// case follows. Letters of no row here take the common table.
+struct LanguageRow
+{
+    const char *countries;
+    const char *letters; // "letter:ascii" pairs, UTF-8, separated by blanks
+};
+
+const LanguageRow kLanguages[] = {
+    {"FI SE", "ä:a ö:o å:a"},
+    {"EE", "ä:a ö:o ü:u õ:o"},
+    {"HU", "ö:o ü:u ő:o ű:u"},
+    {"TR", "ö:o ü:u ç:c ş:s ğ:g ı:i"},
+    {"DK NO", "æ:ae ø:oe å:aa"},
+    {"IS", "þ:th ð:d æ:ae ö:o"},
+    {"SK", "ä:a"},
+    {"HR BA RS ME SI", "đ:dj"},
+    {"FR BE MC IT SM PT ES AD MX NL AL CA", "ä:a ë:e ï:i ö:o ü:u ÿ:y"},
+};
+
+const QHash<QString, QHash<QChar, QString>> &languageTables()
+{
+    static const QHash<QString, QHash<QChar, QString>> tables = [] {
+        QHash<QString, QHash<QChar, QString>> result;
+        for (const LanguageRow &row : kLanguages) {
+            QHash<QChar, QString> letters;
+            for (const QString &pair : QString::fromUtf8(row.letters).split(QLatin1Char(' '))) {
+                const qsizetype colon = pair.indexOf(QLatin1Char(':'));
+                letters.insert(pair.at(0), pair.mid(colon + 1));
+            }
+            for (const QString &country : QString::fromLatin1(row.countries).split(QLatin1Char(' ')))
+                result.insert(country, letters);
+        }
+        return result;
+    }();
+    return tables;
+}
+
+// An ASCII replacement written with a capital first letter for an upper-case
+// letter.
+QString inCaseOf(QChar c, const QString &lower)
+{
+    if (c.isLower() || lower.isEmpty() || !c.isUpper())
+        return lower;
+    return lower.left(1).toUpper() + lower.mid(1);
+}
+
+} // namespace
+
+QString HelperClass::ReplaceChar(const QString &text, const QString &country)
+{
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        plain = plain && ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'));
+    }
+    if (plain)
+        return text;
+
+    const auto &languages = languageTables();
+    const auto language = languages.constFind(country);
+    const auto &common = transliteration();
+    QString result;
+    result.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (language != languages.constEnd()) {
+            const auto it = language->constFind(c.toLower());
+            if (it != language->constEnd()) {
+                result += inCaseOf(c, *it);
+                continue;
+            }
+        }
+        const auto it = common.constFind(c);
+        if (it != common.constEnd())
+            result += *it;
+        else if (c.unicode() < 0x80)
+            result += c;
+        else
+            result += AsciiLetters(c);
+    }
+    return result;
+}
+
+QString HelperClass::AsciiLetters(QChar c)
+{
+    // Letters that carry no mark to drop: their own ASCII spelling.
+    static const QHash<QChar, QString> letters = [] {
+        QHash<QChar, QString> map;
+        const char *const pairs = "ł:l ø:o æ:ae œ:oe đ:d ı:i þ:th ħ:h ŀ:l";
+        for (const QString &pair : QString::fromUtf8(pairs).split(QLatin1Char(' ')))
+            map.insert(pair.at(0), pair.mid(2));
+        return map;
+    }();
+    const auto it = letters.constFind(c.toLower());
+    if (it != letters.constEnd())
+        return inCaseOf(c, *it);
+    const QString latin = LatinLetters(c);
+    if (!latin.isEmpty())
+        return latin;
+    QString folded;
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
+        if (part.unicode() < 0x80 && part.isLetterOrNumber())
+            folded.append(part);
+    }
+    return folded;
+}
+
 QString HelperClass::Replace_Char(const QString &text, QChar replacement)
 {
     QString result = text;

@@ -34,11 +34,21 @@ public:
 
     // Transliteration of accented letters and a few signs (ü -> ue, @ -> at).
     static QString ReplaceChar(const QString &text);
+    // The same for the names of a country, in ASCII: the letters of the
+    // country's language by its own rules first (ä -> a in Finnish and
+    // Swedish, å -> aa in Danish, ş -> s in Turkish ...), then the table of
+    // ReplaceChar, then any other letter without its marks (Greek and
+    // Cyrillic by LatinLetters); what has no ASCII form is dropped.
+    static QString ReplaceChar(const QString &text, const QString &country);
     // Every blank, "-", ";", ",", "'", '"', "(" and ")" becomes REPLACEMENT.
     static QString Replace_Char(const QString &text, QChar replacement);
     // The Latin letters of a Greek or Cyrillic letter (tonos and other marks
     // dropped), an empty text for any other character: the national scripts of
     // some shipped countries, so that their names can make mail addresses.
     static QString LatinLetters(QChar c);
+    // The ASCII letters of a letter outside ASCII that has no row in the
+    // transliteration tables (è -> e, ł -> l, ø -> o, Greek and Cyrillic);
+    // empty when there are none.
+    static QString AsciiLetters(QChar c);
     static QString ReplaceSomeChars(const QString &text, QChar replacement);
 };

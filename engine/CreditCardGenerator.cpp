@@ -127,7 +127,7 @@ QString CreditCardGenerator::generate_formatted_card_number()
 {
     const auto &providers = CARD_PREFIXES();
     const Provider &p = providers.at(RandomSource::index(providers.size()));
-    return groupInFours(validNumber(p, 0));
+    return GroupAsPrinted(validNumber(p, 0));
 }
 
 QString CreditCardGenerator::groupInFours(const QString &digits)
@@ -140,6 +140,39 @@ QString CreditCardGenerator::groupInFours(const QString &digits)
         grouped += QStringView(digits).mid(i, 4);
     }
     return grouped;
+}
+
+namespace {
+
+bool isAmex(const QString &digits)
+{
+    return digits.size() == 15 && (digits.startsWith(QLatin1String("34")) || digits.startsWith(QLatin1String("37")));
+}
+
+bool isDiners(const QString &digits)
+{
+    static const char *const prefixes[] = {"30", "36", "38", "39"};
+    if (digits.size() != 14)
+        return false;
+    for (const char *prefix : prefixes) {
+        if (digits.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString CreditCardGenerator::GroupAsPrinted(const QString &digits)
+{
+    if (isAmex(digits) || isDiners(digits))
+        return digits.left(4) + QLatin1Char(' ') + digits.mid(4, 6) + QLatin1Char(' ') + digits.mid(10);
+    return groupInFours(digits);
+}
+
+int CreditCardGenerator::CvvLength(const QString &digits)
+{
+    return digits.startsWith(QLatin1String("34")) || digits.startsWith(QLatin1String("37")) ? 4 : 3;
 }
 
 QString CreditCardGenerator::FourBlocks(const QString &digits)
@@ -164,50 +197,58 @@ CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Conf
     return GetCreditCard(cards, Settings::fromConfig(config), percentageFakeCC);
 }
 
-CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Settings &settings,
-                                              int percentageFakeCC)
+QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings &settings,
+                                        int percentageFakeCC, bool &isListed)
 {
-    QStringList line;
-    if (!cards.isEmpty())
-        line = cards.row(cards.randomIndex());
     const QString listed = line.value(1).remove(QLatin1Char(' '));
-
-    CardTriple triple;
-    bool isListed = false;
-    if (is_validCC(listed) && RandomSource::percent() < percentageFakeCC) {
-        // A documented test number stays whole, whatever its length.
-        triple.number = groupInFours(listed);
-        isListed = true;
-    } else {
-        triple.number = generate_formatted_card_number();
-    }
-
+    // The percentage is drawn for a valid listed number only.
+    isListed = is_validCC(listed) && RandomSource::percent() < percentageFakeCC;
+    // A documented test number stays whole, whatever its length.
+    QString number = isListed ? GroupAsPrinted(listed) : generate_formatted_card_number();
     if (settings.negCreditCard) {
         const qint64 count = settings.maxCreditCard - 4 + RandomSource::uniform(0, 9);
         // Only the first sixteen digits can show.
-        triple.number = FourBlocks(HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16))));
+        number = FourBlocks(HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16))));
     }
+    return number;
+}
 
-    const QString expiryRule = isListed ? line.value(2) : QString();
-    if (isListed && !expiryRule.isEmpty() && expiryRule != QLatin1String("> today")) {
-        triple.expiry = expiryRule;
-    } else {
-        const QDate date = Clock::today().addDays(RandomSource::uniform(0, 500));
-        triple.expiry = zeroPadded(date.month(), 2) + QLatin1Char('/') + zeroPadded(date.year() % 100, 2);
-    }
+QString CreditCardGenerator::ExpiryDate(const QStringList &line, bool isListed, const Settings &settings)
+{
     if (settings.negExpirationDate) {
-        triple.expiry = QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
-                        + QString::number(RandomSource::uniform(17, 35));
+        return QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
+               + QString::number(RandomSource::uniform(17, 35));
     }
+    const QString rule = isListed ? line.value(2) : QString();
+    if (!rule.isEmpty() && rule != QLatin1String("> today"))
+        return rule;
+    const QDate date = Clock::today().addDays(RandomSource::uniform(0, 500));
+    return zeroPadded(date.month(), 2) + QLatin1Char('/') + zeroPadded(date.year() % 100, 2);
+}
 
-    const QString cvvRule = isListed ? line.value(3) : QString();
-    if (cvvRule == QLatin1String("Any 4 digits"))
-        triple.cvv = zeroPadded(RandomSource::uniform(0, 9999), 4);
-    else if (cvvRule.isEmpty() || cvvRule == QLatin1String("Any 3 digits"))
-        triple.cvv = zeroPadded(RandomSource::uniform(0, 999), 3);
-    else
-        triple.cvv = cvvRule;
+QString CreditCardGenerator::CardCVV(const QStringList &line, bool isListed, const QString &number,
+                                     const Settings &settings)
+{
     if (settings.negCVV)
-        triple.cvv = HelperClass::RandomNumber(5);
+        return HelperClass::RandomNumber(5);
+    const QString rule = isListed ? line.value(3) : QString();
+    // "Any 3 digits" and no rule give as many digits as the brand prints.
+    int digits = CvvLength(QString(number).remove(QLatin1Char(' ')));
+    if (rule == QLatin1String("Any 4 digits"))
+        digits = 4;
+    else if (!rule.isEmpty() && rule != QLatin1String("Any 3 digits"))
+        return rule;
+    return zeroPadded(RandomSource::uniform(0, digits == 4 ? 9999 : 999), digits);
+}
+
+CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Settings &settings,
+                                              int percentageFakeCC)
+{
+    const QStringList line = cards.isEmpty() ? QStringList() : cards.row(cards.randomIndex());
+    CardTriple triple;
+    bool isListed = false;
+    triple.number = CardNumber(line, settings, percentageFakeCC, isListed);
+    triple.expiry = ExpiryDate(line, isListed, settings);
+    triple.cvv = CardCVV(line, isListed, triple.number, settings);
     return triple;
 }

@@ -40,11 +40,16 @@ public:
     // when error is given, "Unsupported provider. Choose from: ...".
     static QString generate_valid_credit_card(const QString &provider = QStringLiteral("Visa"),
                                               int length = 0, QString *error = nullptr);
-    // A number of a uniformly drawn provider, grouped in blocks of four.
+    // A number of a uniformly drawn provider, grouped as its brand prints it.
     static QString generate_formatted_card_number();
 
     // The digits in blocks of four joined by blanks, all digits kept.
     static QString groupInFours(const QString &digits);
+    // The digits grouped as the brand prints them: American Express 4-6-5,
+    // Diners Club 4-6-4, every other number in blocks of four.
+    static QString GroupAsPrinted(const QString &digits);
+    // The digits of the brand's security code: 4 for American Express, else 3.
+    static int CvvLength(const QString &digits);
     // The malformed negative form: characters 1-4, 5-8, 9-12 and 13-16 joined
     // by three blanks, whatever the length.
     static QString FourBlocks(const QString &digits);
@@ -70,4 +75,12 @@ public:
 private:
     // The number of a known provider; length 0 takes the provider's own.
     static QString validNumber(const Provider &provider, int length);
+
+    // The three values of a triple. line: the drawn card-list line; a listed
+    // triple takes its number and rules from it.
+    static QString CardNumber(const QStringList &line, const Settings &settings, int percentageFakeCC,
+                              bool &isListed);
+    static QString ExpiryDate(const QStringList &line, bool isListed, const Settings &settings);
+    static QString CardCVV(const QStringList &line, bool isListed, const QString &number,
+                           const Settings &settings);
 };

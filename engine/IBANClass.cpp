@@ -1,11 +1,12 @@
-#include "IBANClass.h"
+#include "engine/IBANClass.h"
 
-#include "ConfigRecord.h"
-#include "DataTable.h"
-#include "HelperClass.h"
-#include "IBANGenerator.h"
-#include "MinMax.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
+#include "engine/IBANGenerator.h"
+#include "engine/IBANNationalCheck.h"
+#include "engine/MinMax.h"
 
 #include <QSet>
 
@@ -20,19 +21,6 @@ const QSet<QString> &countriesWithoutIban()
         QStringLiteral("AM"), QStringLiteral("ID"), QStringLiteral("AU"), QStringLiteral("JP"),
         QStringLiteral("NZ"), QStringLiteral("ZA"), QStringLiteral("KG")};
     return codes;
-}
-
-// Check digit of the Hungarian bank and account parts: weights 9, 7, 3, 1
-// from the left. A character that is not a digit counts as 0.
-QChar hungarianCheckDigit(const QString &digits)
-{
-    static const int weights[] = {9, 7, 3, 1};
-    int sum = 0;
-    for (int i = 0; i < digits.size(); ++i) {
-        const int digit = digits.at(i).isDigit() ? digits.at(i).digitValue() : 0;
-        sum += digit * weights[i % 4];
-    }
-    return QChar(static_cast<ushort>('0' + (10 - sum % 10) % 10));
 }
 
 int toLength(const QString &field)
@@ -82,37 +70,24 @@ QString IBANClass::calcHU(const QString &bank, const QString &account)
 {
     const QString bankPart = bank.left(7);
     const QString accountPart = account.left(15);
-    return bankPart + hungarianCheckDigit(bankPart) + accountPart + hungarianCheckDigit(accountPart);
+    return bankPart + IBANNationalCheck::weights9731(bankPart) + accountPart
+           + IBANNationalCheck::weights9731(accountPart);
+}
+
+QString IBANClass::layoutCode(const QString &country)
+{
+    return country == QLatin1String("UK") ? QStringLiteral("GB") : country;
 }
 
 IBANClass::Lengths IBANClass::lengthsFor(const QString &country, const DataTable &worldIban)
 {
-    Lengths lengths;
     for (int i = 0; i < worldIban.rowCount(); ++i) {
-        if (worldIban.field(i, 0).compare(country, Qt::CaseInsensitive) == 0) {
-            lengths.bank = toLength(worldIban.field(i, 3));
-            lengths.branch = toLength(worldIban.field(i, 4));
-            lengths.account = toLength(worldIban.field(i, 5));
-            break;
-        }
+        if (worldIban.field(i, 0).compare(country, Qt::CaseInsensitive) == 0)
+            return Lengths{toLength(worldIban.field(i, 3)), toLength(worldIban.field(i, 4)),
+                           toLength(worldIban.field(i, 5))};
     }
-    if (country == QLatin1String("CZ"))
-        lengths.account = 10;
-    else if (country == QLatin1String("BE"))
-        lengths.account = 7;
-    else if (country == QLatin1String("NL"))
-        lengths.account = 9;
-    else if (country == QLatin1String("BA"))
-        lengths.account = 8;
-    else if (country == QLatin1String("UK") || country == QLatin1String("IE"))
-        lengths = Lengths{4, 6, 8};
-    else if (country == QLatin1String("EE"))
-        lengths.account = 11;
-    else if (country == QLatin1String("LV")) {
-        lengths.bank = 4;
-        lengths.account = 13;
-    }
-    return lengths;
+    const IBANGenerator::Runs runs = IBANGenerator::runLengths(layoutCode(country));
+    return Lengths{runs.bank, runs.branch, runs.account};
 }
 
 const IBANClass::Lengths &IBANClass::cachedLengths(const QString &country, const DataTable &worldIban)
@@ -127,97 +102,201 @@ const IBANClass::Lengths &IBANClass::cachedLengths(const QString &country, const
     return m_lengths;
 }
 
+QVector<IBANClass::SortCodeBank> IBANClass::SortCodeBanks(const DataTable &sortCodes,
+                                                        const DataTable &bankCodes)
+{
+    QVector<SortCodeBank> pairs;
+    for (int i = 0; i < sortCodes.rowCount(); ++i) {
+        const QString sortCode = sortCodes.field(i, 0);
+        const QString bank = sortCodes.field(i, 1);
+        if (sortCode.isEmpty())
+            continue;
+        QString byName;
+        QString byBranch;
+        for (int j = 0; j < bankCodes.rowCount() && byBranch.isEmpty(); ++j) {
+            const QString code = bankCodes.field(j, 0);
+            if (code.isEmpty())
+                continue;
+            if (bankCodes.field(j, 1) == sortCode)
+                byBranch = code;
+            else if (byName.isEmpty() && !bank.isEmpty() && bankCodes.field(j, 2) == bank)
+                byName = code;
+        }
+        const QString code = byBranch.isEmpty() ? byName : byBranch;
+        if (!code.isEmpty())
+            pairs.append({sortCode, code});
+    }
+    return pairs;
+}
+
+const QVector<IBANClass::SortCodeBank> &IBANClass::cachedSortCodeBanks(const DataTable &sortCodes,
+                                                                     const DataTable &bankCodes)
+{
+    if (m_sortTable != &sortCodes || m_sortRows != sortCodes.rowCount() || m_bankTable != &bankCodes
+        || m_bankRows != bankCodes.rowCount()) {
+        m_sortCodeBanks = SortCodeBanks(sortCodes, bankCodes);
+        m_sortTable = &sortCodes;
+        m_sortRows = sortCodes.rowCount();
+        m_bankTable = &bankCodes;
+        m_bankRows = bankCodes.rowCount();
+    }
+    return m_sortCodeBanks;
+}
+
+// Country rules: how a data-set country's numbers differ from the base rules.
+
+void IBANClass::turkishNumbers(Numbers &n, const Context &c)
+{
+    // The bank-code file is not used; the reserve digit is a national check.
+    n.bank = HelperClass::RandomNumber(c.lengths.bank);
+    n.branch.clear();
+    n.account = HelperClass::RandomNumber(c.lengths.account);
+}
+
+void IBANClass::bankAndBranchFromEntry(Numbers &n, const Context &c)
+{
+    // The code guichet of the bank-code line, filled up with random digits.
+    const QString branch = c.entry.isEmpty() ? QString() : c.entry.at(1);
+    n.branch = (branch + HelperClass::RandomNumber(c.lengths.branch)).left(5);
+}
+
+void IBANClass::sortCodeNumbers(Numbers &n, const Context &c, const DataTable &sortCodes)
+{
+    // A sort code belongs to one bank: the bank code follows the sort code.
+    const QVector<SortCodeBank> &pairs = cachedSortCodeBanks(sortCodes, c.bankCodes);
+    if (!pairs.isEmpty()) {
+        const SortCodeBank &pair = pairs.at(RandomSource::index(pairs.size()));
+        n.bank = pair.bankCode.left(c.lengths.bank);
+        n.branch = pair.sortCode.left(c.lengths.branch);
+        return;
+    }
+    // No sort code with a known bank: the drawn bank code, else capitals.
+    n.bank = c.entry.isEmpty() ? HelperClass::RandomChars(c.lengths.bank) : c.entry.at(0).left(c.lengths.bank);
+    n.branch = sortCodes.isEmpty() ? QString() : sortCodes.field(sortCodes.randomIndex(), 0).left(c.lengths.branch);
+}
+
+void IBANClass::britishNumbers(Numbers &n, const Context &c)
+{
+    sortCodeNumbers(n, c, c.ukSortCodes);
+    if (n.bank.size() != 4)
+        n.bank = HelperClass::RandomChars(4);
+}
+
+void IBANClass::irishNumbers(Numbers &n, const Context &c)
+{
+    sortCodeNumbers(n, c, c.ieSortCodes);
+}
+
+void IBANClass::italianNumbers(Numbers &n, const Context &c)
+{
+    if (!c.entry.isEmpty())
+        n.branch = c.entry.at(1);
+}
+
+void IBANClass::portugueseNumbers(Numbers &n, const Context &c)
+{
+    // The file holds the bank code without its leading zeros.
+    if (!c.entry.isEmpty())
+        n.bank = c.entry.at(0).left(2).rightJustified(c.lengths.bank, QLatin1Char('0'));
+}
+
+void IBANClass::greekNumbers(Numbers &n, const Context &c)
+{
+    if (!c.entry.isEmpty())
+        n.bank = (c.entry.at(0).left(2) + HelperClass::RandomNumber(c.lengths.bank)).left(c.lengths.bank);
+}
+
+void IBANClass::latvianNumbers(Numbers &n, const Context &c)
+{
+    // The file holds the first four characters of an IBAN before the bank code.
+    if (!c.entry.isEmpty())
+        n.bank = c.entry.at(0).mid(4).left(c.lengths.bank);
+}
+
+IBANClass::CountryRule IBANClass::countryRule(const QString &country)
+{
+    static const struct
+    {
+        const char *country;
+        CountryRule rule;
+    } rows[] = {
+        {"TR", &IBANClass::turkishNumbers},
+        {"FR", &IBANClass::bankAndBranchFromEntry},
+        {"MC", &IBANClass::bankAndBranchFromEntry},
+        {"UK", &IBANClass::britishNumbers},
+        {"IE", &IBANClass::irishNumbers},
+        {"IT", &IBANClass::italianNumbers},
+        {"PT", &IBANClass::portugueseNumbers},
+        {"GR", &IBANClass::greekNumbers},
+        {"LV", &IBANClass::latvianNumbers},
+    };
+    for (const auto &row : rows) {
+        if (country == QLatin1String(row.country))
+            return row.rule;
+    }
+    return nullptr;
+}
+
+QString IBANClass::NegativeIBAN(const QString &code) const
+{
+    // Meant to be malformed: the code and a number of digits counted from min.
+    const auto bounds = MinMax(m_min, m_max, 4, 32);
+    const qint64 low = bounds.first - 2;
+    const qint64 r = bounds.second >= low ? RandomSource::uniform(low, bounds.second) : low;
+    return code + HelperClass::RandomNumber(static_cast<int>(r - bounds.first));
+}
+
+QString IBANClass::RegularIBAN(const QString &country, const QString &code, const DataTable &worldIban,
+                               const DataTable &bankCodes, const DataTable &ukSortCodes,
+                               const DataTable &ieSortCodes)
+{
+    const Lengths lengths = cachedLengths(country, worldIban);
+
+    // Base rules: the bank code of a drawn line of the bank-code file, a
+    // random account of 4 digits up to its length, a random branch.
+    QStringList entry;
+    if (!bankCodes.isEmpty()) {
+        const QStringList &row = bankCodes.row(bankCodes.randomIndex());
+        if (row.size() >= 2)
+            entry = row;
+    }
+    // A bank code made of letters is drawn as capitals, as the registry
+    // wants it; elsewhere as digits.
+    Numbers n;
+    if (!entry.isEmpty())
+        n.bank = entry.at(0).left(lengths.bank);
+    else if (IBANGenerator::bankIsAlphabetic(code))
+        n.bank = HelperClass::RandomChars(lengths.bank);
+    else
+        n.bank = HelperClass::RandomNumber(lengths.bank);
+    int accountDigits = 0;
+    if (lengths.account > 4)
+        accountDigits = static_cast<int>(RandomSource::uniform(4, lengths.account));
+    else if (lengths.account > 0)
+        accountDigits = static_cast<int>(RandomSource::uniform(1, lengths.account));
+    n.account = HelperClass::RandomNumber(accountDigits);
+    n.branch = HelperClass::RandomNumber(lengths.branch);
+
+    if (const CountryRule rule = countryRule(country))
+        (this->*rule)(n, Context{lengths, entry, bankCodes, ukSortCodes, ieSortCodes});
+
+    const QString iban = IBANGenerator::generate_iban(code, n.bank, n.branch, n.account);
+    if (!iban.isEmpty())
+        return iban;
+    // A bank, branch or sort code that is not alphanumeric: no check digits.
+    return code + HelperClass::RandomNumber(2 + lengths.bank + lengths.branch + lengths.account);
+}
+
 QString IBANClass::CreateIBAN(const QString &country, const DataTable &worldIban,
                               const DataTable &bankCodes, const DataTable &ukSortCodes,
                               const DataTable &ieSortCodes)
 {
     if (countriesWithoutIban().contains(country))
         return QStringLiteral("N/A");
-
-    const QString code = country == QLatin1String("UK") ? QStringLiteral("GB") : country;
-    QString value;
-    if (m_negative) {
-        // Meant to be malformed: the code and a number of digits counted from min.
-        const auto bounds = MinMax(m_min, m_max, 4, 32);
-        const qint64 low = bounds.first - 2;
-        const qint64 r = bounds.second >= low ? RandomSource::uniform(low, bounds.second) : low;
-        value = code + HelperClass::RandomNumber(static_cast<int>(r - bounds.first));
-    } else {
-        const Lengths lengths = cachedLengths(country, worldIban);
-
-        // Base rules.
-        QStringList entry;
-        if (!bankCodes.isEmpty()) {
-            const QStringList &row = bankCodes.row(bankCodes.randomIndex());
-            if (row.size() >= 2)
-                entry = row;
-        }
-        const bool hasEntry = !entry.isEmpty();
-        // A bank code made of letters is drawn as capitals, as the registry
-        // wants it; elsewhere as digits.
-        const bool alphabetic = IBANGenerator::bankIsAlphabetic(code);
-        auto randomBank = [&](int n) {
-            return alphabetic ? HelperClass::RandomChars(n) : HelperClass::RandomNumber(n);
-        };
-        QString bank = hasEntry ? entry.at(0).left(lengths.bank) : randomBank(lengths.bank);
-        int accountDigits = 0;
-        if (lengths.account > 4)
-            accountDigits = static_cast<int>(RandomSource::uniform(4, lengths.account));
-        else if (lengths.account > 0)
-            accountDigits = static_cast<int>(RandomSource::uniform(1, lengths.account));
-        QString account = HelperClass::RandomNumber(accountDigits);
-        QString branch = HelperClass::RandomNumber(lengths.branch);
-
-        auto sortCode = [&](const DataTable &codes) {
-            return codes.isEmpty() ? QString() : codes.field(codes.randomIndex(), 0).left(lengths.branch);
-        };
-
-        // Country rules.
-        if (country == QLatin1String("TR")) {
-            bank = HelperClass::RandomNumber(lengths.bank);
-            branch.clear();
-            account = HelperClass::RandomNumber(lengths.account);
-        } else if (country == QLatin1String("FR")) {
-            bank = ((hasEntry ? entry.at(0) : QString()) + HelperClass::RandomNumber(lengths.branch)).left(4);
-        } else if (country == QLatin1String("UK")) {
-            bank = hasEntry ? entry.at(0).left(lengths.bank) : HelperClass::RandomChars(lengths.bank);
-            if (bank.size() != 4)
-                bank = HelperClass::RandomChars(4);
-            branch = sortCode(ukSortCodes);
-        } else if (country == QLatin1String("IE")) {
-            bank = hasEntry ? entry.at(0).left(lengths.bank) : HelperClass::RandomChars(lengths.bank);
-            branch = sortCode(ieSortCodes);
-        } else if (country == QLatin1String("IT")) {
-            if (hasEntry)
-                branch = entry.at(1);
-        } else if (country == QLatin1String("PT")) {
-            if (hasEntry)
-                bank = entry.at(0).left(2).rightJustified(lengths.bank, QLatin1Char('0'));
-        } else if (country == QLatin1String("MC")) {
-            branch = ((hasEntry ? entry.at(1) : QString()) + HelperClass::RandomNumber(lengths.branch)).left(5);
-        } else if (country == QLatin1String("HU")) {
-            const QString joined = calcHU(bank, account);
-            bank = joined.left(lengths.bank);
-            branch.clear();
-            account = joined.left(8).left(lengths.account);
-        } else if (country == QLatin1String("BG")) {
-            branch = branch.left(4) + QStringLiteral("10");
-        } else if (country == QLatin1String("GR")) {
-            if (hasEntry)
-                bank = (entry.at(0).left(2) + HelperClass::RandomNumber(lengths.bank)).left(lengths.bank);
-        } else if (country == QLatin1String("LV")) {
-            if (hasEntry)
-                bank = entry.at(0).mid(4).left(lengths.bank);
-        }
-
-        value = IBANGenerator::generate_iban(code, bank, branch, account);
-        if (value.isEmpty()) {
-            // A bank, branch or sort code that is not alphanumeric: no check digits.
-            value = code + HelperClass::RandomNumber(2 + lengths.bank + lengths.branch + lengths.account);
-        }
-    }
-
+    const QString code = layoutCode(country);
+    const QString value = m_negative ? NegativeIBAN(code)
+                                     : RegularIBAN(country, code, worldIban, bankCodes, ukSortCodes, ieSortCodes);
     if (IBANSpaces && value != QLatin1String("N/A"))
-        value = IBAN_Spaces(value);
+        return IBAN_Spaces(value);
     return value;
 }

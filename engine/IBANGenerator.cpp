@@ -1,6 +1,7 @@
-#include "IBANGenerator.h"
+#include "engine/IBANGenerator.h"
 
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/IBANNationalCheck.h"
 
 #include <QHash>
 
@@ -17,7 +18,9 @@ struct Layout
 // Country code, total length, BBAN layout as runs of letter and count. The
 // layouts follow the IBAN registry's structures: the Italian and Sammarinese
 // CIN and the Brazilian account type are letters (L), the Georgian and
-// Qatari bank codes letters (A), and a Russian IBAN has 33 characters.
+// Qatari bank codes letters (A), a Polish bank code has 8 digits and a
+// Russian IBAN 33 characters. National check digits inside a BBAN are
+// IBANNationalCheck's table.
 struct LayoutRow
 {
     const char *code;
@@ -39,7 +42,7 @@ const LayoutRow kLayouts[] = {
     {"EE", 20, "B2 S2 C12"},      {"HR", 21, "B7 C10"},        {"HU", 28, "B3 S4 X1 C16"},
     {"LT", 20, "B5 C11"},         {"LV", 21, "A4 C13"},        {"MD", 24, "A4 C16"},
     {"ME", 22, "B3 C13 X2"},      {"MK", 19, "B3 C10 X2"},     {"MT", 31, "A4 S5 C18"},
-    {"PL", 28, "B9 C15"},         {"RO", 24, "A4 C16"},        {"RS", 22, "B3 C13 X2"},
+    {"PL", 28, "B8 C16"},         {"RO", 24, "A4 C16"},        {"RS", 22, "B3 C13 X2"},
     {"SI", 19, "B5 C8 X2"},       {"SK", 24, "B4 S6 C10"},     {"UA", 29, "B6 C19"},
     {"FO", 18, "B4 C8 X2"},       {"GL", 18, "B4 C10"},        {"AZ", 28, "A4 C20"},
     {"IL", 23, "B3 S3 C13"},      {"TR", 26, "B5 R1 C16"},     {"TM", 24, "B8 C12"},
@@ -76,9 +79,8 @@ QChar randomCapital()
 }
 
 // Remainder modulo 97 of the number spelt by the text, letters counting 10 to
-// 35; -1 when a character is neither a letter nor an ASCII digit.
-// The remainder carried on over the text; -1 for a character that is
-// neither a digit nor a letter.
+// 35, carried on from `remainder`; -1 for a character that is neither a
+// letter nor an ASCII digit.
 int mod97(QStringView text, int remainder = 0)
 {
     if (remainder < 0)
@@ -156,6 +158,7 @@ QString IBANGenerator::generate_bban(const QString &country, const QString &bank
             break;
         }
     }
+    IBANNationalCheck::apply(country, bban);
     return bban;
 }
 
@@ -231,4 +234,29 @@ int IBANGenerator::ibanLength(const QString &country)
 {
     const auto it = layouts().constFind(country);
     return it == layouts().constEnd() ? 0 : it->length;
+}
+
+IBANGenerator::Runs IBANGenerator::runLengths(const QString &country)
+{
+    Runs runs;
+    const auto it = layouts().constFind(country);
+    if (it == layouts().constEnd())
+        return runs;
+    for (const QChar letter : it->positions) {
+        switch (letter.unicode()) {
+        case 'A':
+        case 'B':
+            ++runs.bank;
+            break;
+        case 'S':
+            ++runs.branch;
+            break;
+        case 'C':
+            ++runs.account;
+            break;
+        default:
+            break;
+        }
+    }
+    return runs;
 }

@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// Builds IBANs from the per-country BBAN layouts and computes their check
-// digits (ISO 13616, ISO 7064 MOD 97-10). Stateless; the layout table is
-// built once for the program.
+// Builds IBANs from the per-country BBAN layouts, with the national check
+// digits of IBANNationalCheck, and computes their check digits (ISO 13616,
+// ISO 7064 MOD 97-10). Stateless; the layout table is built once for the
+// program.
 class IBANGenerator
 {
 public:
@@ -31,4 +32,13 @@ public:
     static int ibanLength(const QString &country);
     // True when the layout's bank code is made of letters (GB, NL, ...).
     static bool bankIsAlphabetic(const QString &country);
+    // The number of bank (B, A), branch (S) and account (C) positions of a
+    // layout; all 0 for a code without layout.
+    struct Runs
+    {
+        int bank = 0;
+        int branch = 0;
+        int account = 0;
+    };
+    static Runs runLengths(const QString &country);
 };

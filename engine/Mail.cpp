@@ -22,34 +22,13 @@ bool isAtomSign(QChar c)
     return signs.contains(c);
 }
 
-// The ASCII letter(s) of a Latin letter the transliteration leaves alone
-// (è, ç, ñ, ł, ø, æ ...); an empty text when there is none.
-QString asciiFold(QChar c)
+// Gmail takes letters, digits and dots, 6 to 30 characters.
+constexpr int kGmailShortest = 6;
+constexpr int kGmailLongest = 30;
+
+bool isGmail(const QString &domain)
 {
-    switch (c.unicode()) {
-    case 0x0142: return QStringLiteral("l");   // ł
-    case 0x0141: return QStringLiteral("L");   // Ł
-    case 0x00F8: return QStringLiteral("o");   // ø
-    case 0x00D8: return QStringLiteral("O");   // Ø
-    case 0x00E6: return QStringLiteral("ae");  // æ
-    case 0x00C6: return QStringLiteral("AE");  // Æ
-    case 0x0153: return QStringLiteral("oe");  // œ
-    case 0x0152: return QStringLiteral("OE");  // Œ
-    case 0x0111: return QStringLiteral("d");   // đ
-    case 0x0110: return QStringLiteral("D");   // Đ
-    case 0x0131: return QStringLiteral("i");   // dotless i
-    case 0x00FE: return QStringLiteral("th");  // þ
-    default: break;
-    }
-    const QString latin = HelperClass::LatinLetters(c);
-    if (!latin.isEmpty())
-        return latin;
-    QString folded;
-    for (const QChar part : QString(c).normalized(QString::NormalizationForm_D)) {
-        if (part.unicode() < 0x80 && part.isLetterOrNumber())
-            folded.append(part);
-    }
-    return folded;
+    return domain == QLatin1String("gmail.com") || domain == QLatin1String("googlemail.com");
 }
 
 } // namespace
@@ -70,7 +49,7 @@ QString Mail::FreeMailDomain()
     return QStringLiteral("gmail.com");
 }
 
-QString Mail::ReplaceChars(const QString &name)
+QString Mail::ReplaceChars(const QString &name, const QString &countryname)
 {
     // Most names are ASCII, where lower case needs no case tables.
     QString lower(name.size(), Qt::Uninitialized);
@@ -83,7 +62,7 @@ QString Mail::ReplaceChars(const QString &name)
         }
         *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
     }
-    return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(lower), QLatin1Char('_'));
+    return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(lower, countryname), QLatin1Char('_'));
 }
 
 QString Mail::AddNumber()
@@ -102,10 +81,11 @@ QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth,
     return QLatin1Char('_') + day + month + year;
 }
 
-QString Mail::Real_Mail(const QString &forename, const QString &lastname) const
+QString Mail::Real_Mail(const QString &forename, const QString &lastname,
+                        const QString &countryname) const
 {
-    const QString f = ReplaceChars(forename);
-    const QString l = ReplaceChars(lastname);
+    const QString f = ReplaceChars(forename, countryname);
+    const QString l = ReplaceChars(lastname, countryname);
     const int d = RandomSource::percent();
     switch (d / 10) {
     case 0: return f + l;
@@ -166,53 +146,51 @@ const QVector<Mail::DomainLine> &Mail::domainsFor(const QString &countryname)
 
 QString Mail::SafeLocalPart(const QString &local)
 {
-    bool ascii = true;
-    for (const QChar c : local)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii) {
-        // The two passes below in one, written in place.
-        QString result(local.size(), Qt::Uninitialized);
-        QChar *const begin = result.data();
-        QChar *out = begin;
-        for (const QChar c : local) {
-            const QChar atom = c.isLetterOrNumber() || isAtomSign(c) || c == QLatin1Char('.') ? c : QChar(u'_');
-            if (atom == QLatin1Char('.') && (out == begin || out[-1] == QLatin1Char('.')))
-                continue;
-            *out++ = atom;
-        }
-        while (out != begin && out[-1] == QLatin1Char('.'))
-            --out;
-        result.resize(out - begin);
-        if (result.isEmpty())
-            result = QStringLiteral("mail") + AddNumber();
-        return result;
-    }
-
-    QString atoms;
-    atoms.reserve(local.size());
+    // The name parts are ASCII already; signs outside the atom set become
+    // "_", and dots stand only between atoms.
+    QString result(local.size(), Qt::Uninitialized);
+    QChar *const begin = result.data();
+    QChar *out = begin;
     for (const QChar c : local) {
-        if (c.unicode() < 0x80) {
-            if (c.isLetterOrNumber() || isAtomSign(c) || c == QLatin1Char('.'))
-                atoms.append(c);
-            else
-                atoms.append(QLatin1Char('_'));
-        } else {
-            atoms.append(asciiFold(c));
-        }
-    }
-
-    // Dots only between atoms: none at either end, never two in a row.
-    QString result;
-    result.reserve(atoms.size());
-    for (const QChar c : atoms) {
-        if (c == QLatin1Char('.') && (result.isEmpty() || result.endsWith(QLatin1Char('.'))))
+        if (c.unicode() >= 0x80)
             continue;
-        result.append(c);
+        const QChar atom = c.isLetterOrNumber() || isAtomSign(c) || c == QLatin1Char('.') ? c : QChar(u'_');
+        if (atom == QLatin1Char('.') && (out == begin || out[-1] == QLatin1Char('.')))
+            continue;
+        *out++ = atom;
     }
-    while (result.endsWith(QLatin1Char('.')))
-        result.chop(1);
+    while (out != begin && out[-1] == QLatin1Char('.'))
+        --out;
+    result.resize(out - begin);
     if (result.isEmpty())
         result = QStringLiteral("mail") + AddNumber();
+    return result;
+}
+
+QString Mail::GmailLocalPart(const QString &local)
+{
+    // Other signs part the names as a dot does; dots never lead, end or double.
+    QString result;
+    result.reserve(kGmailLongest + 1);
+    bool letter = false;
+    for (const QChar c : local) {
+        const char16_t u = c.unicode();
+        const bool alnum = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        if (alnum) {
+            result += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+            letter = letter || !(u >= u'0' && u <= u'9');
+        } else if (!result.isEmpty() && !result.endsWith(QLatin1Char('.'))) {
+            result += QLatin1Char('.');
+        }
+    }
+    // A name of digits alone is no Gmail name once it has eight characters.
+    if (!letter)
+        result.prepend(QStringLiteral("mail"));
+    result.truncate(kGmailLongest);
+    while (result.endsWith(QLatin1Char('.')))
+        result.chop(1);
+    if (result.size() < kGmailShortest)
+        result += HelperClass::RandomNumber(kGmailShortest - int(result.size()));
     return result;
 }
 
@@ -239,8 +217,8 @@ QString Mail::CreateMail(const QString &countryname, const QString &forename,
     if (fantasy)
         local = Fantasy_Mail(birthyear, birthmonth, birthday);
     if (local.isEmpty())
-        local = Real_Mail(forename, lastname);
-    local = SafeLocalPart(local);
+        local = Real_Mail(forename, lastname, countryname);
+    local = isGmail(domain) ? GmailLocalPart(local) : SafeLocalPart(local);
 
     if (!m_negMail)
         return local + QLatin1Char('@') + domain;

@@ -23,15 +23,18 @@ public:
     QString CreateMail(const QString &countryname, const QString &forename, const QString &lastname,
                        const QString &birthyear, const QString &birthmonth, const QString &birthday);
 
-    // Local part from the person's names.
-    QString Real_Mail(const QString &forename, const QString &lastname) const;
+    // Local part from the person's names, transliterated by the rules of the
+    // country's language.
+    QString Real_Mail(const QString &forename, const QString &lastname,
+                      const QString &countryname = QString()) const;
     // Local part from a fantasy word; empty when WORLD_EmailCreation holds no word.
     QString Fantasy_Mail(const QString &birthyear, const QString &birthmonth,
                          const QString &birthday) const;
 
-    // Name part of a name or word: lower case, transliterated, blanks and
-    // punctuation as "_". Shared with the social-network handles.
-    static QString ReplaceChars(const QString &name);
+    // Name part of a name or word: lower case, transliterated into ASCII by
+    // the rules of the country's language (HelperClass::ReplaceChar), blanks
+    // and punctuation as "_". Shared with the social-network handles.
+    static QString ReplaceChars(const QString &name, const QString &countryname = QString());
     // "_" and four random digits.
     static QString AddNumber();
     // "_" and the birth date as digits, year first or day first.
@@ -53,6 +56,9 @@ private:
     // A local part fit for an addr-spec: no leading, trailing or doubled dot, no
     // character outside the atom set, never empty.
     static QString SafeLocalPart(const QString &local);
+    // A local part Gmail accepts: small letters, digits and single dots
+    // between them, 6 to 30 characters, at least one letter.
+    static QString GmailLocalPart(const QString &local);
 
     const DataTables &m_tables;
     int m_percentageGMail;

@@ -1,5 +1,6 @@
 #include "SimpleValues.h"
 
+#include "engine/BitcoinAddress.h"
 #include "ConfigRecord.h"
 #include "DataTable.h"
 #include "config/Languages.h"
@@ -64,9 +65,16 @@ QString SimpleValues::CreateBitcoin(PassChars &pc, const ConfigRecord &config)
 {
     const qint64 minimum = config.integer(QStringLiteral("MinBitcoin"));
     const qint64 maximum = config.integer(QStringLiteral("MaxBitcoin"));
-    const int length = config.boolean(QStringLiteral("NegBitcoin")) ? drawLength(maximum, maximum + 10)
-                                                                    : drawLength(minimum, maximum);
-    return drawString(pc.bitcoinChars, length);
+    if (config.boolean(QStringLiteral("NegBitcoin")))
+        return drawString(pc.bitcoinChars, drawLength(maximum, maximum + 10));
+    // Valid addresses have 26 to 34 characters: the settings' range is met
+    // where it overlaps that, else the nearer end of it stands in. Drawn
+    // among the addresses of the range rather than by a uniform length, so
+    // that they look like the addresses in use (34 and 33 characters).
+    auto valid = [](qint64 length) {
+        return static_cast<int>(qBound(qint64(BitcoinAddress::Shortest), length, qint64(BitcoinAddress::Longest)));
+    };
+    return BitcoinAddress::Create(valid(minimum), valid(maximum));
 }
 
 QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)

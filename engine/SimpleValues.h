@@ -19,8 +19,10 @@ public:
     // startNumber + whichline - 1, padded with zeros to the width of the
     // run's last number.
     static QString CreateSeqNumber(qint64 whichline, qint64 startNumber, qint64 numberRecords);
-    // Ordinary: MinBitcoin to MaxBitcoin characters; negative: MaxBitcoin to
-    // MaxBitcoin + 10.
+    // Ordinary: a valid Base58Check address of MinBitcoin to MaxBitcoin
+    // characters, within the 26 to 34 that valid addresses have, drawn
+    // uniformly among the addresses of that range; negative:
+    // MaxBitcoin to MaxBitcoin + 10 random letters and digits.
     static QString CreateBitcoin(PassChars &pc, const ConfigRecord &config);
     // Ordinary: an RFC 4122 version 4 UUID; negative: MaxUUID + 0..5 digits
     // with the four hyphens.

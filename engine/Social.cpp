@@ -31,27 +31,21 @@ QString Social::AddNumberSocial()
 }
 
 QString Social::Real_Social(const QString &thisLink, const QString &forename,
-                            const QString &lastname, const QString &extra)
+                            const QString &lastname, const QString &extra,
+                            const QString &countryname)
 {
-    return thisLink + handle(Mail::ReplaceChars(forename), Mail::ReplaceChars(lastname), extra);
+    return thisLink
+           + handle(Mail::ReplaceChars(forename, countryname), Mail::ReplaceChars(lastname, countryname), extra);
 }
 
-const QString &Social::forenamePart(const QString &forename) const
+const QString &Social::NamePart::of(const QString &name, const QString &countryname)
 {
-    if (forename != m_forename) {
-        m_forename = forename;
-        m_forenamePart = Mail::ReplaceChars(forename);
+    if (name != m_name || countryname != m_country) {
+        m_name = name;
+        m_country = countryname;
+        m_part = Mail::ReplaceChars(name, countryname);
     }
-    return m_forenamePart;
-}
-
-const QString &Social::lastnamePart(const QString &lastname) const
-{
-    if (lastname != m_lastname) {
-        m_lastname = lastname;
-        m_lastnamePart = Mail::ReplaceChars(lastname);
-    }
-    return m_lastnamePart;
+    return m_part;
 }
 
 QString Social::handle(const QString &f, const QString &l, const QString &extra)
@@ -87,7 +81,8 @@ Social::Service::Service(const char *link, const char *stem)
 QString Social::create(const Service &service, const QString &extra, const QString &countryname,
                        const QString &forename, const QString &lastname) const
 {
-    QString link = service.prefix + handle(forenamePart(forename), lastnamePart(lastname), extra);
+    QString link = service.prefix
+                   + handle(m_forenamePart.of(forename, countryname), m_lastnamePart.of(lastname, countryname), extra);
     if (!m_config.boolean(service.negKey))
         return link;
 

@@ -35,9 +35,11 @@ public:
     QString CreateTelegram(const QString &countryname, const QString &myForename,
                            const QString &myLastname) const;
 
-    // The prefix `thisLink` followed by a handle made with the separator `extra`.
+    // The prefix `thisLink` followed by a handle made with the separator `extra`;
+    // the names are transliterated by the rules of the country's language.
     static QString Real_Social(const QString &thisLink, const QString &forename,
-                               const QString &lastname, const QString &extra);
+                               const QString &lastname, const QString &extra,
+                               const QString &countryname = QString());
     // Four random digits.
     static QString AddNumberSocial();
 
@@ -54,9 +56,16 @@ private:
                    const QString &forename, const QString &lastname) const;
     // The handle from the name parts f and l.
     static QString handle(const QString &f, const QString &l, const QString &extra);
-    // The name parts of the person, kept while the six services ask for them.
-    const QString &forenamePart(const QString &forename) const;
-    const QString &lastnamePart(const QString &lastname) const;
+    // The name part of one name, kept while the six services ask for it.
+    class NamePart
+    {
+    public:
+        const QString &of(const QString &name, const QString &countryname);
+
+    private:
+        // Empty names have empty parts, so the empty start is a valid entry.
+        QString m_name, m_country, m_part;
+    };
 
     const ConfigRecord &m_config;
     WordChain m_wordChain;
@@ -66,6 +75,5 @@ private:
     QString m_extraPinterest;
     QString m_extraX;
     QString m_extraTelegram;
-    // Empty names have empty parts, so the empty start is a valid entry.
-    mutable QString m_forename, m_forenamePart, m_lastname, m_lastnamePart;
+    mutable NamePart m_forenamePart, m_lastnamePart;
 };

@@ -25,6 +25,38 @@ TEST(HelperClassTest, ReplaceCharTransliterates)
         EXPECT_EQ(HelperClass::ReplaceChar(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(HelperClassTest, ReplaceCharByTheLanguageOfTheCountry)
+{
+    // Each language its own way, and always ASCII: German umlauts as two
+    // letters, the Nordic, Hungarian, Turkish and Estonian ones as the bare
+    // vowel, Danish å as aa; other scripts and marks by the common rules.
+    const struct { const char *country; const char *in; const char *out; } cases[] = {
+        {"DE", "Jörg Müller Straße", "Joerg Mueller Strasse"},
+        {"AT", "Ärger", "aerger"},
+        {"FI", "Mäkinen Hämäläinen", "Makinen Hamalainen"},
+        {"SE", "Åström Öberg", "Astrom Oberg"},
+        {"HU", "Kovács Gergő Szűcs Türk", "Kovacs Gergo Szucs Turk"},
+        {"TR", "Öztürk Şahin Yılmaz Ağaoğlu Çelik", "Ozturk Sahin Yilmaz Agaoglu Celik"},
+        {"EE", "Tõnu Pärn Müür", "Tonu Parn Muur"},
+        {"DK", "Søren Ærø Ålborg", "Soeren Aeroe Aalborg"},
+        {"IS", "Þór Guðmundsdóttir Jökull", "Thor Gudmundsdottir Jokull"},
+        {"RS", "Đorđević", "Djordjevic"},
+        {"PL", "Łukasz Wałęsa", "Lukasz Walesa"},
+        {"FR", "Noël Brontë Françoise Œuvre", "Noel Bronte Francoise Oeuvre"},
+        {"GR", "Γιώργος", "Giorgos"},
+        {"BG", "Иванов", "Ivanov"},
+        {"MT", "Ħal Għargħur", "Hal Gharghur"},
+        {"CZ", "Dvořák ďábel Ťuťka", "Dvorak dabel Tutka"},
+        {"US", "Müller O'Neil", "Mueller O-Neil"},
+        {"", "Zoë 李 a@b", "Zoe  aatb"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(HelperClass::ReplaceChar(QString::fromUtf8(c.in), QString::fromLatin1(c.country)),
+                  QString::fromUtf8(c.out))
+            << c.country << " " << c.in;
+    }
+}
+
 TEST(HelperClassTest, LatinLettersOfGreekAndCyrillic)
 {
     const struct { const char *in; const char *out; } cases[] = {

@@ -84,6 +84,45 @@ TEST(CreditCardFormat, BlocksOfFour)
     EXPECT_EQ(CreditCardGenerator::FourBlocks(QString()), QStringLiteral("   "));
 }
 
+TEST(CreditCardFormat, GroupedAsTheBrandPrintsIt)
+{
+    struct Case { const char *digits; const char *printed; int cvv; };
+    const Case cases[] = {
+        {"378282246310005", "3782 822463 10005", 4}, {"341111111111111", "3411 111111 11111", 4},
+        {"30569309025904", "3056 930902 5904", 3},   {"36000000000008", "3600 000000 0008", 3},
+        {"4111111111111111", "4111 1111 1111 1111", 3}, {"4222222222222", "4222 2222 2222 2", 3},
+        {"6011000000000000004", "6011 0000 0000 0000 004", 3},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CreditCardGenerator::GroupAsPrinted(QString::fromLatin1(c.digits)), QLatin1String(c.printed));
+        EXPECT_EQ(CreditCardGenerator::CvvLength(QString::fromLatin1(c.digits)), c.cvv) << c.digits;
+    }
+}
+
+TEST_F(CreditCardTest, SecurityCodesHaveTheLengthOfTheBrand)
+{
+    // Generated cards of every brand, and listed ones whose rule leaves the
+    // length to the brand: American Express four digits, the others three.
+    const DataTable cards = DataTable::fromRows({
+        {"American Express", "3782 822463 10005", "> today", "Any 3 digits"},
+        {"American Express", "3714 496353 98431", "> today", ""},
+        {"Visa", "4111 1111 1111 1111", "> today", "Any 3 digits"},
+    });
+    int amex = 0;
+    for (const int percentage : {0, 100}) {
+        for (int i = 0; i < 600; ++i) {
+            const CardTriple card = CreditCardGenerator::GetCreditCard(cards, config, percentage);
+            const bool isAmex = card.number.startsWith(QLatin1String("34")) || card.number.startsWith(QLatin1String("37"));
+            amex += isAmex;
+            EXPECT_TRUE(matches(isAmex ? "^[0-9]{4}$" : "^[0-9]{3}$", card.cvv))
+                << card.number.toStdString() << " " << card.cvv.toStdString();
+            EXPECT_TRUE(matches(isAmex ? "^[0-9]{4} [0-9]{6} [0-9]{5}$" : "^[0-9]{4}( [0-9]{4,6})+", card.number))
+                << card.number.toStdString();
+        }
+    }
+    EXPECT_GT(amex, 300);
+}
+
 TEST_F(CreditCardTest, ListedNumbersKeepTheirRules)
 {
     const DataTable cards = DataTable::fromRows({{"Visa", "4988 4388 4388 4305", "03/30", "737"}});
@@ -118,7 +157,8 @@ TEST_F(CreditCardTest, GeneratedNumbersReplaceInvalidOrUnchosenOnes)
             EXPECT_TRUE(CreditCardGenerator::is_validCC(QString(card.number).remove(QLatin1Char(' '))))
                 << card.number.toStdString();
             EXPECT_NE(card.expiry, QStringLiteral("03/30"));
-            EXPECT_TRUE(matches("^[0-9]{3}$", card.cvv)) << card.cvv.toStdString();
+            EXPECT_EQ(card.cvv.size(), CreditCardGenerator::CvvLength(QString(card.number).remove(QLatin1Char(' '))));
+            EXPECT_TRUE(matches("^[0-9]{3,4}$", card.cvv)) << card.cvv.toStdString();
         }
     }
 }

@@ -2,12 +2,14 @@
 #include "DataTable.h"
 #include "IBANClass.h"
 #include "IBANGenerator.h"
+#include "engine/IBANNationalCheck.h"
 #include "RandomSource.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -165,4 +167,67 @@ TEST_F(IBANClassTest, UnreadableBankCodeGivesCodeAndDigits)
     // DE: 2 check positions, bank 8, branch 0, account 10.
     const QString value = create(QStringLiteral("DE"), DataTable::fromRows({{"3704-044", "x"}}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^DE[0-9]{20}$")).match(value).hasMatch()) << value.toStdString();
+}
+
+TEST_F(IBANClassTest, BritishAndIrishBankCodesFollowTheSortCode)
+{
+    // A sort code belongs to its bank: by the bank-code line of that sort code,
+    // else by the bank's name; a sort code of a bank without code is not drawn.
+    const DataTable blz = DataTable::fromRows({
+        {"BARC", "200000", "Barclays Bank", "London"},
+        {"LOYD", "309634", "Lloyds Bank", "London"},
+        {"HBUK", "400515", "HSBC UK Bank", "London"},
+        {"MIDL", "401276", "HSBC UK Bank", "London"},
+    });
+    const DataTable sortCodes = DataTable::fromRows({
+        {"200000", "Barclays Bank", "London"},
+        {"301234", "Lloyds Bank", "Leeds"},
+        {"401276", "HSBC UK Bank", "Leeds"},
+        {"999999", "Unknown Bank", "Nowhere"},
+    });
+    const QVector<IBANClass::SortCodeBank> pairs = IBANClass::SortCodeBanks(sortCodes, blz);
+    ASSERT_EQ(pairs.size(), 3);
+    EXPECT_EQ(pairs.at(1).bankCode, QStringLiteral("LOYD"));
+    EXPECT_EQ(pairs.at(2).bankCode, QStringLiteral("MIDL"));
+
+    const QSet<QString> allowed{"BARC200000", "LOYD301234", "MIDL401276"};
+    for (const char *country : {"UK", "IE"}) {
+        QSet<QString> seen;
+        for (int i = 0; i < 200; ++i) {
+            const QString iban = QString::fromLatin1(country) == QLatin1String("UK")
+                                     ? create(QStringLiteral("UK"), blz, sortCodes, DataTable())
+                                     : create(QStringLiteral("IE"), blz, DataTable(), sortCodes);
+            ASSERT_TRUE(IBANGenerator::is_valid_iban(iban)) << iban.toStdString();
+            seen.insert(iban.mid(4, 10));
+        }
+        EXPECT_EQ(seen, allowed) << country;
+    }
+}
+
+TEST_F(IBANClassTest, NationalCheckDigitsOfTheCountryRules)
+{
+    // The national digits are written after the country rules have put the
+    // bank code in place: the French bank code stays whole, its key follows.
+    const QString fr = create(QStringLiteral("FR"), DataTable::fromRows({{"30004", "00828"}}));
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^FR[0-9]{2}3000400828[0-9]{13}$")).match(fr).hasMatch())
+        << fr.toStdString();
+    EXPECT_EQ(fr.right(2), IBANNationalCheck::ribKey(QStringView(fr).mid(4, 21)));
+    const QString hu = create(QStringLiteral("HU"), DataTable::fromRows({{"117", "7301"}}));
+    EXPECT_EQ(hu.mid(4, 3), QStringLiteral("117"));
+    EXPECT_EQ(hu.mid(11, 1), IBANNationalCheck::weights9731(QStringView(hu).mid(4, 7)));
+    EXPECT_EQ(hu.right(1), IBANNationalCheck::weights9731(QStringView(hu).mid(12, 15)));
+}
+
+TEST(IBANClassStatic, LengthsFromTheTableElseFromTheLayout)
+{
+    const DataTable world = DataTable::fromRows({{"CZ", "CZ", "24", "4", "0", "16"}});
+    const IBANClass::Lengths cz = IBANClass::lengthsFor(QStringLiteral("CZ"), world);
+    EXPECT_EQ(cz.bank, 4);
+    EXPECT_EQ(cz.account, 16);
+    // No line: the runs of the layout (GB for the data set UK).
+    const IBANClass::Lengths uk = IBANClass::lengthsFor(QStringLiteral("UK"), world);
+    EXPECT_EQ(uk.bank, 4);
+    EXPECT_EQ(uk.branch, 6);
+    EXPECT_EQ(uk.account, 8);
+    EXPECT_EQ(IBANClass::lengthsFor(QStringLiteral("UZ"), world).bank, 0);
 }

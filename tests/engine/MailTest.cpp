@@ -70,6 +70,44 @@ TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
         EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name)), QString::fromUtf8(c.part)) << c.name;
 }
 
+TEST_F(MailTest, NamePartsFollowTheLanguageOfTheCountry)
+{
+    const struct { const char *country; const char *name; const char *part; } cases[] = {
+        {"DE", "Mäkinen", "maekinen"}, {"FI", "Mäkinen", "makinen"}, {"SE", "Åsa-Öberg", "asa_oberg"},
+        {"HU", "Gergő", "gergo"},      {"TR", "Şükrü", "sukru"},      {"GR", "Νίκος", "nikos"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name), QString::fromLatin1(c.country)),
+                  QString::fromUtf8(c.part))
+            << c.country << " " << c.name;
+    }
+}
+
+TEST_F(MailTest, GmailAddressesObeyGmailRules)
+{
+    // Small letters, digits and single dots between them, 6 to 30
+    // characters: the separators of the name forms and the number suffix
+    // become dots, short names are filled with digits, long ones cut.
+    config.set(QStringLiteral("PercentageGMail"), 100);
+    config.set(QStringLiteral("PercentageFantasy"), 30);
+    const QRegularExpression gmail(QStringLiteral("^[a-z0-9]+(\\.[a-z0-9]+)*@gmail\\.com$"));
+    const char *names[][2] = {
+        {"A", "B"}, {"Jo", "Li"}, {"Anne-Marie", "O'Neil"}, {"Maximiliane Theodora", "von Hohenzollern-Sigmaringen"},
+        {"", ""}, {"1", "2"}, {"Łukasz", "Wałęsa"},
+    };
+    Mail mail(tables, config);
+    for (int i = 0; i < 2000; ++i) {
+        const auto &n = names[i % (sizeof names / sizeof names[0])];
+        const QString address = mail.CreateMail(QStringLiteral("PL"), QString::fromUtf8(n[0]), QString::fromUtf8(n[1]),
+                                                QStringLiteral("1990"), QStringLiteral("12"), QStringLiteral("1"));
+        const qsizetype local = address.indexOf(QLatin1Char('@'));
+        EXPECT_TRUE(gmail.match(address).hasMatch()) << address.toStdString();
+        EXPECT_GE(local, 6) << address.toStdString();
+        EXPECT_LE(local, 30) << address.toStdString();
+        EXPECT_TRUE(address.contains(QRegularExpression(QStringLiteral("^[^@]*[a-z]")))) << address.toStdString();
+    }
+}
+
 TEST_F(MailTest, LocalPartsFromNamesTakeTheFormsOfTheNameTable)
 {
     // A one-letter forename contributes that letter where two are asked for;

@@ -103,16 +103,28 @@ TEST(SimpleValues, EyeColoursFollowTheSharesExactly)
 TEST_F(SimpleValuesTest, BitcoinAddresses)
 {
     pc.SetBitcoinChars();
-    struct Case { bool negative; qint64 min, max; int shortest, longest; };
-    const Case cases[] = {{false, 26, 35, 26, 35}, {true, 26, 40, 40, 50}, {false, 30, 20, 20, 30}, {false, -4, -1, 0, 0}};
+    // Ordinary addresses are valid ones: 26 to 34 characters of Base58
+    // beginning with "1" or "3"; settings beyond that range take its nearer
+    // end. Negative values stay random letters and digits past MaxBitcoin.
+    struct Case { bool negative; qint64 min, max; int shortest, longest; const char *chars; };
+    const Case cases[] = {
+        {false, 25, 40, 26, 34, "[1-9A-HJ-NP-Za-km-z]"}, {false, 30, 28, 28, 30, "[1-9A-HJ-NP-Za-km-z]"},
+        {false, -4, -1, 26, 26, "[1-9A-HJ-NP-Za-km-z]"}, {false, 50, 60, 34, 34, "[1-9A-HJ-NP-Za-km-z]"},
+        {true, 26, 40, 40, 50, "[a-zA-Z0-9]"},
+    };
     for (const Case &c : cases) {
         config.set(QStringLiteral("NegBitcoin"), c.negative);
         config.set(QStringLiteral("MinBitcoin"), c.min);
         config.set(QStringLiteral("MaxBitcoin"), c.max);
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 200; ++i) {
             const QString value = SimpleValues::CreateBitcoin(pc, config);
-            EXPECT_TRUE(matches(QStringLiteral("[a-zA-Z0-9]{%1,%2}").arg(c.shortest).arg(c.longest), value))
-                << value.toStdString();
+            EXPECT_TRUE(matches(QStringLiteral("%1{%2,%3}").arg(QLatin1String(c.chars)).arg(c.shortest).arg(c.longest),
+                                value))
+                << c.min << " " << c.max << " " << value.toStdString();
+            if (!c.negative) {
+                EXPECT_TRUE(value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('3')))
+                    << value.toStdString();
+            }
         }
     }
 }

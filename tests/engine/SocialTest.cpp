@@ -88,6 +88,30 @@ TEST_F(SocialTest, LinksArePrefixAndOneOfTheHandleForms)
     }
 }
 
+TEST_F(SocialTest, HandlesAreAsciiByTheRulesOfTheLanguage)
+{
+    // National letters as the country's language writes them in ASCII; the
+    // configured separators stay.
+    config.set(QStringLiteral("ExtraTelegram"), QStringLiteral("_"));
+    Social social(config, chain);
+    const struct { const char *country; const char *forename; const char *lastname; const char *joined; } cases[] = {
+        {"FI", "Päivi", "Mäkinen", "paivi_makinen"},   {"DE", "Jörg", "Müller", "joerg_mueller"},
+        {"GR", "Γιώργος", "Νικολαΐδης", "giorgos_nikolaidis"}, {"TR", "Çağrı", "Öztürk", "cagri_ozturk"},
+        {"BG", "Иван", "Петров", "ivan_petrov"},       {"DK", "Søren", "Ås", "soeren_aas"},
+    };
+    for (const auto &c : cases) {
+        bool joined = false;
+        for (int i = 0; i < 300; ++i) {
+            const QString name = social.CreateTelegram(QString::fromLatin1(c.country), QString::fromUtf8(c.forename),
+                                                       QString::fromUtf8(c.lastname));
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9_]+$")).match(name).hasMatch())
+                << c.country << " " << name.toStdString();
+            joined = joined || name == QLatin1String(c.joined);
+        }
+        EXPECT_TRUE(joined) << c.joined;
+    }
+}
+
 TEST_F(SocialTest, TelegramUserNamesCarryNoPrefix)
 {
     Social social(config, chain);

@@ -1,7 +1,11 @@
-"""Validates the engine's card numbers with python-stdnum's Luhn check and
-the length of their scheme (American Express 15 digits, Diners Club 14,
-the other generated schemes 16); listed test numbers are kept whole.
+"""Validates the engine's card numbers and security codes: python-stdnum's
+Luhn check, the length of their scheme (American Express 15 digits, Diners
+Club 14, the other generated schemes 16), the grouping each brand prints
+(American Express 4-6-5, Diners Club 4-6-4, others blocks of four) and the
+security code's length (4 digits for American Express, 3 for the others);
+listed test numbers are kept whole.
 Argument: the program that prints them, the data-table directory."""
+import collections
 import sys
 
 from stdnum import luhn
@@ -10,6 +14,21 @@ from oracle_common import printed_lines, report
 
 PREFIXES = [("34", 15), ("37", 15), ("36", 14), ("6011", 16), ("35", 16), ("62", 16),
             ("50", 16), ("4", 16), ("5", 16)]
+
+
+def brand(digits):
+    if digits[:2] in ("34", "37") and len(digits) == 15:
+        return "amex"
+    if digits[:2] in ("30", "36", "38", "39") and len(digits) == 14:
+        return "diners"
+    return "other"
+
+
+def printed(digits):
+    """The number as its brand prints it."""
+    if brand(digits) in ("amex", "diners"):
+        return f"{digits[:4]} {digits[4:10]} {digits[10:]}"
+    return " ".join(digits[i:i + 4] for i in range(0, len(digits), 4))
 
 
 def main():
@@ -22,11 +41,17 @@ def main():
                 listed.add(number)
     lines = printed_lines(program, "card", tables)
     errors = []
+    cvvs = collections.Counter()
     for line in lines:
         _, kind, value = line.split(" ", 2)
+        value, cvv = value.split(";")
         digits = value.replace(" ", "")
-        if value != " ".join(digits[i:i + 4] for i in range(0, len(digits), 4)):
-            errors.append(f"{line}: not in blocks of four")
+        if value != printed(digits):
+            errors.append(f"{line}: not grouped as {brand(digits)} prints it")
+        want = 4 if brand(digits) == "amex" else 3
+        if not (cvv.isdigit() and len(cvv) == want):
+            errors.append(f"{line}: security code {cvv!r}, {brand(digits)} wants {want} digits")
+        cvvs[(brand(digits), len(cvv))] += 1
         if not luhn.is_valid(digits):
             errors.append(f"{line}: fails Luhn")
             continue
@@ -37,7 +62,8 @@ def main():
         length = next((n for prefix, n in PREFIXES if digits.startswith(prefix)), None)
         if length != len(digits):
             errors.append(f"{line}: {len(digits)} digits, scheme wants {length}")
-    return report(errors, f"{len(lines)} card numbers, {len(errors)} errors", limit=30)
+    figures = ", ".join(f"{b} with {n}-digit codes: {count}" for (b, n), count in sorted(cvvs.items()))
+    return report(errors, f"{len(lines)} card numbers ({figures}), {len(errors)} errors", limit=30)
 
 
 if __name__ == "__main__":

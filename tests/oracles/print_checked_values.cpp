@@ -1,9 +1,12 @@
 // Prints values made by the engine for the Python oracles to check:
-//   iban DATADIR   -> "IBAN <data-set code> <value>" for every WORLD_IBAN line,
-//                     with the bank-code and sort-code tables found in DATADIR
-//   card DATADIR   -> "CARD generated|listed <value>"
-//   uuid           -> "UUID <value>"
-//   easter         -> "EASTER <year> <yyyy-mm-dd>" for 1900 to 2100
+//   iban DATADIR    -> "IBAN <data-set code> <value>" for every WORLD_IBAN line,
+//                      with the bank-code and sort-code tables found in DATADIR
+//   card DATADIR    -> "CARD generated|any <number>;<cvv>"
+//   bitcoin         -> "BITCOIN <MinBitcoin> <MaxBitcoin> <value>"
+//   names DATADIR   -> "MAIL <code> <address>" and "HANDLE <code> <service> <handle>"
+//                      from the name tables of every country of Countries
+//   uuid            -> "UUID <value>"
+//   easter          -> "EASTER <year> <yyyy-mm-dd>" for 1900 to 2100
 #include "ConfigRecord.h"
 #include "CreditCardGenerator.h"
 #include "DataTable.h"
@@ -12,6 +15,9 @@
 #include "PassChars.h"
 #include "RandomSource.h"
 #include "SimpleValues.h"
+#include "engine/DataTables.h"
+#include "engine/Mail.h"
+#include "engine/Social.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -47,19 +53,70 @@ int main(int argc, char **argv)
         for (int i = 0; i < world.rowCount(); ++i) {
             const QString country = world.field(i, 0);
             const DataTable blz = load(dir, country + QStringLiteral("_BLZ"));
-            for (int n = 0; n < 100; ++n) {
+            for (int n = 0; n < 2000; ++n) {
                 config.set(QStringLiteral("IBANSpace"), n % 2 == 0);
                 ic.SetConfig(config);
                 out << "IBAN " << country << ' ' << ic.CreateIBAN(country, world, blz, uk, ie) << '\n';
             }
         }
     } else if (mode == QLatin1String("card")) {
-        for (int n = 0; n < 3000; ++n)
-            out << "CARD generated " << CreditCardGenerator::generate_formatted_card_number() << '\n';
+        for (int n = 0; n < 3000; ++n) {
+            const CardTriple card = CreditCardGenerator::GetCreditCard(DataTable(), config, 0);
+            out << "CARD generated " << card.number << ';' << card.cvv << '\n';
+        }
         const DataTable cards = load(dir, QStringLiteral("WORLD_CreditCard"));
         for (int n = 0; n < 500; ++n) {
             const CardTriple card = CreditCardGenerator::GetCreditCard(cards, config, 100);
-            out << "CARD any " << card.number << '\n';
+            out << "CARD any " << card.number << ';' << card.cvv << '\n';
+        }
+    } else if (mode == QLatin1String("bitcoin")) {
+        PassChars pc;
+        pc.SetBitcoinChars();
+        config.set(QStringLiteral("NegBitcoin"), false);
+        // The default range, each valid length alone, and ranges beyond them.
+        QVector<QPair<int, int>> ranges{{25, 40}, {0, 10}, {40, 60}, {34, 26}};
+        for (int length = 26; length <= 34; ++length)
+            ranges.append({length, length});
+        for (const auto &range : ranges) {
+            config.set(QStringLiteral("MinBitcoin"), range.first);
+            config.set(QStringLiteral("MaxBitcoin"), range.second);
+            for (int n = 0; n < 1000; ++n) {
+                out << "BITCOIN " << range.first << ' ' << range.second << ' '
+                    << SimpleValues::CreateBitcoin(pc, config) << '\n';
+            }
+        }
+    } else if (mode == QLatin1String("names")) {
+        const DataTable countries = DataTable::fromLines(
+            QString::fromUtf8([&] {
+                QFile file(dir + QStringLiteral("/Countries.txt"));
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }()).split(QLatin1Char('\n')), 2);
+        DataTables tables;
+        tables.setWorld(QStringLiteral("WORLD_Mail"), load(dir, QStringLiteral("WORLD_Mail")));
+        tables.setWorld(QStringLiteral("WORLD_EmailCreation"), load(dir, QStringLiteral("WORLD_EmailCreation")));
+        Mail mail(tables, config);
+        const Social social(config, nullptr);
+        using Create = QString (Social::*)(const QString &, const QString &, const QString &) const;
+        const QPair<const char *, Create> services[] = {
+            {"Linkedin", &Social::CreateLinkedin}, {"Facebook", &Social::CreateFacebook},
+            {"Instagram", &Social::CreateInstagram}, {"Pinterest", &Social::CreatePinterest},
+            {"X", &Social::CreateX}, {"Telegram", &Social::CreateTelegram},
+        };
+        for (int c = 0; c < countries.rowCount(); ++c) {
+            const QString code = countries.field(c, 0);
+            const DataTable forenames = load(dir, code + QStringLiteral("_Forename"));
+            const DataTable lastnames = load(dir, code + QStringLiteral("_Lastname"));
+            for (int n = 0; n < 2000; ++n) {
+                const QString forename = forenames.field(forenames.randomIndex(), 0);
+                const QString lastname = lastnames.field(lastnames.randomIndex(), 0);
+                out << "MAIL " << code << ' '
+                    << mail.CreateMail(code, forename, lastname, QStringLiteral("1990"), QStringLiteral("7"),
+                                       QStringLiteral("14"))
+                    << '\n';
+                const auto &service = services[n % 6];
+                out << "HANDLE " << code << ' ' << service.first << ' '
+                    << (social.*service.second)(code, forename, lastname) << '\n';
+            }
         }
     } else if (mode == QLatin1String("uuid")) {
         PassChars pc;

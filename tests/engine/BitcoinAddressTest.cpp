@@ -1,0 +1,59 @@
+#include "config/RandomSource.h"
+#include "engine/BitcoinAddress.h"
+
+#include <gtest/gtest.h>
+
+TEST(BitcoinAddress, Base58CheckOfKnownPayloads)
+{
+    // The hash of the genesis block's output key and an all-zero hash.
+    struct Case { char version; const char *hash; const char *address; };
+    const Case cases[] = {
+        {0x00, "62e907b15cbf27d5425399ebf6f0fb50ebb88f18", "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"},
+        {0x00, "0000000000000000000000000000000000000000", "1111111111111111111114oLvT2"},
+        {0x05, "0000000000000000000000000000000000000000", "31h1vYVSYuKP6AhS86fbRdMw9XHieotbST"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BitcoinAddress::Base58Check(c.version, QByteArray::fromHex(c.hash)), QLatin1String(c.address))
+            << c.address;
+    }
+    EXPECT_EQ(BitcoinAddress::Base58(QByteArray()), QString());
+    EXPECT_EQ(BitcoinAddress::Base58(QByteArray::fromHex("0000ff")), QStringLiteral("115Q"));
+    EXPECT_EQ(BitcoinAddress::DoubleSha256(QByteArray("hello")).toHex(),
+              QByteArray("9595c9df90075148eb06860365df33584b75bff782a510c6cd4883a419833d50"));
+}
+
+TEST(BitcoinAddress, EveryValidLengthIsReached)
+{
+    RandomSource::seed(1009);
+    for (int length = 20; length <= 40; ++length) {
+        const int want = qBound(BitcoinAddress::Shortest, length, BitcoinAddress::Longest);
+        bool script = false;
+        for (int i = 0; i < 200; ++i) {
+            const QString address = BitcoinAddress::Create(length);
+            ASSERT_EQ(address.size(), want) << address.toStdString();
+            ASSERT_TRUE(address.startsWith(QLatin1Char('1')) || address.startsWith(QLatin1Char('3')));
+            script = script || address.startsWith(QLatin1Char('3'));
+        }
+        // Script-hash addresses all have 34 characters; they are about half of those.
+        EXPECT_EQ(script, want == BitcoinAddress::Longest) << length;
+    }
+}
+
+TEST(BitcoinAddress, RangesDrawAmongTheirAddresses)
+{
+    // Most addresses have 34 characters, as most in use do; a range of short
+    // lengths still gets only those.
+    RandomSource::seed(58);
+    int longest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const QString address = BitcoinAddress::Create(20, 40);
+        ASSERT_GE(address.size(), BitcoinAddress::Shortest);
+        ASSERT_LE(address.size(), BitcoinAddress::Longest);
+        longest += address.size() == BitcoinAddress::Longest;
+    }
+    EXPECT_GT(longest, 900);
+    for (int i = 0; i < 100; ++i) {
+        const QString address = BitcoinAddress::Create(27, 26);
+        EXPECT_TRUE(address.size() == 26 || address.size() == 27) << address.toStdString();
+    }
+}
