@@ -3,7 +3,7 @@
 #include "config/RandomSource.h"
 #include "engine/CombinedFields.h"
 #include "engine/GenerationRun.h"
-#include "engine/RunClassDialog.h"
+#include "config/Log.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/FieldNames.h"
 #include "engine/writers/OutputWriter.h"
@@ -37,25 +37,28 @@ ConfigRecord baseConfig(const QString &outputPath, const QString &format)
 Outcome run(const ConfigRecord &config, const QString &logPath, quint64 seed)
 {
     Outcome outcome;
-    RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
     if (seed != 0)
         RandomSource::seed(seed);
-    outcome.resultFile = dialog.Run(false);
+    else
+        RandomSource::seedFromSystem();
+    Log log;
+    GenerationRun generation(config, log, logPath);
+    outcome.resultFile = generation.Run({});
     outcome.ok = !outcome.resultFile.isEmpty();
-    outcome.error = dialog.errorString();
-    outcome.outputDirectory = dialog.run().outputDirectory();
-    outcome.records = dialog.run().NoOfLines();
-    const QVector<OutputColumn> columns = ColumnTitles::Columns(dialog.run().colOrder(), dialog.run().thisHeadline());
+    outcome.error = generation.errorString();
+    outcome.outputDirectory = generation.outputDirectory();
+    outcome.records = generation.NoOfLines();
+    const QVector<OutputColumn> columns = ColumnTitles::Columns(generation.colOrder(), generation.thisHeadline());
     outcome.columns = int(columns.size());
     QStringList names;
     for (const OutputColumn &column : columns)
         names.append(FieldNames::FromTitle(column.title));
     outcome.sqlColumns = FieldNames::Unique(names, Qt::CaseInsensitive);
-    const int language = dialog.run().outputLanguage();
+    const int language = generation.outputLanguage();
     for (qint64 r = 0; r < outcome.records; ++r) {
         QJsonArray row;
         for (const OutputColumn &column : columns) {
-            QString value = CombinedFields::TranslateColumn(column.index, dialog.run().values().value(column.index, r),
+            QString value = CombinedFields::TranslateColumn(column.index, generation.values().value(column.index, r),
                                                             language);
             value.replace(QLatin1Char('\''), QChar(0x00B4));
             row.append(value.isEmpty() ? QJsonValue() : QJsonValue(value));

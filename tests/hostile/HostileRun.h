@@ -38,7 +38,7 @@ struct Outcome
     QStringList sqlColumns;
 };
 
-// One run through RunClassDialog::Run(false), as the console does it; with a
+// One run as the generation dialog makes it, without the dialog; with a
 // SEED other than 0 the run draws the same records every time.
 Outcome run(const ConfigRecord &config, const QString &logPath, quint64 seed = 0);
 
