@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test fuzz bench format clean
 
 all: build
 
@@ -25,6 +25,14 @@ run: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 600
 
+# The fuzz targets: clang with libFuzzer and sanitizers, in a build of their
+# own; FUZZ_SECONDS per target, all at once.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPELGANO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j$(JOBS)
+	bash fuzz/run.sh $(FUZZ_SECONDS) build-fuzz
+
 bench: build
 	@echo "Benchmarks: $(BUILD)/runtime/pelgano-bench --help, bench/compare.sh"
 
@@ -33,4 +41,4 @@ format: configure
 	cmake --build $(BUILD) --target format
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -40,12 +40,14 @@ QStringList CheckConfig::All_Config()
 
 std::pair<bool, QStringList> CheckConfig::Check(const QString &path) const
 {
-    const QStringList required = All_Config();
-
     ConfigClass storage;
     storage.SetConfigFile(path);
-    const ConfigLoad loaded = storage.LoadConfig();
-    const ConfigRecord &record = loaded.record;
+    return CheckRecord(storage.LoadConfig().record);
+}
+
+std::pair<bool, QStringList> CheckConfig::CheckRecord(const ConfigRecord &record)
+{
+    const QStringList required = All_Config();
 
     // Nothing readable (missing, unreadable, empty, not an object, "{}")
     // lacks every required key; reporting it complete would pass a failed

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ConfigRecord.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ public:
     // keys in All_Config order). A file that cannot be read, is empty or
     // holds no JSON object lacks every required key.
     std::pair<bool, QStringList> Check(const QString &path) const;
+    // The same examination of a record already read.
+    static std::pair<bool, QStringList> CheckRecord(const ConfigRecord &record);
 
     // The console report of Check(PATH): "True" or "False" on a line, then
     // "KEY <key> is missing" for each missing key. Returns the exit code:

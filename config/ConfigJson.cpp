@@ -56,6 +56,15 @@ std::optional<QByteArray> floatText(double value)
     return out;
 }
 
+// A text of the file as it stands: a leading U+FEFF of a key or value is part
+// of it, not a byte-order mark to drop.
+QString fromUtf8(const std::string &utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
 } // namespace
 
 QByteArray quote(const QString &text)
@@ -157,14 +166,14 @@ ReadResult read(const QByteArray &bytes)
         return {false, {}, QStringLiteral("the file does not hold a JSON object")};
     ReadResult result;
     for (const auto &item : doc.items()) {
-        const QString key = QString::fromStdString(item.key());
+        const QString key = fromUtf8(item.key());
         const Json &value = item.value();
         switch (value.type()) {
         case Json::value_t::null:
             result.object.set(key, ConfigValue());
             break;
         case Json::value_t::string:
-            result.object.set(key, ConfigValue(QString::fromStdString(value.get<std::string>())));
+            result.object.set(key, ConfigValue(fromUtf8(value.get_ref<const std::string &>())));
             break;
         case Json::value_t::boolean:
             result.object.set(key, ConfigValue(value.get<bool>()));

@@ -1,5 +1,7 @@
 #include "ConfigValue.h"
 
+#include <cmath>
+
 QString ConfigValue::toString() const
 {
     switch (m_type) {
@@ -29,7 +31,11 @@ qint64 ConfigValue::toInt(bool *ok) const
         result = m_bool ? 1 : 0;
         break;
     case Type::Float:
-        result = static_cast<qint64>(m_double);
+        // Only a float inside the range of qint64 has a whole-number part.
+        if (std::isfinite(m_double) && m_double >= -9223372036854775808.0 && m_double < 9223372036854775808.0)
+            result = static_cast<qint64>(m_double);
+        else
+            good = false;
         break;
     case Type::Text:
         result = m_text.trimmed().toLongLong(&good);

@@ -27,7 +27,8 @@ public:
 
     // Text as stored; numbers in decimal; booleans as "true"/"false".
     QString toString() const;
-    // Integers as stored; floats truncated; texts parsed (0 when not a number).
+    // Integers as stored; floats truncated (0, not ok, outside the range of
+    // qint64 or not finite); texts parsed (0 when not a number).
     qint64 toInt(bool *ok = nullptr) const;
     // Booleans as stored; numbers non-zero; texts "true"/"1" (case-insensitive).
     bool toBool() const;

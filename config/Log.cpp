@@ -60,6 +60,7 @@ bool Log::open(bool truncate)
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
     if (!file->open(mode | QIODevice::Unbuffered)) {
         m_error = QStringLiteral("The run log %1 could not be opened: %2").arg(filename, file->errorString());
+        m_failed = true;
         return false;
     }
     m_file = std::move(file);
@@ -112,6 +113,7 @@ bool Log::writeBuffer()
     m_buffer.resize(0); // keeps the room
     if (!ok) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
+        m_failed = true;
         return false;
     }
     return true;
@@ -120,12 +122,14 @@ bool Log::writeBuffer()
 bool Log::OpenLog(const QString &path)
 {
     filename = path;
+    m_failed = false;
     return open(false) && writeLine(marker(20, "START LOG").toUtf8());
 }
 
 bool Log::NewLog(const QString &path)
 {
     filename = path;
+    m_failed = false;
     return open(true) && writeLine(marker(18, "START NEW LOG").toUtf8());
 }
 
@@ -155,6 +159,7 @@ bool Log::flush()
         return false;
     if (!m_file->flush()) {
         m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
+        m_failed = true;
         return false;
     }
     return true;

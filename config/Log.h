@@ -40,6 +40,9 @@ public:
 
     // Why the last failed operation failed.
     QString lastError() const { return m_error; }
+    // True when a line since the last OpenLog or NewLog did not reach the
+    // file (a full disk, a file-size limit): the log on disk is incomplete.
+    bool failed() const { return m_failed; }
 
     // "yyyy-MM-dd HH:mm:ss.uuuuuu", without the fraction when it is zero.
     static QString timeStamp(const QDateTime &moment);
@@ -61,4 +64,5 @@ private:
     // Lines collected here go to the (unbuffered) file in large blocks.
     QByteArray m_buffer;
     QString m_error;
+    bool m_failed = false;
 };

@@ -3,6 +3,7 @@
 #include "ColumnCodes.h"
 #include "CombinedFields.h"
 #include "ConfigClass.h"
+#include "ConfigKeys.h"
 #include "ConfigRecord.h"
 #include "DataLoading.h"
 #include "DataTables.h"
@@ -13,6 +14,8 @@
 #include "config/Languages.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,44 @@ bool wholeNumber(const ConfigRecord &config, const QString &key, qint64 *value)
     bool ok = false;
     *value = stored.toInt(&ok);
     return ok && !stored.isFloat() && !stored.isBoolean() && !stored.isNull();
+}
+
+// Bounds of the whole-number settings. Lengths, ages and percentages beyond
+// these make no test data, only a run that fills the memory or never ends.
+struct Range
+{
+    qint64 low;
+    qint64 high;
+};
+
+Range rangeOf(const QString &key)
+{
+    if (key == QLatin1String("NumberRecords"))
+        return {0, 100000000};
+    if (key == QLatin1String("StartNumberSequence"))
+        return {-1000000000000000, 1000000000000000};
+    if (key == QLatin1String("DeliveryDate"))
+        return {-36500, 36500};
+    return {-1000000, 1000000};
+}
+
+// The first whole-number setting outside its bounds, as a message.
+QString outOfRange(const ConfigRecord &config)
+{
+    for (const ConfigRecord::Entry &entry : config.entries()) {
+        if (ConfigKeys::DefaultValue(entry.key).type() != ConfigValue::Type::Integer
+            || entry.key == QLatin1String("Language"))
+            continue;
+        const qint64 value = config.integer(entry.key);
+        const Range range = rangeOf(entry.key);
+        if (value < range.low || value > range.high)
+            return QStringLiteral("%1 is %2; it must lie between %3 and %4")
+                .arg(entry.key)
+                .arg(value)
+                .arg(range.low)
+                .arg(range.high);
+    }
+    return QString();
 }
 
 } // namespace
@@ -83,13 +124,10 @@ QString GenerationRun::Run(const Hooks &hooks)
     m_output.clear();
     m_noOfLines = 0;
 
-    if (!StartLog() || !ReadKey())
+    if (!StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName()
+        || !MakeRecords(hooks) || !WriteResult(hooks.translator ? hooks.translator : &m_catalogue)
+        || !Finish())
         return stopped(hooks);
-    ReadColumns();
-    if (!ReadCounts() || !CheckResultName() || !MakeRecords(hooks)
-        || !WriteResult(hooks.translator ? hooks.translator : &m_catalogue))
-        return stopped(hooks);
-    Finish();
     return m_resultFile;
 }
 
@@ -117,6 +155,11 @@ bool GenerationRun::StartLog()
     }
     logLine(QStringLiteral("Starting Log"));
     logLine(QStringLiteral("START RUN"));
+    // A NUL ends a path for the system: the files would land elsewhere.
+    for (const char *key : {"OutputPath", "InputPath"}) {
+        if (m_config.text(QLatin1String(key)).contains(QChar(0)))
+            return fail(QStringLiteral("%1 may not hold a NUL character").arg(QLatin1String(key)));
+    }
     m_outputPath = m_config.text(QStringLiteral("OutputPath"));
     m_outputDir = ConfigClass::get_OutputPath(m_outputPath);
     QDir().mkpath(m_outputDir);
@@ -139,7 +182,7 @@ bool GenerationRun::ReadKey()
     return true;
 }
 
-void GenerationRun::ReadColumns()
+bool GenerationRun::ReadColumns()
 {
     m_colOrder = m_config.text(QStringLiteral("ColumnOrder"));
     logLine(QStringLiteral("Load Columnorder: ") + m_colOrder);
@@ -149,12 +192,18 @@ void GenerationRun::ReadColumns()
         if (column >= 0)
             m_selected[size_t(column)] = true;
     }
+    // Without a column the result would be an empty file passed off as a run.
+    if (std::none_of(m_selected.cbegin(), m_selected.cend(), [](bool on) { return on; }))
+        return fail(QStringLiteral("No column is selected: choose the output columns first"));
+    return true;
 }
 
 bool GenerationRun::ReadCounts()
 {
     if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords) || m_numberRecords < 0)
         return fail(QStringLiteral("NumberRecords is not a whole number of records"));
+    if (const QString problem = outOfRange(m_config); !problem.isEmpty())
+        return fail(problem);
     m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
     if (m_dataSet.isEmpty()) {
         // Not an error of the run: the user is asked to choose a country.
@@ -180,6 +229,8 @@ bool GenerationRun::CheckResultName()
         return fail(QStringLiteral("The result file name \"%1\" may not hold a path separator or \"..\"")
                         .arg(m_resultName + m_resultEnding));
     }
+    for (const QString &line : OutputWriter::UnknownFormatSettings(m_config))
+        logLine(line);
     return true;
 }
 
@@ -271,9 +322,12 @@ bool GenerationRun::WriteResult(const QTranslator *catalogue)
     return true;
 }
 
-void GenerationRun::Finish()
+bool GenerationRun::Finish()
 {
     logLine(QStringLiteral("LASTLINE"));
-    m_log.CloseLog();
+    // A run log that could not be written is a failed run too.
+    if (!m_log.CloseLog() || m_log.failed())
+        return fail(m_log.lastError());
     m_closeResult = true;
+    return true;
 }

@@ -81,12 +81,14 @@ private:
     bool StartLog();
     // Key: reads the key file into the storage that later reads the data.
     bool ReadKey();
-    // Columns: the selection from ColumnOrder.
-    void ReadColumns();
-    // The record count and the countries; no country is a stop of its own
+    // Columns: the selection from ColumnOrder; no known code stops the run.
+    bool ReadColumns();
+    // The record count, the bounds of the whole-number settings and the
+    // countries; no country is a stop of its own
     // (Hooks::stopped with noCountry true, nothing logged).
     bool ReadCounts();
-    // Result name: the output type, the result name and its ending.
+    // Result name: the output type, the result name and its ending; logs the
+    // format settings that stand for their defaults.
     bool CheckResultName();
     // Records: the world data, then country by country its data and its
     // share of the records, into values().
@@ -97,8 +99,8 @@ private:
                               qint64 linenumber, const Hooks &hooks);
     // Result: the titles (defaults from catalogue) and the result file.
     bool WriteResult(const QTranslator *catalogue);
-    // Ends the log of a finished run.
-    void Finish();
+    // Ends the log of a finished run; a log that lost lines fails the run.
+    bool Finish();
 
     void logLine(const QString &text);
     // Logs the reason of a stop; returns false.

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev libqt6pdfwidgets6
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev
-    libssl-dev libxlsxwriter-dev nlohmann-json3-dev
+    libssl-dev libxlsxwriter-dev nlohmann-json3-dev zlib1g-dev
     libgtest-dev googletest
     python3 python3-cryptography python3-stdnum python3-openpyxl python3-dateutil
     sqlite3 iso-codes

@@ -11,6 +11,8 @@
 #include "XlsxOutputWriter.h"
 #include "XmlOutputWriter.h"
 
+#include <QPair>
+
 std::unique_ptr<OutputWriter> OutputWriter::create(const QString &OutputType, WriterContext context)
 {
     if (OutputType == QLatin1String("CSV"))
@@ -108,38 +110,87 @@ bool OutputWriter::save()
     return true;
 }
 
+namespace {
+
+// One format setting: its known values with the texts they stand for; the
+// first is the default that stands in for a value outside the list.
+struct FormatSetting
+{
+    const char *key;
+    QVector<QPair<QString, QString>> choices;
+};
+
+const FormatSetting &delimiterSetting()
+{
+    static const FormatSetting setting{"Delimiter",
+                                       {{QStringLiteral("SEMICOLON"), QStringLiteral(";")},
+                                        {QStringLiteral("COMA"), QStringLiteral(",")},
+                                        {QStringLiteral("TAB"), QStringLiteral("\t")}}};
+    return setting;
+}
+
+const FormatSetting &quoteSetting()
+{
+    static const FormatSetting setting{"Quote",
+                                       {{QStringLiteral("No"), QString()},
+                                        {QStringLiteral("Single"), QStringLiteral("'")},
+                                        {QStringLiteral("Double"), QStringLiteral("\"")}}};
+    return setting;
+}
+
+const FormatSetting &lineBreakSetting()
+{
+    static const FormatSetting setting{"LineBreak",
+                                       {{QStringLiteral("CRLF"), QStringLiteral("\r\n")},
+                                        {QStringLiteral("CR"), QStringLiteral("\r")},
+                                        {QStringLiteral("LF"), QStringLiteral("\n")}}};
+    return setting;
+}
+
+const QPair<QString, QString> *knownChoice(const FormatSetting &setting, const ConfigRecord &config)
+{
+    const QString value = config.text(QLatin1String(setting.key));
+    for (const auto &choice : setting.choices) {
+        if (choice.first == value)
+            return &choice;
+    }
+    return nullptr;
+}
+
+QString settingText(const FormatSetting &setting, const ConfigRecord &config)
+{
+    const auto *choice = knownChoice(setting, config);
+    return choice ? choice->second : setting.choices.first().second;
+}
+
+} // namespace
+
 QString OutputWriter::CSVDelimiter(const ConfigRecord &config)
 {
-    const QString value = config.text(QStringLiteral("Delimiter"));
-    if (value == QLatin1String("SEMICOLON"))
-        return QStringLiteral(";");
-    if (value == QLatin1String("COMA"))
-        return QStringLiteral(",");
-    if (value == QLatin1String("TAB"))
-        return QStringLiteral("\t");
-    return QString();
+    return settingText(delimiterSetting(), config);
 }
 
 QString OutputWriter::CSVQuote(const ConfigRecord &config)
 {
-    const QString value = config.text(QStringLiteral("Quote"));
-    if (value == QLatin1String("Single"))
-        return QStringLiteral("'");
-    if (value == QLatin1String("Double"))
-        return QStringLiteral("\"");
-    return QString();
+    return settingText(quoteSetting(), config);
 }
 
 QString OutputWriter::CSVLineBreak(const ConfigRecord &config)
 {
-    const QString value = config.text(QStringLiteral("LineBreak"));
-    if (value == QLatin1String("CR"))
-        return QStringLiteral("\r");
-    if (value == QLatin1String("LF"))
-        return QStringLiteral("\n");
-    if (value == QLatin1String("CRLF"))
-        return QStringLiteral("\r\n");
-    return QString();
+    return settingText(lineBreakSetting(), config);
+}
+
+QStringList OutputWriter::UnknownFormatSettings(const ConfigRecord &config)
+{
+    QStringList lines;
+    for (const FormatSetting *setting : {&delimiterSetting(), &quoteSetting(), &lineBreakSetting()}) {
+        if (!knownChoice(*setting, config)) {
+            lines << QStringLiteral("%1 \"%2\" is unknown; the default %3 is used")
+                         .arg(QLatin1String(setting->key), config.text(QLatin1String(setting->key)),
+                              setting->choices.first().first);
+        }
+    }
+    return lines;
 }
 
 namespace {

@@ -74,10 +74,15 @@ public:
     QString resultFile() const { return m_resultFile; }
     QString errorString() const { return m_error; }
 
-    // The texts the format settings stand for ("" for an unknown setting).
+    // The texts the format settings stand for; a value outside its list
+    // stands for the default (SEMICOLON, No, CRLF), so that a hand-edited
+    // setting never yields a file without line breaks or delimiters.
     static QString CSVDelimiter(const ConfigRecord &config);
     static QString CSVQuote(const ConfigRecord &config);
     static QString CSVLineBreak(const ConfigRecord &config);
+    // One run-log line for each of Delimiter, Quote and LineBreak whose value
+    // is outside its list, naming the default used instead.
+    static QStringList UnknownFormatSettings(const ConfigRecord &config);
 
 protected:
     OutputWriter(const QString &type, WriterContext context);

@@ -6,6 +6,7 @@
 #include "ConfigRecord.h"
 #include "FieldNames.h"
 #include "RecordStore.h"
+#include "SqlIdentifiers.h"
 
 #include <QHash>
 
@@ -18,9 +19,7 @@ SqlOutputWriter::SqlOutputWriter(WriterContext context)
 
 QString SqlOutputWriter::Identifier(const QString &name)
 {
-    QString doubled = name;
-    doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
+    return SqlIdentifiers::Identifier(name);
 }
 
 QString SqlOutputWriter::Literal(const QString &text)
@@ -28,6 +27,8 @@ QString SqlOutputWriter::Literal(const QString &text)
     if (text.isEmpty())
         return QStringLiteral("NULL");
     QString doubled = text;
+    // No database stores a NUL in a text, and readers stop at it.
+    doubled.remove(QChar(0));
     doubled.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + doubled + QLatin1Char('\'');
 }

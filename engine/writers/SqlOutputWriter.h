@@ -5,13 +5,15 @@
 #include <QStringList>
 
 // SQL script: an optional CREATE TABLE, then one INSERT per record, written
-// over two lines. Names are quoted identifiers and values string literals,
-// so no value can change what the script does.
+// over two lines. Plain names stand bare, others are quoted identifiers
+// (SqlIdentifiers), and values are string literals, so no name or value can
+// change what the script does.
 class SqlOutputWriter : public OutputWriter
 {
 public:
     explicit SqlOutputWriter(WriterContext context);
 
+    // The name as the script writes it (SqlIdentifiers::Identifier).
     static QString Identifier(const QString &name);
     // A string literal; the empty text is NULL.
     static QString Literal(const QString &text);
@@ -25,7 +27,7 @@ private:
     void endRecord(bool lastRecord) override;
 
     QString m_table;
-    QStringList m_names; // quoted
+    QStringList m_names; // as written
     QString m_columnPart;
     QString m_valuePart;
 };

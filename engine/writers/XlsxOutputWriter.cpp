@@ -1,5 +1,7 @@
 #include "XlsxOutputWriter.h"
 
+#include "XlsxPackageCheck.h"
+
 #include "ConfigRecord.h"
 
 #include <QFile>
@@ -123,6 +125,13 @@ bool XlsxOutputWriter::save()
     if (error != LXW_NO_ERROR) {
         QFile::remove(m_partPath);
         return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error)));
+    }
+    // The library does not check its own temporary files: read the package
+    // back before it replaces an earlier result.
+    const QString problem = XlsxPackageCheck::Problem(m_partPath);
+    if (!problem.isEmpty()) {
+        QFile::remove(m_partPath);
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), problem));
     }
     if (std::rename(QFile::encodeName(m_partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
         && !(QFile::remove(resultFile()) && QFile::rename(m_partPath, resultFile()))) {

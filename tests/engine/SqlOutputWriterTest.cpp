@@ -1,5 +1,7 @@
 #include "WriterFixture.h"
 
+#include "SqlOutputWriter.h"
+
 using namespace WriterFixture;
 
 TEST(SqlOutputWriterTest, SqliteRunsTheScriptWithAwkwardValuesAndNames)
@@ -38,7 +40,7 @@ TEST(SqlOutputWriterTest, WidthsCoverTheLongestValue)
                                 ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("w.sql")));
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.bytes().startsWith(
-            "CREATE TABLE \"Pelgano\" (\"UUID\" VARCHAR(36),\"Salutation\" VARCHAR(10));\r\n"));
+            "CREATE TABLE Pelgano (UUID VARCHAR(36),Salutation VARCHAR(10));\r\n"));
 }
 
 TEST(SqlOutputWriterTest, LayoutOfStatements)
@@ -52,12 +54,12 @@ TEST(SqlOutputWriterTest, LayoutOfStatements)
     };
     const Case cases[] = {
         {"one record with the table", true, {"brown"},
-         "CREATE TABLE \"Pelgano\" (\"Eye\" VARCHAR(30));\r\n"
-         "insert into \"Pelgano\" (\"Eye\")\r\nvalues ('brown');\r\n"},
+         "CREATE TABLE Pelgano (Eye VARCHAR(30));\r\n"
+         "insert into Pelgano (Eye)\r\nvalues ('brown');\r\n"},
         {"empty value is NULL, apostrophe an acute accent", false, {"", "it's"},
-         "insert into \"Pelgano\" (\"Eye\")\r\nvalues (NULL);\r\n"
-         "insert into \"Pelgano\" (\"Eye\")\r\nvalues ('it\xc2\xb4s');\r\n"},
-        {"no records", true, {}, "CREATE TABLE \"Pelgano\" (\"Eye\" VARCHAR(30));\r\n"},
+         "insert into Pelgano (Eye)\r\nvalues (NULL);\r\n"
+         "insert into Pelgano (Eye)\r\nvalues ('it\xc2\xb4s');\r\n"},
+        {"no records", true, {}, "CREATE TABLE Pelgano (Eye VARCHAR(30));\r\n"},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
@@ -73,4 +75,32 @@ TEST(SqlOutputWriterTest, LayoutOfStatements)
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.bytes(), c.file);
     }
+}
+
+TEST(SqlOutputWriterTest, PlainNamesStandBareOthersAreQuoted)
+{
+    struct Case
+    {
+        const char *name;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"Pelgano", "Pelgano"},
+        {"_x9", "_x9"},
+        {"Marital_status", "Marital_status"},
+        // Reserved in one of SQLite, PostgreSQL, MariaDB, in any letter case.
+        {"Order", "\"Order\""},
+        {"select", "\"select\""},
+        {"USER", "\"USER\""},      // PostgreSQL
+        {"Glob", "\"Glob\""},      // SQLite
+        {"Rlike", "\"Rlike\""},    // MariaDB
+        {"9lives", "\"9lives\""},
+        {"fortl._Nummer", "\"fortl._Nummer\""},
+        {"Société", "\"Société\""},
+        {"a b", "\"a b\""},
+        {"x\"; DROP TABLE t; --", "\"x\"\"; DROP TABLE t; --\""},
+        {"", "\"\""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SqlOutputWriter::Identifier(QString::fromUtf8(c.name)), QString::fromUtf8(c.written)) << c.name;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Reads a written workbook back: every part of the package must inflate to
+// its recorded size and checksum, and every XML part must be well-formed.
+// The workbook library writes its parts through temporary files without
+// checking those writes, so a full disk or a file-size limit yields a
+// truncated part inside an otherwise valid package; this finds it.
+namespace XlsxPackageCheck {
+
+// Empty when the package at PATH is complete, else why it is not.
+QString Problem(const QString &path);
+
+} // namespace XlsxPackageCheck

@@ -1,0 +1,164 @@
+// Write errors midway: a file-size limit (RLIMIT_FSIZE, with SIGXFSZ ignored,
+// so the write fails with EFBIG instead of ending the process) stops the
+// result file, the run log or the configuration file part of the way. Each is
+// reported as failed, the old file keeps its content, and nothing reports
+// success. Permission bits would not do: the tests run as root in CI.
+
+#include "HostileRun.h"
+
+#include "TempConfigDir.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Lowers the soft file-size limit for its lifetime.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+constexpr rlim_t kLimit = 48 * 1024;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString code(const char *column)
+{
+    return ConfigKeys::ColumnChars().at(ConfigKeys::ColumnKeys().indexOf(QString::fromLatin1(column)));
+}
+
+// Files in DIR besides the names given: temporary files left by a failed write.
+QStringList leftovers(const QString &dir, const QStringList &known)
+{
+    QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : known)
+        files.removeAll(name);
+    return files;
+}
+
+} // namespace
+
+TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
+{
+    // Long texts make the result many times larger than the run log, so the
+    // result is the file that reaches the limit.
+    for (const QString &format : {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
+                                  QStringLiteral("SQL"), QStringLiteral("Excel")}) {
+        SCOPED_TRACE(format.toStdString());
+        QTemporaryDir dir;
+        ConfigRecord config = HostileRun::baseConfig(dir.path(), format);
+        config.set(QStringLiteral("ColumnOrder"), code("LongText"));
+        config.set(QStringLiteral("MaxLongText"), 600);
+        config.set(QStringLiteral("NumberRecords"), 600);
+        const QString ending = config.text(format == QLatin1String("Excel") ? QStringLiteral("XLSXFile")
+                                                                             : format + QStringLiteral("File"));
+        const QString result = dir.filePath(QStringLiteral("Pelgano") + ending);
+        const QByteArray old = QByteArrayLiteral("the result of an earlier run\n");
+        writeAll(result, old);
+
+        HostileRun::Outcome outcome;
+        {
+            FileSizeLimit limit(kLimit);
+            ASSERT_TRUE(limit.ok());
+            outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
+        }
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.resultFile.isEmpty());
+        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_EQ(readAll(result), old);
+        EXPECT_LT(QFileInfo(dir.filePath(QStringLiteral("run.log"))).size(), qint64(kLimit));
+        EXPECT_EQ(leftovers(dir.path(), {QStringLiteral("Pelgano") + ending, QStringLiteral("run.log")}),
+                  QStringList());
+        // The log on disk says why the run stopped.
+        EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED"));
+    }
+}
+
+TEST(FailingDisk, RunLogWriteErrorFailsTheRun)
+{
+    // One short column and many records: the log outgrows the limit first.
+    QTemporaryDir dir;
+    ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
+    config.set(QStringLiteral("ColumnOrder"), code("SeqNumber"));
+    config.set(QStringLiteral("NumberRecords"), 2000);
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    const QByteArray old = QByteArrayLiteral("2026-01-01 00:00:00 lines of an earlier run\n");
+    writeAll(log, old);
+
+    HostileRun::Outcome outcome;
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.ok());
+        outcome = HostileRun::run(config, log);
+    }
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("run log"))) << outcome.error.toStdString();
+    EXPECT_TRUE(readAll(log).startsWith(old));
+}
+
+TEST(FailingDisk, ConfigurationWriteErrorKeepsTheOldFile)
+{
+    TempConfigDir home;
+    ASSERT_TRUE(home.isValid());
+    ConfigClass storage;
+    ASSERT_TRUE(storage.SaveConfig(ConfigKeys::DefaultRecord()).ok);
+    const QString file = storage.GetConfigFileJSON();
+    const QByteArray old = readAll(file);
+    ASSERT_FALSE(old.isEmpty());
+
+    // A heading far longer than the limit: the new text cannot be written whole.
+    ConfigRecord changed = ConfigKeys::DefaultRecord();
+    changed.set(QStringLiteral("Company_english"), QString(int(kLimit) * 2, QLatin1Char('x')));
+    StorageResult saved;
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.ok());
+        saved = storage.SaveConfig(changed);
+    }
+    EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.message.isEmpty());
+    EXPECT_EQ(readAll(file), old);
+    EXPECT_EQ(leftovers(QFileInfo(file).absolutePath(), {QFileInfo(file).fileName()}), QStringList());
+    // The file still loads as the old configuration.
+    EXPECT_EQ(storage.LoadConfig().record, ConfigKeys::DefaultRecord());
+}
