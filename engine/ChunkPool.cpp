@@ -29,13 +29,13 @@ void ChunkPool::describe(Chunk &chunk, qint64 index) const
     chunk.count = qMin(m_chunkSize, m_records - chunk.first);
 }
 
-bool ChunkPool::runHere(const Make &make, const Deliver &deliver, const Idle &idle) const
+bool ChunkPool::runHere(const Make &make, const Deliver &deliver) const
 {
     for (qint64 k = 0; k < m_chunks; ++k) {
         Chunk chunk;
         describe(chunk, k);
         make(chunk);
-        if (!deliver(chunk) || (k + 1 < m_chunks && idle && !idle()))
+        if (!deliver(chunk))
             return false;
     }
     return true;
@@ -44,7 +44,7 @@ bool ChunkPool::runHere(const Make &make, const Deliver &deliver, const Idle &id
 bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) const
 {
     if (m_threads <= 1)
-        return runHere(make, deliver, idle);
+        return runHere(make, deliver);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
     // the one delivered next, which bounds the memory a run holds in flight.
@@ -101,9 +101,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
         if (next) {
             changed.notify_all();
             complete = deliver(*next);
-        }
-        if (complete && idle && nextToDeliver < m_chunks && !idle())
+        } else if (idle && !idle()) {
             complete = false;
+        }
     }
 
     {

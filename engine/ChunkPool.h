@@ -31,8 +31,8 @@ public:
     using Make = std::function<void(Chunk &chunk)>;
     // Runs on the calling thread, once per chunk, in order; false stops the pool.
     using Deliver = std::function<bool(Chunk &chunk)>;
-    // Runs on the calling thread while it waits (the user interface's
-    // events); false stops the pool after the chunks in progress.
+    // Runs on the calling thread while it waits for workers (the user
+    // interface's events); false stops the pool after the chunks in progress.
     using Idle = std::function<bool()>;
 
     static constexpr qint64 DefaultChunkSize = 2000;
@@ -49,7 +49,7 @@ public:
     bool run(const Make &make, const Deliver &deliver, const Idle &idle) const;
 
 private:
-    bool runHere(const Make &make, const Deliver &deliver, const Idle &idle) const;
+    bool runHere(const Make &make, const Deliver &deliver) const;
     void describe(Chunk &chunk, qint64 index) const;
 
     qint64 m_records;

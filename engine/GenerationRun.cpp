@@ -249,6 +249,11 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         MakeChunk(chunk, tables, settings, runSeed, lineEnd);
     };
     const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
+        // Before each chunk, as before each record of a one-record chunk:
+        // the bar never shows 100 during a run.
+        progress();
+        if (hooks.stopRequested && hooks.stopRequested())
+            return false;
         m_values.appendStore(chunk.store);
         chunk.store.clear();
         if (!m_log.WriteRaw(chunk.log)) {
@@ -258,7 +263,6 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         if (textResult)
             m_chunkPieces.push_back(std::move(chunk.pieces));
         delivered += chunk.count;
-        progress();
         return true;
     };
     const ChunkPool::Idle idle = [&] {
@@ -328,6 +332,7 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
     own.recordCount = chunk.count;
     own.output = &chunk.pieces;
     const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, own);
+    writer->PrepareRecords();
     for (qint64 i = 0; i < chunk.count; ++i) {
         writer->Beginline();
         writer->Everyline(i);

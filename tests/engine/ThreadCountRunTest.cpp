@@ -27,8 +27,11 @@ protected:
     {
         ConfigRecord record = config("threads", format, 1);
         record.set(QStringLiteral("NumberRecords"), records);
-        const QString log = logPath.isEmpty() ? QDir(m_output.path()).filePath(QStringLiteral("threads.log")) : logPath;
-        QFile::remove(log);
+        QString log = logPath;
+        if (log.isEmpty()) {
+            log = QDir(m_output.path()).filePath(QStringLiteral("threads.log"));
+            QFile::remove(log);
+        }
         RandomSource::seed(77);
         Outcome outcome;
         Log runLog;
@@ -44,7 +47,8 @@ protected:
                                                                                      : TempConfigDir::readBytes(result);
             QFile::remove(result);
         }
-        outcome.log = TempConfigDir::readBytes(log);
+        if (logPath.isEmpty())
+            outcome.log = TempConfigDir::readBytes(log);
         return outcome;
     }
 };
