@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs pelgano-bench and the @faker-js/faker peer side by side on the same
-# eleven German columns written to CSV, and prints both rates and their ratio.
+# eleven German columns written to CSV, and prints both rates and their ratio,
+# and the speed-up of all cores against one thread.
 #
 #   bench/compare.sh [RECORDS] [BUILD_DIR]
 #
@@ -29,13 +30,18 @@ fi
 
 ours=$("$bench" --config "$here/bench-config.json" --records "$records" --dataset DE \
     --columns FLAZTOIBDV0 --format CSV --output-dir "$out/pelgano")
+single=$("$bench" --config "$here/bench-config.json" --records "$records" --dataset DE \
+    --columns FLAZTOIBDV0 --format CSV --output-dir "$out/pelgano" --threads 1)
 peer=$(cd "$peers" && node faker-peer.mjs "$records" "$out/faker-peer.csv")
 
 echo "pelgano: $ours"
+echo "pelgano, one thread: $single"
 echo "faker:   $peer"
 rate() { printf '%s' "$1" | sed -n 's/.*"records_per_second":\([0-9.eE+-]*\).*/\1/p'; }
 ourRate=$(rate "$ours")
 peerRate=$(rate "$peer")
-awk -v a="$ourRate" -v b="$peerRate" 'BEGIN {
+singleRate=$(rate "$single")
+awk -v a="$ourRate" -v b="$peerRate" -v s="$singleRate" 'BEGIN {
     printf "records per second: pelgano %.0f, faker %.0f, ratio pelgano/faker %.2f\n", a, b, (b > 0 ? a / b : 0)
+    printf "speed-up of all cores against --threads 1: %.2f (one thread %.0f records per second)\n", (s > 0 ? a / s : 0), s
 }'

@@ -5,6 +5,7 @@
 
 #include "ConfigClass.h"
 #include "ConfigRecord.h"
+#include "ChunkPool.h"
 #include "GenerationRun.h"
 #include "Log.h"
 #include "RandomSource.h"
@@ -76,6 +77,10 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Also time opening the result preview."));
     parser.addOption(previewOption);
 #endif
+    const QCommandLineOption threadsOption(QStringLiteral("threads"),
+                                           QStringLiteral("Worker threads (default: one per core)."),
+                                           QStringLiteral("N"));
+    parser.addOption(threadsOption);
     parser.process(app);
 
     if (!parser.isSet(configOption))
@@ -121,8 +126,16 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
+    int threads = ChunkPool::defaultThreads();
+    if (parser.isSet(threadsOption)) {
+        bool ok = false;
+        threads = parser.value(threadsOption).toInt(&ok);
+        if (!ok || threads < 1)
+            return fail(QStringLiteral("--threads needs a whole number of at least 1"));
+    }
 #ifdef PELGANO_BENCH_PREVIEW
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
+    dialog.setThreads(threads);
     const QString result = dialog.Run(false);
     const GenerationRun &run = dialog.run();
 #else
@@ -130,6 +143,7 @@ int main(int argc, char *argv[])
     RandomSource::seedFromSystem();
     Log log;
     GenerationRun run(config, log, logFile);
+    run.setThreads(threads);
     const QString result = run.Run({});
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -141,12 +155,14 @@ int main(int argc, char *argv[])
     line.insert(QStringLiteral("records"), records);
     line.insert(QStringLiteral("columns"), run.colOrder());
     line.insert(QStringLiteral("format"), run.outputType());
+    line.insert(QStringLiteral("threads"), threads);
     line.insert(QStringLiteral("seconds"), seconds);
     line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
     line.insert(QStringLiteral("log_file"), logFile);
+    line.insert(QStringLiteral("log_bytes"), QFileInfo(logFile).size());
 #ifdef PELGANO_BENCH_PREVIEW
     if (parser.isSet(previewOption)) {
         QElapsedTimer shown;

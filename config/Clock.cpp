@@ -17,9 +17,10 @@ struct CachedDate
     std::chrono::steady_clock::time_point taken;
 };
 
+// One per thread: the workers of a run ask for it concurrently.
 CachedDate &cached()
 {
-    static CachedDate value;
+    thread_local CachedDate value;
     return value;
 }
 } // namespace

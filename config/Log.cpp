@@ -49,6 +49,8 @@ void Log::close()
 
 bool Log::open(bool truncate)
 {
+    if (m_memory)
+        return true;
     if (m_file && m_openName == filename && !truncate)
         return true;
     close();
@@ -162,5 +164,38 @@ bool Log::flush()
         m_failed = true;
         return false;
     }
+    return true;
+}
+
+void Log::StartMemory(const QByteArray &lineEnd)
+{
+    close();
+    m_memory = true;
+    m_lineEnd = lineEnd;
+    m_buffer.clear();
+}
+
+QByteArray Log::TakeMemory()
+{
+    QByteArray lines;
+    lines.swap(m_buffer);
+    return lines;
+}
+
+bool Log::WriteRaw(QByteArrayView lines)
+{
+    if (!open(false))
+        return false;
+    if (m_buffer.size() + lines.size() >= bufferBytes && !writeBuffer())
+        return false;
+    if (lines.size() >= bufferBytes && m_file) {
+        // A large block goes straight to the file.
+        if (m_file->write(lines.data(), lines.size()) != lines.size()) {
+            m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
+            return false;
+        }
+        return true;
+    }
+    m_buffer.append(lines);
     return true;
 }

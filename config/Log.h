@@ -38,6 +38,15 @@ public:
     // Puts every buffered line on disk.
     bool flush();
 
+    // A log that only collects its lines in memory, ending them as a run log
+    // opened with that line end would: one part of a run writes its lines
+    // here and the run appends them to the file in order.
+    void StartMemory(const QByteArray &lineEnd);
+    QByteArray TakeMemory();
+    // Appends lines collected by such a log, as they are.
+    bool WriteRaw(QByteArrayView lines);
+    const QByteArray &lineEnd() const { return m_lineEnd; }
+
     // Why the last failed operation failed.
     QString lastError() const { return m_error; }
     // True when a line since the last OpenLog or NewLog did not reach the
@@ -65,4 +74,5 @@ private:
     QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;
+    bool m_memory = false;
 };

@@ -2,22 +2,47 @@
 
 #include <utility>
 
-std::mt19937_64 &RandomSource::engine()
+namespace {
+std::mt19937_64 &programWide()
 {
     static std::mt19937_64 generator{std::random_device{}()};
     return generator;
+}
+
+thread_local std::mt19937_64 *current = nullptr;
+} // namespace
+
+std::mt19937_64 &RandomSource::engine()
+{
+    return current ? *current : programWide();
+}
+
+std::mt19937_64 RandomSource::stream(quint64 seed, quint64 index)
+{
+    std::seed_seq seq{quint32(seed), quint32(seed >> 32), quint32(index), quint32(index >> 32)};
+    return std::mt19937_64(seq);
+}
+
+RandomSource::StreamScope::StreamScope(std::mt19937_64 &stream) : m_previous(current)
+{
+    current = &stream;
+}
+
+RandomSource::StreamScope::~StreamScope()
+{
+    current = m_previous;
 }
 
 void RandomSource::seedFromSystem()
 {
     std::random_device device;
     std::seed_seq seq{device(), device(), device(), device()};
-    engine().seed(seq);
+    programWide().seed(seq);
 }
 
 void RandomSource::seed(quint64 value)
 {
-    engine().seed(value);
+    programWide().seed(value);
 }
 
 qint64 RandomSource::uniform(qint64 low, qint64 high)

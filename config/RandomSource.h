@@ -9,6 +9,8 @@
 class RandomSource
 {
 public:
+    // The generator of the calling thread: its stream while a StreamScope
+    // is alive, else the program-wide one.
     static std::mt19937_64 &engine();
     static void seedFromSystem();
     static void seed(quint64 value);
@@ -24,4 +26,21 @@ public:
     static bool chance(int p);
     // Uniform real number in [0, 1).
     static double unit();
+
+    // A stream of its own for one part of a run: the same seed and index
+    // always give the same draws, different indexes independent ones.
+    static std::mt19937_64 stream(quint64 seed, quint64 index);
+
+    // Makes a stream the calling thread's generator for the scope's life.
+    class StreamScope
+    {
+    public:
+        explicit StreamScope(std::mt19937_64 &stream);
+        ~StreamScope();
+        StreamScope(const StreamScope &) = delete;
+        StreamScope &operator=(const StreamScope &) = delete;
+
+    private:
+        std::mt19937_64 *m_previous;
+    };
 };

@@ -140,15 +140,8 @@ QStringList DataLoading::CountryFiles(const QString &code, const Selection &sele
 
 bool DataLoading::ReadCountryData(const QString &code, const Selection &selected, DataTables &tables)
 {
-    // The previous country's tables go; the world tables are kept (copies of
-    // a table share its rows, so re-entering them costs nothing).
-    DataTables fresh;
-    for (const QString &name : XX_Files::ww_files) {
-        if (tables.hasWorld(name))
-            fresh.setWorld(name, tables.world(name));
-    }
-    tables = fresh;
-
+    // Every country of a run stays loaded: the workers that make the
+    // records read them all at once.
     if (m_log)
         m_log(QStringLiteral("READ COUNTRY DATA - START"));
     const QString prefix = code + QLatin1Char('_');

@@ -11,6 +11,7 @@
 #include "OutputWriter.h"
 #include "RecordAssembly.h"
 #include "VarLists.h"
+#include "RandomSource.h"
 #include "config/Languages.h"
 
 #include <QDir>
@@ -124,9 +125,10 @@ QString GenerationRun::Run(const Hooks &hooks)
     m_output.clear();
     m_noOfLines = 0;
 
-    if (!StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName()
-        || !MakeRecords(hooks) || !WriteResult(hooks.translator ? hooks.translator : &m_catalogue)
-        || !Finish())
+    if (!StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName())
+        return stopped(hooks);
+    ReadTitles(hooks.translator ? hooks.translator : &m_catalogue);
+    if (!MakeRecords(hooks) || !WriteResult() || !Finish())
         return stopped(hooks);
     return m_resultFile;
 }
@@ -234,83 +236,192 @@ bool GenerationRun::CheckResultName()
     return true;
 }
 
+void GenerationRun::ReadTitles(const QTranslator *catalogue)
+{
+    const QStringList defaults = ColumnTitles::ListOfLists(catalogue, [this](const QString &line) { logLine(line); });
+    m_titles = ColumnTitles::Titles(defaults, m_config, m_outputLanguage);
+}
+
+WriterContext GenerationRun::FormatContext() const
+{
+    WriterContext context;
+    context.config = &m_config;
+    context.values = &m_values;
+    context.recordCount = m_numberRecords;
+    context.columns = ColumnTitles::Columns(m_colOrder, m_titles);
+    context.thisHeadline = m_titles;
+    const int language = m_outputLanguage;
+    context.translate = [language](const QString &name, const QString &value) {
+        return CombinedFields::Translate(name, value, language);
+    };
+    return context;
+}
+
 bool GenerationRun::MakeRecords(const Hooks &hooks)
 {
+    // Every table is loaded before the workers start: while they run,
+    // nothing they read changes.
     DataTables tables;
     DataLoading loading(*m_storage, m_inputPath, m_keyEnding, [this](const QString &line) { logLine(line); });
     if (!loading.ReadWWData(tables))
         return fail(loading.errorString());
-    RecordAssembly assembly(m_config, tables, m_values, m_selected,
-                            RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage),
-                            [this](const QString &line) { logLine(line); });
-    assembly.setRunLog(&m_log);
-    assembly.PrepareCharacterSets();
-    m_values.reserve(m_numberRecords);
-
-    const QVector<qint64> shares = Shares(m_numberRecords, int(m_dataSet.size()));
-    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(m_numberRecords / m_dataSet.size()));
-    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(m_numberRecords % m_dataSet.size()));
-    qint64 linenumber = 0;
-    logLine(QStringLiteral("START PER COUNTRY"));
-    for (int c = 0; c < m_dataSet.size(); ++c) {
-        const QString &code = m_dataSet.at(c);
+    for (const QString &code : m_dataSet) {
         if (!loading.ReadCountryData(code, m_selected, tables))
             return fail(loading.errorString());
-        assembly.StartCountry();
-        logLine(QStringLiteral("START NEW COUNTRY = ") + code);
-        logLine(QStringLiteral("NUMBER OF LINES PER COUNTRY ") + code + QStringLiteral(" = ")
-                + QString::number(shares.at(c)));
-        linenumber = MakeCountryRecords(assembly, code, shares.at(c), linenumber, hooks);
+    }
+    m_values.reserve(m_numberRecords);
+    m_chunkPieces.clear();
+    m_shares = Shares(m_numberRecords, int(m_dataSet.size()));
+    m_starts.clear();
+    qint64 start = 0;
+    for (const qint64 share : m_shares) {
+        m_starts << start;
+        start += share;
     }
 
-    m_noOfLines = linenumber;
-    logLine(QStringLiteral("LAST LINE NUMBER                 = ") + QString::number(linenumber));
+    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(m_numberRecords / m_dataSet.size()));
+    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(m_numberRecords % m_dataSet.size()));
+    logLine(QStringLiteral("START PER COUNTRY"));
+
+    const RecordAssembly::Settings settings = RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage);
+    // One draw of the program-wide generator seeds the whole run.
+    const quint64 runSeed = RandomSource::engine()();
+    const QByteArray lineEnd = m_log.lineEnd();
+    const bool textResult = m_outputType != QLatin1String("XLSX");
+
+    qint64 delivered = 0;
+    const auto progress = [&] {
+        if (hooks.progress && m_numberRecords > 0)
+            hooks.progress(int(100 * delivered / m_numberRecords));
+    };
+    QString failure;
+    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) {
+        MakeChunk(chunk, tables, settings, runSeed, lineEnd);
+    };
+    const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
+        // Before each chunk, as before each record of a one-record chunk:
+        // the bar never shows 100 during a run.
+        progress();
+        if (hooks.stopRequested && hooks.stopRequested())
+            return false;
+        m_values.appendStore(chunk.store);
+        chunk.store.clear();
+        if (!m_log.WriteRaw(chunk.log)) {
+            failure = m_log.lastError();
+            return false;
+        }
+        if (textResult)
+            m_chunkPieces.push_back(std::move(chunk.pieces));
+        delivered += chunk.count;
+        return true;
+    };
+    const ChunkPool::Idle idle = [&] {
+        progress();
+        return !(hooks.stopRequested && hooks.stopRequested());
+    };
+    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads);
+    if (!pool.run(make, deliver, idle)) {
+        return fail(!failure.isEmpty() ? failure
+                                       : QStringLiteral("The run was stopped after %1 of %2 records")
+                                             .arg(delivered)
+                                             .arg(m_numberRecords));
+    }
+    // Countries left without a record still say so, after the last record.
+    for (int c = 0; c < m_dataSet.size(); ++c) {
+        if (m_starts.at(c) >= m_numberRecords)
+            LogCountryStart(m_log, c);
+    }
+
+    m_noOfLines = delivered;
+    logLine(QStringLiteral("LAST LINE NUMBER                 = ") + QString::number(delivered));
     logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(m_numberRecords));
     logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
     return true;
 }
 
-qint64 GenerationRun::MakeCountryRecords(RecordAssembly &assembly, const QString &code, qint64 share,
-                                         qint64 linenumber, const Hooks &hooks)
+void GenerationRun::LogCountryStart(Log &log, int country) const
 {
-    for (qint64 r = 0; r < share; ++r) {
-        if (hooks.progress)
-            hooks.progress(int(100 * linenumber / m_numberRecords));
-        ++linenumber;
-        if (linenumber > m_numberRecords)
-            break;
-        assembly.Newline(code, linenumber);
-    }
-    return linenumber;
+    const QString &code = m_dataSet.at(country);
+    log.WriteLog(QStringLiteral("START NEW COUNTRY = ") + code);
+    log.WriteLog(QStringLiteral("NUMBER OF LINES PER COUNTRY ") + code + QStringLiteral(" = ")
+                 + QString::number(m_shares.at(country)));
 }
 
-bool GenerationRun::WriteResult(const QTranslator *catalogue)
+void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
+                              const RecordAssembly::Settings &settings, quint64 runSeed,
+                              const QByteArray &lineEnd) const
 {
-    const int language = m_outputLanguage;
-    const QStringList defaults = ColumnTitles::ListOfLists(catalogue, [this](const QString &line) { logLine(line); });
-    m_titles = ColumnTitles::Titles(defaults, m_config, language);
+    std::mt19937_64 stream = RandomSource::stream(runSeed, quint64(chunk.index));
+    const RandomSource::StreamScope scope(stream);
+    Log lines;
+    lines.StartMemory(lineEnd);
+    chunk.store.reserve(chunk.count);
+    const qint64 end = chunk.first + chunk.count;
+    for (int c = 0; c < m_dataSet.size(); ++c) {
+        const qint64 first = m_starts.at(c);
+        if (first >= chunk.first && first < end)
+            LogCountryStart(lines, c);
+        const qint64 from = qMax(first, chunk.first);
+        const qint64 to = qMin(first + m_shares.at(c), end);
+        if (from >= to)
+            continue;
+        RecordAssembly assembly(m_config, tables, chunk.store, m_selected, settings);
+        assembly.setRunLog(&lines);
+        assembly.PrepareCharacterSets();
+        assembly.StartCountry();
+        for (qint64 r = from; r < to; ++r)
+            assembly.Newline(m_dataSet.at(c), r + 1);
+    }
+    chunk.log = lines.TakeMemory();
+    if (m_outputType == QLatin1String("XLSX"))
+        return;
+    // A text result is a sequence of per-record pieces: each chunk writes its
+    // own, and only the run's last record ends differently.
+    WriterContext own = FormatContext();
+    own.values = &chunk.store;
+    own.recordCount = chunk.count;
+    own.output = &chunk.pieces;
+    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, own);
+    writer->PrepareRecords();
+    for (qint64 i = 0; i < chunk.count; ++i) {
+        writer->Beginline();
+        writer->Everyline(i);
+        writer->Endline(chunk.first + i == m_numberRecords - 1);
+    }
+}
 
+bool GenerationRun::WriteResult()
+{
     m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
     logLine(QStringLiteral("Nach Resultfile Output Path = ") + m_outputDir);
 
-    WriterContext context;
-    context.config = &m_config;
-    context.values = &m_values;
+    WriterContext context = FormatContext();
     context.recordCount = m_noOfLines;
-    context.columns = ColumnTitles::Columns(m_colOrder, m_titles);
-    context.thisHeadline = m_titles;
-    context.translate = [language](const QString &name, const QString &value) {
-        return CombinedFields::Translate(name, value, language);
-    };
     context.log = [this](const QString &line) { logLine(line); };
     context.output = &m_output;
     const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, context);
     bool written = writer->Headline(m_resultFile);
     logLine(QStringLiteral("AFTER HEADLINE NUMBER OF LINE = ") + QString::number(m_noOfLines));
-    for (qint64 r = 0; written && r < m_noOfLines; ++r) {
-        writer->Beginline();
-        written = writer->Everyline(r);
-        writer->Endline(r == m_noOfLines - 1);
+    if (m_chunkPieces.empty()) {
+        // The workbook is written cell by cell, in order.
+        for (qint64 r = 0; written && r < m_noOfLines; ++r) {
+            writer->Beginline();
+            written = writer->Everyline(r);
+            writer->Endline(r == m_noOfLines - 1);
+        }
+    } else if (written) {
+        // The chunks' pieces follow the heading, each list freed once appended.
+        qint64 bytes = m_output.utf8().size(), pieces = m_output.size();
+        for (const PieceList &part : m_chunkPieces) {
+            bytes += part.utf8().size();
+            pieces += part.size();
+        }
+        m_output.reserve(bytes + 65536, pieces + 16);
+        for (PieceList &part : m_chunkPieces) {
+            m_output.appendList(part);
+            part = PieceList();
+        }
+        m_chunkPieces.clear();
     }
     written = writer->Lastline(m_outputDir, m_resultName, m_outputType, m_resultEnding) && written;
     if (!written) {

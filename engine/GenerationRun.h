@@ -2,7 +2,10 @@
 
 #include "ColumnCodes.h"
 #include "ColumnTitles.h"
+#include "ChunkPool.h"
 #include "PieceList.h"
+#include "RecordAssembly.h"
+#include "OutputWriter.h"
 #include "RecordStore.h"
 
 #include <QString>
@@ -12,9 +15,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ConfigClass;
 class ConfigRecord;
+class DataTables;
 class Log;
 class RecordAssembly;
 
@@ -35,6 +40,9 @@ public:
         // The output language's catalogue, for the default column titles;
         // missing: the run's own (outputCatalogue()).
         const QTranslator *translator = nullptr;
+        // Asked while the records are made: true ends the run after the
+        // chunks in progress.
+        std::function<bool()> stopRequested;
     };
 
     // config is read by reference until Run returns; log is the run log.
@@ -50,6 +58,13 @@ public:
     QString Run(const Hooks &hooks);
 
     bool closeResult() const { return m_closeResult; }
+
+    // Worker threads that make the records; 0 (the default) is one per core.
+    void setThreads(int threads) { m_threads = threads; }
+    int threads() const { return m_threads; }
+    // Records per chunk. The output depends on it (each chunk draws from its
+    // own stream), never on the thread count; tests make chunks small.
+    void setChunkSize(qint64 records) { m_chunkSize = records; }
     QString errorString() const { return m_error; }
 
     // What the run left for the preview.
@@ -90,15 +105,22 @@ private:
     // Result name: the output type, the result name and its ending; logs the
     // format settings that stand for their defaults.
     bool CheckResultName();
-    // Records: the world data, then country by country its data and its
-    // share of the records, into values().
+    // Titles: the defaults from the catalogue, overridden by the record.
+    void ReadTitles(const QTranslator *catalogue);
+    // Records: the world data and every country's data, then the records in
+    // chunks on the workers, appended to values() in record order.
     bool MakeRecords(const Hooks &hooks);
-    // One country's share; linenumber is the number of the record before the
-    // first one. Returns the number of the country's last record.
-    qint64 MakeCountryRecords(RecordAssembly &assembly, const QString &code, qint64 share,
-                              qint64 linenumber, const Hooks &hooks);
-    // Result: the titles (defaults from catalogue) and the result file.
-    bool WriteResult(const QTranslator *catalogue);
+    // One chunk, on a worker: its records from its own random stream, its
+    // log lines and, for a text format, its pieces of the result. Reads only
+    // what no one changes while the workers run.
+    void MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const RecordAssembly::Settings &settings,
+                   quint64 runSeed, const QByteArray &lineEnd) const;
+    // A country's two log lines, where its first record is.
+    void LogCountryStart(Log &log, int country) const;
+    // What the writers read of the run, for the whole run or one chunk.
+    WriterContext FormatContext() const;
+    // Result: the result file.
+    bool WriteResult();
     // Ends the log of a finished run; a log that lost lines fails the run.
     bool Finish();
 
@@ -121,6 +143,8 @@ private:
     QString m_keyEnding;
     qint64 m_numberRecords = 0;
     QStringList m_dataSet;
+    QVector<qint64> m_shares;
+    QVector<qint64> m_starts; // of each country's first record, counted from 0
     QString m_resultName;
     QString m_resultEnding;
     bool m_noCountry = false;
@@ -136,4 +160,8 @@ private:
     QString m_resultFile;
     QString m_error;
     bool m_closeResult = true;
+    int m_threads = 0;
+    qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
+    // The chunks' pieces of a text result, in record order, until written.
+    std::vector<PieceList> m_chunkPieces;
 };

@@ -38,6 +38,26 @@ void RecordStore::append(int column, const QString &value)
     c.longest = qMax<qint64>(c.longest, value.size());
 }
 
+void RecordStore::appendStore(const RecordStore &other)
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        Column &c = m_columns[i];
+        const Column &o = other.m_columns[i];
+        if (o.starts.empty())
+            continue;
+        // The first part tells the mean length: room for the whole run at once.
+        if (c.starts.empty() && m_expected > qint64(o.starts.size())) {
+            c.starts.reserve(static_cast<size_t>(m_expected));
+            c.text.reserve(o.text.size() / qint64(o.starts.size()) * m_expected * 11 / 10);
+        }
+        const qint64 shift = c.text.size();
+        for (const qint64 start : o.starts)
+            c.starts.push_back(start + shift);
+        c.text.append(o.text);
+        c.longest = qMax(c.longest, o.longest);
+    }
+}
+
 qint64 RecordStore::size(int column) const
 {
     return validColumn(column) ? static_cast<qint64>(m_columns[static_cast<size_t>(column)].starts.size())

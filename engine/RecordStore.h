@@ -27,6 +27,8 @@ public:
     void reserve(qint64 records);
 
     void append(int column, const QString &value);
+    // Appends every record of another store after this one's.
+    void appendStore(const RecordStore &other);
 
     // Number of texts held by the column (0 for an unselected one).
     qint64 size(int column) const;

@@ -105,9 +105,27 @@ QString RunClassDialog::Run(bool ingui)
             std::fflush(noCountry ? stdout : stderr);
         }
     };
+    hooks.stopRequested = [this] { return m_stopRequested; };
+    m_stopRequested = false;
+    m_running = true;
     const QString result = m_run->Run(hooks);
+    m_running = false;
     closeResult = m_run->closeResult();
     return result;
+}
+
+void RunClassDialog::setThreads(int threads)
+{
+    m_run->setThreads(threads);
+}
+
+void RunClassDialog::reject()
+{
+    if (m_running) {
+        m_stopRequested = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 QString RunClassDialog::errorString() const

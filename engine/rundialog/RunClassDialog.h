@@ -62,10 +62,16 @@ public:
 
     // What the last run left.
     const GenerationRun &run() const { return *m_run; }
+    // Worker threads of the next run; 0 is one per core.
+    void setThreads(int threads);
     QString errorString() const;
     // The preview text of the written result (empty for a workbook).
     QString PreviewText() const;
     int outputLanguage() const { return m_outputLanguage; }
+
+protected:
+    // Closing the progress window asks a running generation to stop.
+    void reject() override;
 
 private:
     std::unique_ptr<Ui::RunClassDialog> m_progressUi;
@@ -81,6 +87,8 @@ private:
     std::unique_ptr<GenerationRun> m_run;
     PreviewModel *m_preview = nullptr;
     int m_progressValue = 0;
+    bool m_running = false;
+    bool m_stopRequested = false;
 
     QString m_textGenerating;
     QString m_textResult;

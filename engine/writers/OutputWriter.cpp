@@ -56,6 +56,24 @@ bool OutputWriter::Headline(const QString &ResultFile)
     return ok;
 }
 
+bool OutputWriter::PrepareRecords()
+{
+    m_error.clear();
+    m_failed = false;
+    if (!m_context.config || !m_context.values)
+        return fail(QStringLiteral("The writer was given no configuration or no records."));
+    // The heading sets up what the records need; its text is not kept.
+    PieceList *const output = m_context.output;
+    PieceList heading;
+    m_context.output = &heading;
+    const bool ok = writeHeading() && !m_failed;
+    m_context.output = output;
+    m_headingBytes = output ? output->utf8().size() : 0;
+    m_headingPieces = output ? output->size() : 0;
+    m_recordsEnded = 0;
+    return ok;
+}
+
 void OutputWriter::Beginline()
 {
     if (!m_failed)

@@ -62,6 +62,9 @@ public:
     // Keeps the result path, empties the piece list, logs the titles and
     // writes the heading.
     bool Headline(const QString &ResultFile);
+    // Sets the writer up as Headline does, for records that continue the
+    // text of another writer (one chunk of a run): nothing is written or logged.
+    bool PrepareRecords();
     void Beginline();
     bool Everyline(qint64 whichline);
     void Endline(bool LastLine);

@@ -36,6 +36,18 @@ void PieceList::appendUtf8(QByteArrayView piece)
     Utf8::appendBytes(m_bytes, piece);
 }
 
+void PieceList::appendList(const PieceList &other)
+{
+    qint64 start = m_bytes.size();
+    for (const quint32 length : other.m_lengths) {
+        if (size() % CheckpointStep == 0)
+            m_checkpoints.push_back(start);
+        m_lengths.push_back(length);
+        start += length;
+    }
+    m_bytes.append(other.m_bytes);
+}
+
 QString PieceList::at(qint64 index) const
 {
     if (index < 0 || index >= size())

@@ -21,6 +21,8 @@ public:
     void append(const QString &piece);
     // The same for a piece already in UTF-8.
     void appendUtf8(QByteArrayView piece);
+    // Appends every piece of another list after this one's.
+    void appendList(const PieceList &other);
 
     qint64 size() const { return static_cast<qint64>(m_lengths.size()); }
     bool isEmpty() const { return m_lengths.empty(); }

@@ -80,8 +80,8 @@ TEST(DataLoadingTest, ContinuationFilesAreAppendedUntilTheFirstGap)
 
     ASSERT_TRUE(loading.ReadCountryData(QStringLiteral("UK"), selectionOf(QStringLiteral("A")), tables));
     EXPECT_EQ(tables.country(QStringLiteral("UK"), QStringLiteral("Address")).rowCount(), 1);
-    // The previous country's tables are gone.
-    EXPECT_TRUE(tables.country(QStringLiteral("FR"), QStringLiteral("Address")).isEmpty());
+    // The previous country's tables stay for the run's workers.
+    EXPECT_EQ(tables.country(QStringLiteral("FR"), QStringLiteral("Address")).rowCount(), 3);
 }
 
 TEST(DataLoadingTest, WorldTablesKeepTheirHeadersOutOfTheDraw)

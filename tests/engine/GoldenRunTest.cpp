@@ -13,31 +13,16 @@
 // touch these files. For the workbook the zip members that carry data are
 // compared; docProps/core.xml holds the creation time of the file.
 
-#include "ConfigKeys.h"
-#include "ConfigRecord.h"
-#include "Clock.h"
-#include "EncryptedFixture.h"
 #include "GenerationRun.h"
 #include "Log.h"
 #include "RandomSource.h"
-#include "TempConfigDir.h"
+#include "SeededRunFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include <ctime>
 #include <functional>
 
 namespace {
-
-const QString kGoldenDir = QStringLiteral(PELGANO_SOURCE_DIR "/tests/engine/golden");
-
-// Every column, in an order that is not the vocabulary's.
-const QString kAllColumns = QStringLiteral("NSFLMAZTECOBRUIXV89WHY123456D7QGJK0");
 
 struct GoldenCase
 {
@@ -67,33 +52,6 @@ const GoldenCase kCases[] = {
     {"xlsx_english", "Excel", 1, 16, {}},
 };
 
-// The log names the temporary directories; they differ from run to run.
-QByteArray normalisedLog(QByteArray log, const QString &input, const QString &output)
-{
-    log.replace(output.toUtf8(), "<output>");
-    log.replace(input.toUtf8(), "<input>");
-    return log;
-}
-
-// The workbook's members that carry data, each after a line with its name.
-QByteArray workbookMembers(const QString &path)
-{
-    QProcess python;
-    python.start(QStringLiteral(PELGANO_PYTHON),
-                 {QStringLiteral("-c"), QStringLiteral(R"(
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1]) as z:
-    for name in sorted(z.namelist()):
-        if name == 'docProps/core.xml':
-            continue
-        sys.stdout.buffer.write(b'== ' + name.encode() + b'\n' + z.read(name) + b'\n')
-)"),
-                  path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return python.readAllStandardOutput();
-}
-
 // Compares with the expected file, or writes it when updating.
 void expectGolden(const QString &name, const QByteArray &actual)
 {
@@ -116,57 +74,16 @@ void expectGolden(const QString &name, const QByteArray &actual)
                   << e.value(line).toStdString() << "\n actual:   " << a.value(line).toStdString();
 }
 
-class GoldenRun : public ::testing::Test
+class GoldenRun : public SeededRunFixture
 {
 protected:
-    void SetUp() override
-    {
-        // Log stamps are local time: one zone for every machine.
-        m_zone = qgetenv("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        Clock::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53, 589), Qt::UTC));
-        ASSERT_TRUE(m_data.isValid());
-        ASSERT_TRUE(m_output.isValid());
-        const QDir tables(kGoldenDir + QStringLiteral("/tables"));
-        const QStringList files = tables.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-        ASSERT_FALSE(files.isEmpty());
-        for (const QString &file : files) {
-            const QByteArray text = TempConfigDir::readBytes(tables.filePath(file));
-            ASSERT_TRUE(m_data.addRaw(file.chopped(4), m_data.encrypt(text))) << file.toStdString();
-        }
-    }
-
-    void TearDown() override
-    {
-        Clock::reset();
-        if (m_zone.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", m_zone);
-        tzset();
-    }
-
     ConfigRecord config(const GoldenCase &c) const
     {
-        ConfigRecord record = ConfigKeys::DefaultRecord();
-        record.set(QStringLiteral("InputPath"), m_data.dir());
-        record.set(QStringLiteral("CSVFile"), m_data.keyEnding());
-        record.set(QStringLiteral("OutputPath"), m_output.path());
-        record.set(QStringLiteral("Resultfile"), QString::fromLatin1(c.name));
-        record.set(QStringLiteral("OutputFormat"), QString::fromLatin1(c.format));
-        record.set(QStringLiteral("Language"), c.language);
-        record.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;CZ;UK"));
-        record.set(QStringLiteral("NumberRecords"), 26);
-        record.set(QStringLiteral("ColumnOrder"), kAllColumns);
+        ConfigRecord record = SeededRunFixture::config(c.name, c.format, c.language);
         if (c.adjust)
             c.adjust(record);
         return record;
     }
-
-    EncryptedFixture m_data;
-    QTemporaryDir m_output;
-    QByteArray m_zone;
 };
 
 } // namespace

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList readLines(const QString &path)
@@ -326,10 +328,22 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
     GenerationRun::Hooks hooks;
     QVector<int> values;
     hooks.progress = [&values](int value) { values << value; };
+    // One record a chunk: an update before each record.
+    generation.setChunkSize(1);
+    generation.setThreads(1);
     ASSERT_FALSE(generation.Run(hooks).isEmpty()) << generation.errorString().toStdString();
     EXPECT_EQ(values, QVector<int>({0, 25, 50, 75}));
     // Countries without a share still have their data read and logged.
     EXPECT_EQ(readLines(logPath).filter(QStringLiteral("READ COUNTRY DATA - END")).size(), 5);
+    // On many threads the updates still rise and never reach 100.
+    config.set(QStringLiteral("NumberRecords"), 40);
+    values.clear();
+    generation.setThreads(8);
+    generation.setChunkSize(3);
+    ASSERT_FALSE(generation.Run(hooks).isEmpty()) << generation.errorString().toStdString();
+    EXPECT_GE(values.size(), 14);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_LT(values.last(), 100);
 }
 
 TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)

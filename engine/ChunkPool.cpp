@@ -1,0 +1,117 @@
+#include "ChunkPool.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+int ChunkPool::defaultThreads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : int(cores);
+}
+
+ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads)
+    : m_records(qMax<qint64>(0, records)),
+      m_chunkSize(qMax<qint64>(1, chunkSize)),
+      m_chunks((m_records + m_chunkSize - 1) / m_chunkSize),
+      m_threads(int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks))))
+{
+}
+
+void ChunkPool::describe(Chunk &chunk, qint64 index) const
+{
+    chunk.index = index;
+    chunk.first = index * m_chunkSize;
+    chunk.count = qMin(m_chunkSize, m_records - chunk.first);
+}
+
+bool ChunkPool::runHere(const Make &make, const Deliver &deliver) const
+{
+    for (qint64 k = 0; k < m_chunks; ++k) {
+        Chunk chunk;
+        describe(chunk, k);
+        make(chunk);
+        if (!deliver(chunk))
+            return false;
+    }
+    return true;
+}
+
+bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) const
+{
+    if (m_threads <= 1)
+        return runHere(make, deliver);
+
+    // Made chunks wait here for their turn; at most `window` are made ahead of
+    // the one delivered next, which bounds the memory a run holds in flight.
+    const qint64 window = 2 * qint64(m_threads);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<qint64, std::unique_ptr<Chunk>> made;
+    qint64 nextToMake = 0;
+    qint64 nextToDeliver = 0;
+    bool stop = false;
+
+    auto worker = [&]() {
+        for (;;) {
+            qint64 k = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                changed.wait(lock, [&] { return stop || nextToMake >= m_chunks || nextToMake - nextToDeliver < window; });
+                if (stop || nextToMake >= m_chunks)
+                    return;
+                k = nextToMake++;
+            }
+            auto chunk = std::make_unique<Chunk>();
+            describe(*chunk, k);
+            make(*chunk);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                made.emplace(k, std::move(chunk));
+            }
+            changed.notify_all();
+        }
+    };
+
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(m_threads));
+    for (int i = 0; i < m_threads; ++i)
+        workers.emplace_back(worker);
+
+    bool complete = true;
+    while (complete) {
+        std::unique_ptr<Chunk> next;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (nextToDeliver >= m_chunks)
+                break;
+            // Wakes now and then so the caller's events are served.
+            changed.wait_for(lock, std::chrono::milliseconds(40), [&] { return made.count(nextToDeliver) != 0; });
+            const auto found = made.find(nextToDeliver);
+            if (found != made.end()) {
+                next = std::move(found->second);
+                made.erase(found);
+                ++nextToDeliver;
+            }
+        }
+        if (next) {
+            changed.notify_all();
+            complete = deliver(*next);
+        } else if (idle && !idle()) {
+            complete = false;
+        }
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread &t : workers)
+        t.join();
+    return complete;
+}

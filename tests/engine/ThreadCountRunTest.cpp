@@ -1,0 +1,139 @@
+// A run makes its records in chunks on several threads; for one seed the
+// result file and the run log must not depend on how many threads made them.
+
+#include "GenerationRun.h"
+#include "Log.h"
+#include "RandomSource.h"
+#include "SeededRunFixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct Outcome
+{
+    bool ok = false;
+    QByteArray result;
+    QByteArray log;
+    QString error;
+    qint64 records = 0;
+};
+
+class ThreadCountRun : public SeededRunFixture
+{
+protected:
+    Outcome run(const char *format, qint64 records, int threads, qint64 chunkSize = 5,
+                const GenerationRun::Hooks &hooks = {}, const QString &logPath = QString())
+    {
+        ConfigRecord record = config("threads", format, 1);
+        record.set(QStringLiteral("NumberRecords"), records);
+        QString log = logPath;
+        if (log.isEmpty()) {
+            log = QDir(m_output.path()).filePath(QStringLiteral("threads.log"));
+            QFile::remove(log);
+        }
+        RandomSource::seed(77);
+        Outcome outcome;
+        Log runLog;
+        GenerationRun generation(record, runLog, log);
+        generation.setThreads(threads);
+        generation.setChunkSize(chunkSize);
+        const QString result = generation.Run(hooks);
+        outcome.ok = !result.isEmpty();
+        outcome.error = generation.errorString();
+        outcome.records = generation.values().size(0);
+        if (outcome.ok) {
+            outcome.result = QString::fromLatin1(format) == QLatin1String("Excel") ? workbookMembers(result)
+                                                                                     : TempConfigDir::readBytes(result);
+            QFile::remove(result);
+        }
+        if (logPath.isEmpty())
+            outcome.log = TempConfigDir::readBytes(log);
+        return outcome;
+    }
+};
+
+struct CountCase
+{
+    qint64 records;
+    qint64 chunkSize;
+};
+
+TEST_F(ThreadCountRun, ResultAndLogAreTheSameForEveryThreadCount)
+{
+    // Zero and one record, fewer than one chunk, a count that is not a
+    // multiple of the chunk size, and more chunks than threads.
+    const CountCase counts[] = {{0, 5}, {1, 5}, {3, 5}, {26, 5}, {61, 4}};
+    for (const char *format : {"CSV", "JSON", "XML", "SQL", "Excel"}) {
+        for (const CountCase &count : counts) {
+            SCOPED_TRACE(std::string(format) + " records " + std::to_string(count.records));
+            const Outcome one = run(format, count.records, 1, count.chunkSize);
+            ASSERT_TRUE(one.ok) << one.error.toStdString();
+            EXPECT_EQ(one.records, count.records);
+            for (const int threads : {2, 8}) {
+                SCOPED_TRACE(threads);
+                const Outcome many = run(format, count.records, threads, count.chunkSize);
+                ASSERT_TRUE(many.ok) << many.error.toStdString();
+                EXPECT_TRUE(many.result == one.result);
+                EXPECT_TRUE(many.log == one.log);
+            }
+        }
+    }
+}
+
+TEST_F(ThreadCountRun, ChunksDrawFromTheirOwnStreams)
+{
+    // Two chunks of one run are not copies of each other.
+    const Outcome outcome = run("CSV", 10, 2, 5);
+    ASSERT_TRUE(outcome.ok);
+    QList<QByteArray> lines = outcome.result.split('\n');
+    ASSERT_GE(lines.size(), 11);
+    EXPECT_NE(lines.at(1), lines.at(6));
+}
+
+TEST_F(ThreadCountRun, AStopRequestEndsTheRunAfterTheChunksInProgress)
+{
+    GenerationRun::Hooks hooks;
+    int asked = 0;
+    hooks.stopRequested = [&asked] { return ++asked >= 2; };
+    QString told;
+    hooks.stopped = [&told](bool, const QString &text) { told = text; };
+    const Outcome outcome = run("CSV", 400, 4, 5, hooks);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("stopped")));
+    // Whole chunks only reached the record store.
+    EXPECT_LT(outcome.records, 400);
+    EXPECT_EQ(outcome.records % 5, 0);
+    EXPECT_TRUE(outcome.log.contains("RUN STOPPED"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.csv"))));
+}
+
+TEST_F(ThreadCountRun, AFullDiskUnderTheRunLogStopsEveryWorker)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    QString told;
+    GenerationRun::Hooks hooks;
+    hooks.stopped = [&told](bool, const QString &text) { told = text; };
+    const Outcome outcome = run("JSON", 2000, 8, 10, hooks, QStringLiteral("/dev/full"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(told.contains(QStringLiteral("/dev/full"))) << told.toStdString();
+    EXPECT_LT(outcome.records, 2000);
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.json"))));
+}
+
+TEST_F(ThreadCountRun, AResultThatCannotBeWrittenIsReported)
+{
+    // A directory where the result file should go.
+    ASSERT_TRUE(QDir().mkpath(QDir(m_output.path()).filePath(QStringLiteral("threads.xml/inside"))));
+    QString told;
+    GenerationRun::Hooks hooks;
+    hooks.stopped = [&told](bool, const QString &text) { told = text; };
+    const Outcome outcome = run("XML", 300, 8, 7, hooks);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_TRUE(QFileInfo(QDir(m_output.path()).filePath(QStringLiteral("threads.xml"))).isDir());
+}
+
+} // namespace
