@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,31 @@ void onModal(std::function<void(QWidget *)> action)
         action(modal);
     });
     timer->start();
+}
+
+const std::vector<NumberText> &numberTexts()
+{
+    static const std::vector<NumberText> texts = {
+        {"20", 20},  {" 25 ", 25}, {"+5", 5},  {"020", 20}, {"-5", -5},  {"0", 0},
+        {"", std::nullopt},   {"  ", std::nullopt},  {"1.5", std::nullopt}, {"1e3", std::nullopt},
+        {"12a", std::nullopt}, {"five", std::nullopt}, {"5%", std::nullopt},
+    };
+    return texts;
+}
+
+void pressOk(QWidget *dialog)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+}
+
+void scribble(QWidget *dialog)
+{
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("x9"));
+    }
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+        box->toggle();
 }
 
 QStringList tabOrder(QWidget *dialog)

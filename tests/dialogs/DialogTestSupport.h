@@ -1,11 +1,19 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
+#include "dialogs/SettingsDialogFrame.h"
 
+#include "dialogs/CustomMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -24,6 +32,11 @@ QString translated(const QString &language, const char *context, const char *sou
 // Call before the flow; the action runs inside the flow's exec().
 void onModal(std::function<void(QWidget *)> action);
 
+// Clicks OK, as the user does.
+void pressOk(QWidget *dialog);
+// Types into every line edit and toggles every check box of the dialog.
+void scribble(QWidget *dialog);
+
 // Object names of the widgets that Tab reaches, in focus-chain order starting at the first.
 QStringList tabOrder(QWidget *dialog);
 
@@ -31,5 +44,81 @@ QStringList tabOrder(QWidget *dialog);
 enum class WayOut { Cancel, Escape, CloseControl };
 const char *nameOf(WayOut way);
 void leave(QWidget *dialog, WayOut way);
+
+// Runs FLOW (a dialog's edit()) with ACTION applied to its dialog, then OK pressed.
+template <class Dialog, class Action>
+bool editAndOk(ConfigRecord &record, const QString &language, Action action,
+               const SettingsFlowOptions &options = {})
+{
+    onModal([action](QWidget *modal) {
+        auto *dialog = qobject_cast<Dialog *>(modal);
+        if (!dialog)
+            return;
+        action(*dialog);
+        pressOk(dialog);
+    });
+    return Dialog::edit(record, language, options);
+}
+
+// Runs the flow, types into every line edit and ticks every check box, then leaves by WAY.
+template <class Dialog>
+bool editAndLeave(ConfigRecord &record, const QString &language, WayOut way,
+                  const SettingsFlowOptions &options = {})
+{
+    onModal([way](QWidget *modal) {
+        scribble(modal);
+        leave(modal, way);
+    });
+    return Dialog::edit(record, language, options);
+}
+
+// The number rule as every number field applies it at OK: accepted texts store their whole
+// number under KEY; refused ones keep the dialog open with the field focused, say which field
+// (by LABEL) and leave the record byte-identical.
+struct NumberText
+{
+    const char *typed;
+    std::optional<qint64> stored;
+};
+const std::vector<NumberText> &numberTexts();
+
+template <class Dialog>
+void expectNumberRule(const ConfigRecord &start, const char *fieldName, const char *key,
+                      const QString &label, const SettingsFlowOptions &options = {})
+{
+    for (const NumberText &c : numberTexts()) {
+        ConfigRecord record = start;
+        const QByteArray before = bytesOf(record);
+        CustomMessageBox::clearRecorded();
+        bool stayedOpen = false;
+        QWidget *focused = nullptr;
+        QWidget *field = nullptr;
+        onModal([&](QWidget *modal) {
+            field = modal->findChild<QLineEdit *>(QString::fromLatin1(fieldName));
+            static_cast<QLineEdit *>(field)->setText(QString::fromUtf8(c.typed));
+            if (!c.stored)
+                CustomMessageBox::setNextAnswer();
+            pressOk(modal);
+            stayedOpen = modal->isVisible();
+            focused = modal->focusWidget();
+            if (stayedOpen)
+                leave(modal, WayOut::Cancel);
+        });
+        const bool accepted = Dialog::edit(record, QStringLiteral(":/languages/en"), options);
+        EXPECT_EQ(accepted, c.stored.has_value()) << fieldName << " '" << c.typed << "'";
+        if (c.stored) {
+            EXPECT_EQ(record.value(QString::fromLatin1(key)), ConfigValue(*c.stored))
+                << fieldName << " '" << c.typed << "'";
+            EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+        } else {
+            EXPECT_TRUE(stayedOpen) << fieldName << " '" << c.typed << "'";
+            EXPECT_EQ(focused, field) << fieldName << " '" << c.typed << "'";
+            EXPECT_EQ(bytesOf(record), before) << fieldName << " '" << c.typed << "'";
+            ASSERT_EQ(CustomMessageBox::recorded().size(), 1) << fieldName << " '" << c.typed << "'";
+            EXPECT_EQ(CustomMessageBox::recorded()[0].text,
+                      QStringLiteral("The field \"%1\" must hold a whole number.").arg(label));
+        }
+    }
+}
 
 } // namespace DialogTest
