@@ -37,14 +37,6 @@ QString key(const char *column, const char *word)
     return QLatin1String(column) + QLatin1Char('_') + QLatin1String(word);
 }
 
-template <class W = QWidget>
-W *child(const QWidget *dialog, const char *name)
-{
-    auto *widget = dialog->findChild<W *>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 void choose(QWidget *dialog, int languageIndex)
 {
     child<QComboBox>(dialog, "LanguageComboBox")->setCurrentIndex(languageIndex);
@@ -221,7 +213,4 @@ TEST_P(CNamesDialogWayOut, LeavesEveryLanguageOfTheRecordByteIdentical)
 
 INSTANTIATE_TEST_SUITE_P(NoOk, CNamesDialogWayOut,
                          ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         [](const auto &info) {
-                             QString name = QLatin1String(nameOf(info.param));
-                             return name.remove(QLatin1Char(' ')).toStdString();
-                         });
+                         wayOutName);

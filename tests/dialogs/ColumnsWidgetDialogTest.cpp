@@ -90,14 +90,6 @@ QStringList englishLabels()
     return VarLists::lists;
 }
 
-template <class W = QWidget>
-W *child(const QWidget *dialog, const char *name)
-{
-    auto *widget = dialog->findChild<W *>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 QListWidget *list(const QWidget *dialog, const char *name)
 {
     return child<QListWidget>(dialog, name);
@@ -458,7 +450,4 @@ TEST_P(ColumnsDialogWayOut, LeavesTheRecordByteIdenticalAfterRearranging)
 
 INSTANTIATE_TEST_SUITE_P(NoOk, ColumnsDialogWayOut,
                          ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         [](const auto &info) {
-                             QString name = QLatin1String(nameOf(info.param));
-                             return name.remove(QLatin1Char(' ')).toStdString();
-                         });
+                         wayOutName);

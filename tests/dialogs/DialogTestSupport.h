@@ -2,12 +2,14 @@
 
 #include "config/ConfigRecord.h"
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
+#include <string>
 
 namespace DialogTest {
 
@@ -31,5 +33,16 @@ QStringList tabOrder(QWidget *dialog);
 enum class WayOut { Cancel, Escape, CloseControl };
 const char *nameOf(WayOut way);
 void leave(QWidget *dialog, WayOut way);
+// Names the cases of a test suite parameterised by WayOut ("Cancel", "Escape", "closecontrol").
+std::string wayOutName(const ::testing::TestParamInfo<WayOut> &info);
+
+// The dialog's widget of that object name and class; a test failure when there is none.
+template <class W = QWidget>
+W *child(const QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<W *>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
 
 } // namespace DialogTest

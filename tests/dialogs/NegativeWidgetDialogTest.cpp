@@ -37,14 +37,6 @@ ConfigRecord distinctRecord()
     return record;
 }
 
-template <class W = QWidget>
-W *child(const QWidget *dialog, const char *name)
-{
-    auto *widget = dialog->findChild<W *>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 QLineEdit *edit(QWidget *dialog, const QString &name)
 {
     auto *field = dialog->findChild<QLineEdit *>(name);
@@ -241,10 +233,7 @@ TEST_P(NegativeDialogWayOut, LeavesTheRecordByteIdentical)
 
 INSTANTIATE_TEST_SUITE_P(NoOk, NegativeDialogWayOut,
                          ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         [](const auto &info) {
-                             QString name = QLatin1String(nameOf(info.param));
-                             return name.remove(QLatin1Char(' ')).toStdString();
-                         });
+                         wayOutName);
 
 // ---- the number rule at OK ---------------------------------------------
 
@@ -260,6 +249,7 @@ struct NumberCase
 class NegativeDialogNumber : public ::testing::TestWithParam<NumberCase>
 {
 protected:
+    void SetUp() override { CustomMessageBox::clearRecorded(); }
     void TearDown() override { CustomMessageBox::clearRecorded(); }
 };
 
