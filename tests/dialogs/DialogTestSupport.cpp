@@ -128,4 +128,10 @@ void leave(QWidget *dialog, WayOut way)
     }
 }
 
+std::string wayOutName(const ::testing::TestParamInfo<WayOut> &info)
+{
+    QString name = QLatin1String(nameOf(info.param));
+    return name.remove(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace DialogTest

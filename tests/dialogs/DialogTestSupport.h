@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QWidget;
+#include <string>
 
 namespace DialogTest {
 
@@ -44,6 +46,17 @@ QStringList tabOrder(QWidget *dialog);
 enum class WayOut { Cancel, Escape, CloseControl };
 const char *nameOf(WayOut way);
 void leave(QWidget *dialog, WayOut way);
+// Names the cases of a test suite parameterised by WayOut ("Cancel", "Escape", "closecontrol").
+std::string wayOutName(const ::testing::TestParamInfo<WayOut> &info);
+
+// The dialog's widget of that object name and class; a test failure when there is none.
+template <class W = QWidget>
+W *child(const QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<W *>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
 
 // Runs FLOW (a dialog's edit()) with ACTION applied to its dialog, then OK pressed.
 template <class Dialog, class Action>
