@@ -8,14 +8,12 @@
 #include "Platform.h"
 #include "Variables.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -629,17 +627,12 @@ QString ConfigClass::get_langname(const QString &language)
     return Variables::Alanguage.at(index < 0 ? 1 : toAlanguage[index]);
 }
 
-bool ConfigClass::set_language(const QString &resourcePath)
+QString ConfigClass::set_language(const QString &resourcePath)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(resourcePath))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    m_translator = std::move(translator);
-    return true;
+    return QFileInfo(resourcePath).isFile() ? resourcePath : QString();
 }
 
-bool ConfigClass::SetLanguage(const QString &resourcePath)
+QString ConfigClass::SetLanguage(const QString &resourcePath)
 {
     return set_language(resourcePath);
 }
@@ -805,22 +798,29 @@ TemplateChoice ConfigClass::ChooseOptionLoad(const QList<int> &selectedRows, con
                                              const QStringList &fileStems, const QStringList &included) const
 {
     fprint(QStringLiteral("ENTERING CHOOSE OPTION LOAD"));
-    if (selectedRows.size() != 1 || selectedRows.first() < 0 || selectedRows.first() >= names.size())
-        return {QStringLiteral("No template selected"), false, {}, QString(), QString(), QString(), -1};
-    const int row = selectedRows.first();
-    TemplateLoad load = LoadTemplate(names.at(row), names, fileStems);
-    return {load.message, load.ok, load.templ, fileStems.value(row), names.at(row), included.value(row), row};
-}
-
-TemplateChoice ConfigClass::ChooseOptionLoad(const QModelIndexList &selected, const QStringList &names,
-                                             const QStringList &fileStems, const QStringList &included) const
-{
     QList<int> rows;
-    for (const QModelIndex &index : selected) {
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
+    for (const int row : selectedRows) {
+        if (!rows.contains(row))
+            rows.append(row);
     }
-    return ChooseOptionLoad(rows, names, fileStems, included);
+    if (rows.size() != 1 || rows.first() < 0 || rows.first() >= names.size())
+        return {QStringLiteral("No template selected"), false, {}, QString(), QString(), QString(), -1};
+    const int row = rows.first();
+    const QString stem = fileStems.value(row);
+    const QString path = GetTemplateFileJSON(stem);
+    TemplateChoice choice{QString(), false, {}, stem, names.at(row), included.value(row), row};
+    if (path.isEmpty()) {
+        choice.message = QStringLiteral("Template not in templatelist");
+        return choice;
+    }
+    JsonFileResult read = ReadJSON(path);
+    if (!read.ok) {
+        choice.message = QStringLiteral("Templatefile not found");
+        return choice;
+    }
+    choice.ok = true;
+    choice.templ = read.object;
+    return choice;
 }
 
 StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record,

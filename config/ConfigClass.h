@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QModelIndexList>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +13,6 @@
 
 class Fernet;
 class QObject;
-class QTranslator;
 
 // Outcome of a write (configuration, template, language, result or data
 // file). A failed write leaves the old file as it was and says why in
@@ -225,8 +223,11 @@ public:
     StorageResult WriteLanguageFile(const QString &language) const;
     static int ilang(const QString &language);
     static QString get_langname(const QString &language);
-    bool set_language(const QString &resourcePath);
-    bool SetLanguage(const QString &resourcePath);
+    // The catalogue resource to install for RESOURCEPATH (":/languages/de"),
+    // or an empty text when it names none; installing it is the caller's
+    // (a window's) business, so the storage layer holds no translator.
+    static QString set_language(const QString &resourcePath);
+    static QString SetLanguage(const QString &resourcePath);
 
     // ---- record operations ----
     static ConfigRecord &Config_Add(ConfigRecord &record, const QString &key, const ConfigValue &value);
@@ -253,9 +254,10 @@ public:
                               const QStringList &fileStems) const;
     TextFileResult LoadTemplateFromLIST(const QString &name, const QStringList &names,
                                         const QStringList &fileStems) const;
+    // SELECTEDROWS are the list positions the user selected (duplicates
+    // count once); exactly one must be selected. The row's own file is read,
+    // so two entries of one display name each load their own template.
     TemplateChoice ChooseOptionLoad(const QList<int> &selectedRows, const QStringList &names,
-                                    const QStringList &fileStems, const QStringList &included) const;
-    TemplateChoice ChooseOptionLoad(const QModelIndexList &selected, const QStringList &names,
                                     const QStringList &fileStems, const QStringList &included) const;
     // ok false with an empty message: the template was empty, nothing written;
     // ok false with a message: the configuration file could not be written.
@@ -322,5 +324,4 @@ private:
     QString outputlog;
     QByteArray m_key;
     std::unique_ptr<Fernet> m_cipher;
-    std::unique_ptr<QTranslator> m_translator;
 };

@@ -2357,6 +2357,26 @@
         <source>Templatefile not found</source>
         <translation>Soubor šablony nebyl nalezen</translation>
     </message>
+    <message>
+        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
+        <translation>Název souboru %1 není povolen: nesmí obsahovat oddělovač cesty, &quot;..&quot; ani znak NUL</translation>
+    </message>
+    <message>
+        <source>The file name %1 is the configuration file itself</source>
+        <translation>Název souboru %1 patří samotnému konfiguračnímu souboru</translation>
+    </message>
+    <message>
+        <source>The template %1 already uses the file name %2</source>
+        <translation>Šablona %1 již používá název souboru %2</translation>
+    </message>
+    <message>
+        <source>The key %1 of the section %2 is missing</source>
+        <translation>Klíč %1 oddílu %2 chybí</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Smazat šablonu %1?</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

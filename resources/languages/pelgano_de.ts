@@ -2357,6 +2357,26 @@
         <source>Templatefile not found</source>
         <translation>Vorlagendatei nicht gefunden</translation>
     </message>
+    <message>
+        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
+        <translation>Der Dateiname %1 ist nicht erlaubt: er darf kein Pfadtrennzeichen, &quot;..&quot; oder NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The file name %1 is the configuration file itself</source>
+        <translation>Der Dateiname %1 ist die Konfigurationsdatei selbst</translation>
+    </message>
+    <message>
+        <source>The template %1 already uses the file name %2</source>
+        <translation>Die Vorlage %1 verwendet bereits den Dateinamen %2</translation>
+    </message>
+    <message>
+        <source>The key %1 of the section %2 is missing</source>
+        <translation>Der Schlüssel %1 des Abschnitts %2 fehlt</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Die Vorlage %1 löschen?</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

@@ -2357,6 +2357,26 @@
         <source>Templatefile not found</source>
         <translation>Templatefile not found</translation>
     </message>
+    <message>
+        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
+        <translation>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</translation>
+    </message>
+    <message>
+        <source>The file name %1 is the configuration file itself</source>
+        <translation>The file name %1 is the configuration file itself</translation>
+    </message>
+    <message>
+        <source>The template %1 already uses the file name %2</source>
+        <translation>The template %1 already uses the file name %2</translation>
+    </message>
+    <message>
+        <source>The key %1 of the section %2 is missing</source>
+        <translation>The key %1 of the section %2 is missing</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Delete the template %1?</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

@@ -2357,6 +2357,26 @@
         <source>Templatefile not found</source>
         <translation>Fichier du modèle introuvable</translation>
     </message>
+    <message>
+        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
+        <translation>Le nom de fichier %1 n&#x27;est pas autorisé : il ne doit contenir ni séparateur de chemin, ni &quot;..&quot;, ni caractère NUL</translation>
+    </message>
+    <message>
+        <source>The file name %1 is the configuration file itself</source>
+        <translation>Le nom de fichier %1 est celui du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>The template %1 already uses the file name %2</source>
+        <translation>Le modèle %1 utilise déjà le nom de fichier %2</translation>
+    </message>
+    <message>
+        <source>The key %1 of the section %2 is missing</source>
+        <translation>La clé %1 de la section %2 est manquante</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Supprimer le modèle %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

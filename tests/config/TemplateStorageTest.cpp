@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringListModel>
 
 #include <gtest/gtest.h>
 
@@ -111,15 +110,16 @@ TEST(TemplateStorageTest, ChooseOptionLoad)
         EXPECT_TRUE(c.fileStem.isEmpty() && c.name.isEmpty() && c.included.isEmpty());
     }
 
-    // Either entry of a repeated name loads the first one's file, but the
-    // returned stem, text and row are the selected entry's.
+    // Each entry of a repeated name loads its own file, so a later save
+    // under the held stem writes that template back where it came from.
     TemplateChoice c = cc.ChooseOptionLoad(QList<int>{1}, n, f, i);
     EXPECT_TRUE(c.ok);
     EXPECT_TRUE(c.message.isEmpty());
-    EXPECT_EQ(c.templ.integer(QStringLiteral("NumberRecords")), 1);
+    EXPECT_EQ(c.templ.integer(QStringLiteral("NumberRecords")), 2);
     EXPECT_EQ(c.fileStem, QStringLiteral("TSecond"));
     EXPECT_EQ(c.included, QStringLiteral("Format,"));
     EXPECT_EQ(c.row, 1);
+    EXPECT_EQ(cc.ChooseOptionLoad(QList<int>{0}, n, f, i).templ.integer(QStringLiteral("NumberRecords")), 1);
 
     c = cc.ChooseOptionLoad(QList<int>{2}, n, f, i);
     EXPECT_EQ(c.message, QStringLiteral("Templatefile not found"));
@@ -131,10 +131,16 @@ TEST(TemplateStorageTest, ChooseOptionLoad)
     EXPECT_EQ(c.message, QStringLiteral("Template not in templatelist"));
     EXPECT_EQ(cc.LoadTemplate(QStringLiteral("Nobody"), n, f).message, QStringLiteral("Template not in templatelist"));
 
-    // Selections from a list view count by row.
-    QStringListModel model(n);
-    const QModelIndexList selected = {model.index(1), model.index(1)};
-    EXPECT_EQ(cc.ChooseOptionLoad(selected, n, f, i).row, 1);
+    // A row reported twice (several columns of one row) is one selection.
+    EXPECT_EQ(cc.ChooseOptionLoad(QList<int>{1, 1}, n, f, i).row, 1);
+}
+
+TEST(TemplateStorageTest, SetLanguageNamesTheCatalogueWithoutInstallingIt)
+{
+    EXPECT_TRUE(ConfigClass::set_language(QStringLiteral(":/languages/none")).isEmpty());
+    EXPECT_TRUE(ConfigClass::SetLanguage(QStringLiteral("de")).isEmpty());
+    const QString here = QStringLiteral(PELGANO_SOURCE_DIR "/config/ConfigClass.h");
+    EXPECT_EQ(ConfigClass::set_language(here), here);
 }
 
 TEST(TemplateStorageTest, ChooseOptionSave)

@@ -1,0 +1,136 @@
+#include "templates/TemplateDialog.h"
+
+#include "dialogs/CustomMessageBox.h"
+#include "dialogs/ExtraWidgetDialog.h"
+#include "dialogs/InputWidgetDialog.h"
+#include "dialogs/PasswordWidgetDialog.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTranslator>
+
+TemplateDialog::TemplateDialog(const QString &language, QWidget *parent)
+    : QDialog(parent), m_language(QStringLiteral(":/languages/") + language)
+{
+}
+
+TemplateDialog::~TemplateDialog() = default;
+
+ConfigClass &TemplateDialog::cc()
+{
+    static ConfigClass storage;
+    return storage;
+}
+
+void TemplateDialog::setupForm()
+{
+    setupUi();
+    set_language(m_language);
+    templateNameEdit()->setFocus();
+}
+
+void TemplateDialog::set_language(const QString &resourcePath)
+{
+    const QString catalogue = ConfigClass::set_language(resourcePath);
+    if (catalogue.isEmpty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(catalogue))
+        return;
+    // Replacing the old translator removes it from the application.
+    m_translator = std::move(translator);
+    QCoreApplication::installTranslator(m_translator.get());
+    retranslateUi();
+}
+
+void TemplateDialog::done(int result)
+{
+    // The dialog's catalogue serves only the dialog and the settings
+    // dialogs opened from it; it goes when the dialog closes.
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    QDialog::done(result);
+}
+
+void TemplateDialog::accepted_()
+{
+    goBack = true;
+    close();
+}
+
+QLineEdit *TemplateDialog::templateNameEdit() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("TemplateName"));
+}
+
+QLineEdit *TemplateDialog::fileNameEdit() const
+{
+    return findChild<QLineEdit *>(QStringLiteral("Filename"));
+}
+
+QCheckBox *TemplateDialog::sectionCheckBox(const QString &section) const
+{
+    return section.isEmpty() ? nullptr : findChild<QCheckBox *>(QStringLiteral("checkBox") + section);
+}
+
+bool TemplateDialog::checkRecord()
+{
+    if (!m_template->isEmpty())
+        return true;
+    // Translated in the dialog's own context, not this base class's.
+    const QString text = QCoreApplication::translate(metaObject()->className(), "No template loaded");
+    CustomMessageBox box(ConfigClass::progNameVersion, text, QStringLiteral("redcross"));
+    box.exec();
+    return false;
+}
+
+void TemplateDialog::InputSettings()
+{
+    if (checkRecord())
+        InputWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
+}
+
+void TemplateDialog::OutputSettings()
+{
+    if (!checkRecord())
+        return;
+}
+
+void TemplateDialog::FormatSettings()
+{
+    if (!checkRecord())
+        return;
+}
+
+void TemplateDialog::ColumnsSettings()
+{
+    if (!checkRecord())
+        return;
+}
+
+void TemplateDialog::PasswordSettings()
+{
+    if (checkRecord())
+        PasswordWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
+}
+
+void TemplateDialog::ExtraSettings()
+{
+    if (checkRecord())
+        ExtraWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
+}
+
+void TemplateDialog::CNamesSettings()
+{
+    if (!checkRecord())
+        return;
+}
+
+void TemplateDialog::NegativeSettings()
+{
+    if (!checkRecord())
+        return;
+}

@@ -1,0 +1,547 @@
+#include "templates/TemplatesWidget.h"
+
+#include "dialogs/CustomMessageBox.h"
+#include "templates/AddTemplateDialog.h"
+#include "templates/EditTemplateDialog.h"
+#include "templates/l_templates_translations.h"
+
+#include "ui_TemplatesWidget.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace {
+
+const QString kTemplateKey = QStringLiteral("Template");
+const QString kTemplateIncludedKey = QStringLiteral("Templateincluded");
+
+// A template file as it was before a write, so that a write that cannot be
+// completed by the configuration file can be taken back.
+class FileBackup
+{
+public:
+    explicit FileBackup(const QString &path) : m_path(path)
+    {
+        QFile file(path);
+        m_existed = file.exists();
+        if (m_existed && file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+    }
+
+    void restore() const
+    {
+        if (m_path.isEmpty())
+            return;
+        if (!m_existed) {
+            QFile::remove(m_path);
+            return;
+        }
+        QSaveFile file(m_path);
+        if (file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size())
+            file.commit();
+    }
+
+private:
+    QString m_path;
+    bool m_existed = false;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+QString TemplatesWidget::myLanguage;
+
+ConfigClass &TemplatesWidget::cc()
+{
+    static ConfigClass storage;
+    return storage;
+}
+
+templatesHelp &TemplatesWidget::th()
+{
+    static templatesHelp copier;
+    return copier;
+}
+
+TemplatesWidget::TemplatesWidget(const QString &language, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TemplatesWidget>())
+{
+    ui->setupUi(this);
+    myLanguage = language;
+    set_language(myLanguage);
+    SetNotLoaded();
+
+    const JsonFileResult read = cc().ReadJSON(cc().GetConfigFileJSON());
+    if (read.ok) {
+        config = read.object;
+        const TemplateList list = ConfigClass::ReadTemplatesList(config);
+        templatenames = list.names;
+        templatefiles = list.fileStems;
+        templateincluded = list.included;
+        fillList();
+        configsaved = saved = true;
+        loaded = false;
+        return;
+    }
+    configsaved = saved = loaded = false;
+    MessageERROR(text_noconfiguration, myLanguage);
+}
+
+TemplatesWidget::~TemplatesWidget() = default;
+
+// ---------------------------------------------------------------------------
+// Messages
+
+QString TemplatesWidget::MsgBox_translate(const QString &language, const QString &key)
+{
+    static const QStringList codes = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+                                      QStringLiteral("cz")};
+    const TemplatesTranslationList table = l_templates_translation_list();
+    const int column = qMax(0, codes.indexOf(language));
+    const int row = qMax(0, table.keys.indexOf(key));
+    return table.texts.at(column).at(row);
+}
+
+void TemplatesWidget::set_language(const QString &language)
+{
+    text_notemplate = MsgBox_translate(language, QStringLiteral("No template loaded"));
+    text_noconfiguration = MsgBox_translate(language, QStringLiteral("No configuration loaded"));
+    text_savefirst = MsgBox_translate(language, QStringLiteral("Save Configuration first"));
+    text_templateloaded = MsgBox_translate(language, QStringLiteral("Template loaded"));
+    text_templatesaved = MsgBox_translate(language, QStringLiteral("Template saved"));
+    text_notemplateselected = MsgBox_translate(language, QStringLiteral("No template selected"));
+    text_configurationsaved = MsgBox_translate(language, QStringLiteral("Configuration saved"));
+    text_noconfigurationsaved = MsgBox_translate(language, QStringLiteral("Configuration not saved"));
+    text_editcancelled = MsgBox_translate(language, QStringLiteral("Edit Template Cancelled"));
+    text_errorintemplate = MsgBox_translate(language, QStringLiteral("Template File or Name empty"));
+    text_errorfilenotfound = MsgBox_translate(language, QStringLiteral("Templatefile not found"));
+    text_information = ConfigClass::progNameVersion;
+    text_error = ConfigClass::progNameVersion;
+}
+
+void TemplatesWidget::MessageOK(const QString &text, const QString &language)
+{
+    set_language(language.right(2));
+    CustomMessageBox box(text_information, text, QStringLiteral("greenok"));
+    box.exec();
+}
+
+void TemplatesWidget::MessageERROR(const QString &text, const QString &language)
+{
+    set_language(language.right(2));
+    CustomMessageBox box(text_error, text, QStringLiteral("redcross"));
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------
+// Held template
+
+void TemplatesWidget::SetNotLoaded()
+{
+    loaded = false;
+    templ = ConfigRecord();
+    loadedTemplateName.clear();
+    loadedTemplateFile.clear();
+    loadedTemplateIncluded.clear();
+    loadedTemplateNumber = -1;
+    ui->TemplatesName->setText(MsgBox_translate(myLanguage, QStringLiteral("No template loaded")));
+}
+
+void TemplatesWidget::SetLoaded()
+{
+    loaded = true;
+    ui->TemplatesName->setText(loadedTemplateName);
+}
+
+bool TemplatesWidget::isLoaded()
+{
+    const bool held = loaded && !templ.isEmpty() && !loadedTemplateName.isEmpty() && loadedTemplateNumber != -1;
+    if (held)
+        SetLoaded();
+    else
+        SetNotLoaded();
+    return held;
+}
+
+void TemplatesWidget::Config_AddTemplate(const ConfigRecord &templateRecord)
+{
+    for (const ConfigRecord::Entry &entry : templateRecord.entries()) {
+        if (entry.key != kTemplateKey && entry.key != kTemplateIncludedKey)
+            config.set(entry.key, entry.value);
+    }
+}
+
+void TemplatesWidget::fillList()
+{
+    ui->listWidget->clear();
+    ui->listWidget->addItems(templatenames);
+}
+
+TemplateChoice TemplatesWidget::chooseSelected() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : ui->listWidget->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    TemplateChoice choice = cc().ChooseOptionLoad(rows, templatenames, templatefiles, templateincluded);
+    if (choice.ok && !stemProblem(choice.fileStem, choice.row).isEmpty()) {
+        choice.ok = false;
+        choice.message = stemProblem(choice.fileStem, choice.row);
+        choice.templ = ConfigRecord();
+    }
+    return choice;
+}
+
+void TemplatesWidget::takeChoice(const TemplateChoice &choice)
+{
+    templ = choice.templ;
+    loadedTemplateFile = choice.fileStem;
+    loadedTemplateName = choice.name;
+    loadedTemplateIncluded = choice.included;
+    loadedTemplateNumber = choice.row;
+}
+
+bool TemplatesWidget::needsConfiguration()
+{
+    if (!config.isEmpty())
+        return false;
+    // Without a record there is nothing to merge into, collect from or
+    // save; writing would replace the unreadable file by a stub.
+    MessageERROR(text_noconfiguration, myLanguage);
+    return true;
+}
+
+QString TemplatesWidget::stemProblem(const QString &stem, int row) const
+{
+    if (!ConfigClass::isSafeFileStem(stem))
+        return tr("The file name %1 is not allowed: it may hold no path separator, \"..\" or NUL character")
+            .arg(stem);
+    // Case-insensitive file systems see these names as the same file.
+    if (stem.compare(ConfigClass::progName, Qt::CaseInsensitive) == 0)
+        return tr("The file name %1 is the configuration file itself").arg(stem);
+    for (int i = 0; i < templatefiles.size(); ++i) {
+        if (i != row && templatefiles.at(i).compare(stem, Qt::CaseInsensitive) == 0)
+            return tr("The template %1 already uses the file name %2").arg(templatenames.value(i), stem);
+    }
+    return {};
+}
+
+QString TemplatesWidget::missingKeyText(const SectionCopy &copy) const
+{
+    return tr("The key %1 of the section %2 is missing").arg(copy.missingKey, copy.section);
+}
+
+// ---------------------------------------------------------------------------
+// Load, Close
+
+void TemplatesWidget::LoadButtonClicked()
+{
+    if (needsConfiguration())
+        return;
+    const TemplateChoice choice = chooseSelected();
+    takeChoice(choice);
+    if (choice.ok) {
+        Config_AddTemplate(templ);
+        MessageOK(text_templateloaded, myLanguage);
+        SetLoaded();
+        return;
+    }
+    MessageERROR(choice.message, myLanguage);
+    SetNotLoaded();
+}
+
+void TemplatesWidget::CloseButtonClicked()
+{
+    if (saved && configsaved) {
+        emit windowClosed(config);
+        close();
+        return;
+    }
+    MessageERROR(text_savefirst, myLanguage);
+}
+
+// ---------------------------------------------------------------------------
+// Save Template, Save Configuration
+
+void TemplatesWidget::SaveTemplateClicked()
+{
+    SaveTemplateManually();
+}
+
+bool TemplatesWidget::SaveTemplateManually()
+{
+    if (!isLoaded()) {
+        MessageERROR(text_notemplate, myLanguage);
+        return false;
+    }
+    const StorageResult written = cc().SaveTemplate(loadedTemplateFile, templ);
+    if (!written) {
+        MessageERROR(written.message, myLanguage);
+        return false;
+    }
+    MessageOK(text_templatesaved, myLanguage);
+    return true;
+}
+
+void TemplatesWidget::SaveButtonClicked()
+{
+    SaveConfigManually();
+}
+
+bool TemplatesWidget::SaveConfigManually()
+{
+    if (needsConfiguration())
+        return false;
+    // On a failed write the record keeps its old content, as the file does.
+    ConfigRecord next = config;
+    const StorageResult written =
+        cc().ChooseOptionSave(templ, next, templatenames, templatefiles, templateincluded);
+    if (!written) {
+        if (written.message.isEmpty()) {
+            // No template held: nothing to save, and Close waits for a save.
+            MessageERROR(text_noconfigurationsaved, myLanguage);
+            configsaved = false;
+        } else {
+            MessageERROR(written.message, myLanguage);
+        }
+        return false;
+    }
+    config = next;
+    MessageOK(text_configurationsaved, myLanguage);
+    configsaved = true;
+    readBack();
+    return true;
+}
+
+void TemplatesWidget::readBack()
+{
+    const ConfigLoad reread = cc().LoadConfig();
+    config = reread.record;
+    if (!reread.message.isEmpty())
+        MessageERROR(text_noconfigurationsaved, myLanguage);
+}
+
+// ---------------------------------------------------------------------------
+// Add, Edit
+
+TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog, const QStringList &order,
+                                                    ConfigRecord &source)
+{
+    Collected collected;
+    template_new = ConfigRecord();
+    th().set_template(source);
+    th().set_template_new(template_new);
+    th().set_config(config);
+    QStringList included;
+    for (const QString &section : order) {
+        const QCheckBox *box = dialog.sectionCheckBox(section);
+        if (!box || !box->isChecked())
+            continue;
+        included.append(section);
+        const SectionCopy copied = th().TemplateSection(section);
+        if (!copied) {
+            collected.failure = copied;
+            return collected;
+        }
+    }
+    collected.templ = th().get_template_new();
+    collected.included = included.join(QLatin1Char(','));
+    return collected;
+}
+
+bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected,
+                                    int row)
+{
+    ConfigRecord newTemplate = collected.templ;
+    newTemplate.set(kTemplateKey, name);
+    newTemplate.set(kTemplateIncludedKey, collected.included);
+    QStringList names = templatenames;
+    QStringList files = templatefiles;
+    QStringList included = templateincluded;
+    if (row < 0) {
+        names.append(name);
+        files.append(stem);
+        included.append(collected.included);
+        row = names.size() - 1;
+    } else {
+        names[row] = name;
+        files[row] = stem;
+        included[row] = collected.included;
+    }
+
+    const FileBackup backup(ConfigClass::GetTemplateFileJSON(stem));
+    const StorageResult templateWritten = cc().SaveTemplate(stem, newTemplate);
+    if (!templateWritten) {
+        MessageERROR(templateWritten.message, myLanguage);
+        return false;
+    }
+    ConfigRecord next = config;
+    const StorageResult configWritten = cc().ChooseOptionSave(newTemplate, next, names, files, included);
+    if (!configWritten) {
+        backup.restore();
+        MessageERROR(configWritten.message, myLanguage);
+        return false;
+    }
+
+    templatenames = names;
+    templatefiles = files;
+    templateincluded = included;
+    templ = newTemplate;
+    loadedTemplateName = name;
+    loadedTemplateFile = stem;
+    loadedTemplateIncluded = collected.included;
+    loadedTemplateNumber = row;
+    loaded = true;
+    config = next;
+    fillList();
+    SetLoaded();
+    MessageOK(text_templatesaved, myLanguage);
+    MessageOK(text_configurationsaved, myLanguage);
+    configsaved = true;
+    readBack();
+    return true;
+}
+
+void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &order, int row)
+{
+    const QString name = dialog.templateNameEdit()->text();
+    const QString stem = dialog.fileNameEdit()->text();
+    if (name.isEmpty() || stem.isEmpty()) {
+        SetNotLoaded();
+        MessageERROR(text_errorintemplate, myLanguage);
+        return;
+    }
+    const QString problem = stemProblem(stem, row);
+    if (!problem.isEmpty()) {
+        MessageERROR(problem, myLanguage);
+        return;
+    }
+    const Collected collected = collect(dialog, order, dialog.get_template());
+    if (!collected.failure.missingKey.isEmpty()) {
+        MessageERROR(missingKeyText(collected.failure), myLanguage);
+        return;
+    }
+    if (storeTemplate(name, stem, collected, row) && row < 0)
+        saved = true;
+}
+
+void TemplatesWidget::AddButtonClicked()
+{
+    if (needsConfiguration())
+        return;
+    AddTemplateDialog dialog(myLanguage);
+    dialog.setWindowTitle(ConfigClass::progNameVersion);
+    dialog.templateNameEdit()->clear();
+    dialog.fileNameEdit()->clear();
+    dialog.set_template(config);
+    dialog.exec();
+    if (!dialog.goBack)
+        return;
+    finishDialog(dialog, templatesHelp::AddOrder(), -1);
+}
+
+void TemplatesWidget::EditButtonClicked()
+{
+    if (needsConfiguration())
+        return;
+    const TemplateChoice choice = chooseSelected();
+    takeChoice(choice);
+    if (!choice.ok) {
+        MessageERROR(choice.row < 0 ? text_notemplateselected : choice.message, myLanguage);
+        SetNotLoaded();
+        return;
+    }
+    MessageOK(text_templateloaded, myLanguage);
+    SetLoaded();
+
+    EditTemplateDialog dialog(myLanguage);
+    dialog.setWindowTitle(ConfigClass::progNameVersion);
+    dialog.templateNameEdit()->setText(loadedTemplateName);
+    dialog.fileNameEdit()->setText(loadedTemplateFile);
+
+    // Lay the template over a copy first, so that a template lacking a key
+    // leaves the record as it was.
+    ConfigRecord overlaid = config;
+    th().set_template_new(overlaid);
+    th().set_template(templ);
+    th().set_config(config);
+    th().set_lang(myLanguage);
+    for (const QString &section : templatesHelp::AddOrder()) {
+        if (!templatesHelp::isIncluded(loadedTemplateIncluded, section))
+            continue;
+        dialog.sectionCheckBox(section)->setChecked(true);
+        const SectionCopy copied = th().TemplateSection(section);
+        if (!copied) {
+            MessageERROR(missingKeyText(copied), myLanguage);
+            return;
+        }
+    }
+    config = overlaid;
+    th().set_template_new(config);
+
+    dialog.set_template(config);
+    dialog.exec();
+    if (!dialog.goBack) {
+        MessageERROR(text_editcancelled, myLanguage);
+        return;
+    }
+    finishDialog(dialog, templatesHelp::EditOrder(), loadedTemplateNumber);
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+
+bool TemplatesWidget::DeleteTemplate(const QString &fileStem) const
+{
+    const QString path = ConfigClass::GetTemplateFileJSON(fileStem);
+    return !path.isEmpty() && QFile::exists(path) && QFile::remove(path);
+}
+
+void TemplatesWidget::DeleteButtonClicked()
+{
+    if (needsConfiguration())
+        return;
+    const TemplateChoice choice = chooseSelected();
+    if (!choice.ok) {
+        takeChoice(choice);
+        MessageERROR(choice.message, myLanguage);
+        SetNotLoaded();
+        return;
+    }
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, ConfigClass::progNameVersion, tr("Delete the template %1?").arg(choice.name),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    QStringList names = templatenames;
+    QStringList files = templatefiles;
+    QStringList included = templateincluded;
+    names.removeAt(choice.row);
+    files.removeAt(choice.row);
+    included.removeAt(choice.row);
+    // The configuration is written before the file goes, so a failed write
+    // leaves both the list entry and the file in place.
+    ConfigRecord next = config;
+    const StorageResult written = cc().ChooseOptionSave(choice.templ, next, names, files, included);
+    if (!written) {
+        MessageERROR(written.message.isEmpty() ? text_noconfigurationsaved : written.message, myLanguage);
+        return;
+    }
+    takeChoice(choice);
+    const bool removed = DeleteTemplate(choice.fileStem);
+    templatenames = names;
+    templatefiles = files;
+    templateincluded = included;
+    config = next;
+    fillList();
+    if (!removed)
+        MessageERROR(text_errorfilenotfound, myLanguage);
+    MessageOK(text_configurationsaved, myLanguage);
+    readBack();
+    configsaved = saved = true;
+    SetNotLoaded();
+}

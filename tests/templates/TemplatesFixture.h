@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TempConfigDir.h"
+#include "config/ConfigRecord.h"
+#include "dialogs/CustomMessageBox.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+class QDialog;
+class QTimer;
+class TemplateDialog;
+
+namespace TemplatesTest {
+
+// The shipped configuration and template files.
+QString shippedDir();
+QStringList shippedFiles();
+QByteArray shipped(const QString &fileName);
+
+// While it lives, runs ACTION once on the next template dialog as soon as
+// its modal run has begun (the action closes it).
+class OnTemplateDialog
+{
+public:
+    explicit OnTemplateDialog(std::function<void(TemplateDialog *)> action);
+    ~OnTemplateDialog();
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+};
+// Ticks the boxes of SECTIONS, types NAME and STEM and presses OK.
+void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &stem,
+                   const QStringList &sections);
+
+// Every file of DIR with its bytes.
+QMap<QString, QByteArray> snapshot(const QString &dir);
+
+// Runs the check of a template and the configuration file written with it
+// by Python's json; empty on success, else what the check printed.
+QString pythonCheck(const QString &templateFile, const QString &configFile, const QString &name,
+                    const QStringList &included, const QList<QStringList> &list);
+
+// Answers the custom message boxes of one action and gives what they showed.
+class Boxes
+{
+public:
+    explicit Boxes(int answers = 8);
+    ~Boxes();
+    const QList<CustomMessageBox::Shown> &shown() const { return CustomMessageBox::recorded(); }
+    QStringList texts() const;
+    QStringList icons() const;
+};
+
+// A configuration directory holding the shipped files.
+class TemplatesWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    QString configFile() const { return home.configFile(QStringLiteral("Pelgano.json")); }
+    QString templateFile(const QString &stem) const { return home.configFile(stem + QStringLiteral(".json")); }
+    ConfigRecord readRecord(const QString &path) const;
+
+    TempConfigDir home;
+};
+
+} // namespace TemplatesTest

@@ -1,0 +1,607 @@
+#include "TemplatesFixture.h"
+
+#include "ModalBoxCloser.h"
+#include "config/ConfigClass.h"
+#include "templates/TemplateDialog.h"
+#include "templates/TemplatesWidget.h"
+#include "templates/templatesHelp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace TemplatesTest;
+
+namespace {
+
+const QStringList kShippedNames = {QStringLiteral("Social profiles"), QStringLiteral("Employee list"),
+                                   QStringLiteral("Negative test cases"), QStringLiteral("Customer master"),
+                                   QStringLiteral("Address book")};
+const QStringList kShippedStems = {QStringLiteral("SocialProfiles"), QStringLiteral("EmployeeList"),
+                                   QStringLiteral("NegativeTests"), QStringLiteral("CustomerMaster"),
+                                   QStringLiteral("AddressBook")};
+const QString kAll = QStringLiteral("Input,Output,Format,Columns,Negative,Password,Extra,CNames");
+
+QList<QStringList> shippedList()
+{
+    QList<QStringList> list;
+    for (int i = 0; i < kShippedNames.size(); ++i)
+        list.append({kShippedNames.at(i), kShippedStems.at(i), kAll});
+    return list;
+}
+
+// The window as the main window uses it: shown, with its hand-back caught.
+struct Window
+{
+    explicit Window(const QString &language = QStringLiteral("en")) : w(language)
+    {
+        QObject::connect(&w, &TemplatesWidget::windowClosed, [this](const ConfigRecord &record) {
+            handedBack = record;
+        });
+        w.show();
+    }
+
+    QListWidget *list() const { return w.findChild<QListWidget *>(QStringLiteral("listWidget")); }
+    QPushButton *button(const char *name) const { return w.findChild<QPushButton *>(QLatin1String(name)); }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < list()->count(); ++i)
+            names.append(list()->item(i)->text());
+        return names;
+    }
+
+    void select(int row)
+    {
+        QListWidget *list = this->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    void click(QPushButton *button) const
+    {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString label() const { return w.findChild<QLabel *>(QStringLiteral("TemplatesName"))->text(); }
+
+    TemplatesWidget w;
+    std::optional<ConfigRecord> handedBack;
+};
+
+[[nodiscard]] std::unique_ptr<OnTemplateDialog> acceptWith(const QString &name, const QString &stem,
+                                                           const QStringList &sections)
+{
+    return std::make_unique<OnTemplateDialog>(
+        [=](TemplateDialog *dialog) { fillAndAccept(dialog, name, stem, sections); });
+}
+
+void press(TemplateDialog *dialog, const char *button)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TemplatesWidgetTest : public TemplatesWindowTest
+{
+};
+
+TEST_F(TemplatesWidgetTest, OpensOnTheShippedConfigurationAndCloseHandsItBack)
+{
+    Boxes boxes;
+    Window win;
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(win.listed(), kShippedNames);
+    EXPECT_EQ(win.label(), QStringLiteral("No template loaded"));
+    EXPECT_EQ(win.w.windowTitle(), QStringLiteral("Pelgano Templates"));
+    EXPECT_EQ(win.w.size(), QSize(768, 610));
+
+    const auto before = snapshot(home.configDir());
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(*win.handedBack, readRecord(configFile()));
+    EXPECT_FALSE(win.w.isVisible());
+    EXPECT_EQ(snapshot(home.configDir()), before);
+}
+
+TEST_F(TemplatesWidgetTest, UnreadableConfigurationRefusesEverythingButCancel)
+{
+    TempConfigDir::writeBytes(configFile(), "{ not json");
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("No configuration loaded")});
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
+    EXPECT_EQ(boxes.shown().value(0).title, QStringLiteral("Pelgano"));
+    EXPECT_TRUE(win.listed().isEmpty());
+    EXPECT_EQ(win.label(), QStringLiteral("No template loaded"));
+
+    CustomMessageBox::clearRecorded();
+    win.click(win.button("Close"));
+    // A refused Close is an error, not a confirmation.
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Save Configuration first")});
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
+    EXPECT_FALSE(win.handedBack.has_value());
+    EXPECT_TRUE(win.w.isVisible());
+
+    // Nothing may replace the unreadable file by a stub.
+    for (QPushButton *button : {win.button("SaveConfiguration"), win.button("AddTemplate"), win.button("LoadTemplate"),
+                                win.button("EditTemplate"), win.button("DeleteTemplate")}) {
+        CustomMessageBox::clearRecorded();
+        win.click(button);
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("No configuration loaded")})
+            << button->objectName().toStdString();
+    }
+    EXPECT_EQ(snapshot(home.configDir()), before);
+
+    win.click(win.button("Cancel"));
+    EXPECT_FALSE(win.w.isVisible());
+    EXPECT_FALSE(win.handedBack.has_value());
+}
+
+TEST_F(TemplatesWidgetTest, LoadMergesTheTemplateIntoTheHandedBackRecordOnly)
+{
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    win.select(1);
+    win.click(win.button("LoadTemplate"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Template loaded")});
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("greenok")});
+    EXPECT_EQ(win.label(), QStringLiteral("Employee list"));
+    EXPECT_EQ(snapshot(home.configDir()), before);
+
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    const ConfigRecord templ = readRecord(templateFile(QStringLiteral("EmployeeList")));
+    const ConfigRecord config = readRecord(configFile());
+    for (const ConfigRecord::Entry &entry : templ.entries()) {
+        if (entry.key == QLatin1String("Template") || entry.key == QLatin1String("Templateincluded"))
+            EXPECT_FALSE(win.handedBack->contains(entry.key));
+        else
+            EXPECT_EQ(win.handedBack->value(entry.key), entry.value) << entry.key.toStdString();
+    }
+    // Keys keep the configuration's order.
+    EXPECT_EQ(win.handedBack->keys(), config.keys());
+}
+
+TEST_F(TemplatesWidgetTest, NoSelectionIsReportedAndDeleteAsksNothing)
+{
+    ModalBoxCloser closer(QMessageBox::Yes);
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win(QStringLiteral("de"));
+    win.click(win.button("LoadTemplate"));
+    win.click(win.button("EditTemplate"));
+    win.click(win.button("DeleteTemplate"));
+    // The storage object's text comes in English; Edit's own text in German.
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("No template selected"),
+                                          QStringLiteral("Keine Vorlage ausgewählt"),
+                                          QStringLiteral("No template selected")}));
+    EXPECT_EQ(boxes.icons(), QStringList(3, QStringLiteral("redcross")));
+    EXPECT_EQ(win.label(), QStringLiteral("Kein Template geladen"));
+    EXPECT_TRUE(closer.boxes().isEmpty());
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+}
+
+TEST_F(TemplatesWidgetTest, AddWithNoBoxTickedWritesTheTwoIdentifyingKeys)
+{
+    Boxes boxes;
+    Window win;
+    const auto driver1 = acceptWith(QStringLiteral("Empty"), QStringLiteral("EmptyOne"), {});
+    win.click(win.button("AddTemplate"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template saved"), QStringLiteral("Configuration saved")}));
+    EXPECT_EQ(boxes.icons(), QStringList(2, QStringLiteral("greenok")));
+    EXPECT_EQ(TempConfigDir::readBytes(templateFile(QStringLiteral("EmptyOne"))),
+              QByteArray("{\n    \"Template\":\"Empty\",\n    \"Templateincluded\":\"\"\n}"));
+    QList<QStringList> list = shippedList();
+    list.append({QStringLiteral("Empty"), QStringLiteral("EmptyOne"), QString()});
+    EXPECT_EQ(pythonCheck(templateFile(QStringLiteral("EmptyOne")), configFile(), QStringLiteral("Empty"), {}, list),
+              QString());
+    EXPECT_EQ(win.listed(), kShippedNames + QStringList{QStringLiteral("Empty")});
+    EXPECT_EQ(win.label(), QStringLiteral("Empty"));
+
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(*win.handedBack, readRecord(configFile()));
+}
+
+TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
+{
+    Boxes boxes;
+    Window win;
+    const QStringList sections = templatesHelp::AddOrder();
+    const auto driver2 = acceptWith(QStringLiteral("Everything ä"), QStringLiteral("AllEight"), sections);
+    win.click(win.button("AddTemplate"));
+    const QString file = templateFile(QStringLiteral("AllEight"));
+    QList<QStringList> list = shippedList();
+    list.append({QStringLiteral("Everything ä"), QStringLiteral("AllEight"), kAll});
+    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::AddOrder(), list),
+              QString());
+    EXPECT_EQ(readRecord(file).size(), 306);
+
+    CustomMessageBox::clearRecorded();
+    bool ticked = false;
+    const OnTemplateDialog driver7([&](TemplateDialog *dialog) {
+        ticked = dialog->templateNameEdit()->text() == QStringLiteral("Everything ä")
+                 && dialog->fileNameEdit()->text() == QStringLiteral("AllEight");
+        for (const QString &section : sections)
+            ticked = ticked && dialog->sectionCheckBox(section)->isChecked();
+        press(dialog, "OkButton");
+    });
+    win.select(5);
+    win.click(win.button("EditTemplate"));
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                                          QStringLiteral("Configuration saved")}));
+    list.last()[2] = templatesHelp::EditOrder().join(QLatin1Char(','));
+    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::EditOrder(), list),
+              QString());
+}
+
+TEST_F(TemplatesWidgetTest, AddCancelledOrWithoutNameWritesNothing)
+{
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    const OnTemplateDialog driver8([](TemplateDialog *dialog) {
+        QTest::keyClicks(dialog->templateNameEdit(), QStringLiteral("Never"));
+        press(dialog, "CancelButton");
+    });
+    win.click(win.button("AddTemplate"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    const auto driver3 = acceptWith(QStringLiteral("Nameless stem"), QString(), {QStringLiteral("Input")});
+    win.click(win.button("AddTemplate"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Template File or Name empty")});
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+}
+
+TEST_F(TemplatesWidgetTest, EditCancelledKeepsTheOverlayInTheRecordButWritesNothing)
+{
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    int ticks = 0;
+    const OnTemplateDialog driver9([&](TemplateDialog *dialog) {
+        for (const QString &section : templatesHelp::AddOrder())
+            ticks += dialog->sectionCheckBox(section)->isChecked();
+        press(dialog, "CancelButton");
+    });
+    win.select(3);
+    win.click(win.button("EditTemplate"));
+    EXPECT_EQ(ticks, 8);
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Edit Template Cancelled")}));
+    EXPECT_EQ(boxes.icons(), (QStringList{QStringLiteral("greenok"), QStringLiteral("redcross")}));
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.label(), QStringLiteral("Customer master"));
+
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(win.handedBack->integer(QStringLiteral("NumberRecords")), 500);
+    EXPECT_EQ(win.handedBack->text(QStringLiteral("Dataset")), QStringLiteral("DE;FR;IT;ES;NL;UK"));
+}
+
+TEST_F(TemplatesWidgetTest, EditWithANewStemWritesTheNewFileAndKeepsTheOld)
+{
+    const QByteArray old = TempConfigDir::readBytes(templateFile(QStringLiteral("SocialProfiles")));
+    Boxes boxes;
+    Window win;
+    const OnTemplateDialog driver10([](TemplateDialog *dialog) {
+        dialog->fileNameEdit()->clear();
+        QTest::keyClicks(dialog->fileNameEdit(), QStringLiteral("SocialNew"));
+        press(dialog, "OkButton");
+    });
+    win.select(0);
+    win.click(win.button("EditTemplate"));
+    EXPECT_EQ(TempConfigDir::readBytes(templateFile(QStringLiteral("SocialProfiles"))), old);
+    QList<QStringList> list = shippedList();
+    list[0] = {QStringLiteral("Social profiles"), QStringLiteral("SocialNew"),
+               templatesHelp::EditOrder().join(QLatin1Char(','))};
+    EXPECT_EQ(pythonCheck(templateFile(QStringLiteral("SocialNew")), configFile(), QStringLiteral("Social profiles"),
+                          templatesHelp::EditOrder(), list),
+              QString());
+    // The edited template carries the template's values, not the configuration's.
+    EXPECT_EQ(readRecord(templateFile(QStringLiteral("SocialNew"))).integer(QStringLiteral("NumberRecords")), 200);
+}
+
+TEST_F(TemplatesWidgetTest, DeleteAsksWithNoAsDefault)
+{
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    QString question;
+    QTimer::singleShot(0, [&question]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        question = box->text();
+        // Enter presses the default button.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    win.select(2);
+    win.click(win.button("DeleteTemplate"));
+    EXPECT_TRUE(question.contains(QStringLiteral("Negative test cases")));
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    ModalBoxCloser closer(QMessageBox::No);
+    win.select(2);
+    win.click(win.button("DeleteTemplate"));
+    ASSERT_EQ(closer.boxes().size(), 1);
+    EXPECT_EQ(closer.boxes().at(0).title, QStringLiteral("Pelgano"));
+    EXPECT_EQ(closer.boxes().at(0).icon, QMessageBox::Question);
+    EXPECT_EQ(snapshot(home.configDir()), before);
+}
+
+TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate)
+{
+    const ConfigRecord deleted = readRecord(templateFile(QStringLiteral("NegativeTests")));
+    ModalBoxCloser closer(QMessageBox::Yes);
+    Boxes boxes;
+    Window win;
+    win.select(2);
+    win.click(win.button("DeleteTemplate"));
+    EXPECT_EQ(closer.boxes().size(), 1);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+    EXPECT_FALSE(QFile::exists(templateFile(QStringLiteral("NegativeTests"))));
+    QStringList names = kShippedNames;
+    names.removeAt(2);
+    EXPECT_EQ(win.listed(), names);
+    const ConfigRecord config = readRecord(configFile());
+    const TemplateList list = ConfigClass::ReadTemplatesList(config);
+    EXPECT_EQ(list.names, names);
+    for (const ConfigRecord::Entry &entry : deleted.entries())
+        EXPECT_EQ(config.value(entry.key), entry.value) << entry.key.toStdString();
+    EXPECT_EQ(win.label(), QStringLiteral("No template loaded"));
+    win.click(win.button("Close"));
+    EXPECT_TRUE(win.handedBack.has_value());
+}
+
+TEST_F(TemplatesWidgetTest, DeleteOfATemplateWhoseFileIsMissing)
+{
+    QFile::remove(templateFile(QStringLiteral("AddressBook")));
+    const auto before = snapshot(home.configDir());
+    ModalBoxCloser closer(QMessageBox::Yes);
+    Boxes boxes;
+    Window win;
+    win.select(4);
+    win.click(win.button("DeleteTemplate"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Templatefile not found")});
+    EXPECT_TRUE(closer.boxes().isEmpty());
+    EXPECT_EQ(win.listed(), kShippedNames);
+    EXPECT_EQ(snapshot(home.configDir()), before);
+}
+
+TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldTemplate)
+{
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    win.click(win.button("SaveTemplate"));
+    win.click(win.button("SaveConfiguration"));
+    win.click(win.button("Close"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("No template loaded"),
+                                          QStringLiteral("Configuration not saved"),
+                                          QStringLiteral("Save Configuration first")}));
+    EXPECT_EQ(boxes.icons(), QStringList(3, QStringLiteral("redcross")));
+    EXPECT_FALSE(win.handedBack.has_value());
+    EXPECT_EQ(snapshot(home.configDir()), before);
+
+    CustomMessageBox::clearRecorded();
+    win.select(1);
+    win.click(win.button("LoadTemplate"));
+    win.click(win.button("SaveTemplate"));
+    // The loaded file is rewritten unchanged.
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    win.click(win.button("SaveConfiguration"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                                          QStringLiteral("Configuration saved")}));
+    const ConfigRecord config = readRecord(configFile());
+    EXPECT_EQ(config.text(QStringLiteral("Template")), QStringLiteral("Employee list"));
+    EXPECT_EQ(config.integer(QStringLiteral("NumberRecords")), 250);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(config).names, kShippedNames);
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(*win.handedBack, config);
+}
+
+// ---- mended faults ----
+
+TEST_F(TemplatesWidgetTest, FailedWritesShowFileAndReasonAndChangeNothing)
+{
+    // A directory where the template file would go cannot be replaced.
+    QDir().mkpath(templateFile(QStringLiteral("Blocked")));
+    auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    const auto driver4 = acceptWith(QStringLiteral("Blocked"), QStringLiteral("Blocked"), {QStringLiteral("Output")});
+    win.click(win.button("AddTemplate"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.texts().at(0).contains(QStringLiteral("Blocked.json"))) << boxes.texts().at(0).toStdString();
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+
+    // Now the configuration file cannot be written: the template written
+    // first is taken back.
+    win.select(1);
+    win.click(win.button("LoadTemplate"));
+    const QByteArray config = TempConfigDir::readBytes(configFile());
+    QFile::remove(configFile());
+    QDir().mkpath(configFile());
+    before = snapshot(home.configDir());
+    CustomMessageBox::clearRecorded();
+    const auto driver5 = acceptWith(QStringLiteral("New"), QStringLiteral("NewOne"), {QStringLiteral("Input")});
+    win.click(win.button("AddTemplate"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.texts().at(0).contains(QStringLiteral("Pelgano.json"))) << boxes.texts().at(0).toStdString();
+    EXPECT_FALSE(QFile::exists(templateFile(QStringLiteral("NewOne"))));
+    EXPECT_EQ(win.listed(), kShippedNames);
+    EXPECT_EQ(win.label(), QStringLiteral("Employee list"));
+
+    // Edit of an existing stem: its old content comes back.
+    CustomMessageBox::clearRecorded();
+    const OnTemplateDialog driver11([](TemplateDialog *dialog) {
+        dialog->templateNameEdit()->setText(QStringLiteral("Renamed"));
+        press(dialog, "OkButton");
+    });
+    win.select(3);
+    win.click(win.button("EditTemplate"));
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(snapshot(home.configDir()), before);
+
+    // Save Configuration and Delete: an error, the list and the file stay.
+    CustomMessageBox::clearRecorded();
+    win.click(win.button("SaveConfiguration"));
+    ModalBoxCloser closer(QMessageBox::Yes);
+    win.select(2);
+    win.click(win.button("DeleteTemplate"));
+    EXPECT_EQ(boxes.shown().size(), 2);
+    for (const QString &text : boxes.texts())
+        EXPECT_TRUE(text.contains(QStringLiteral("Pelgano.json"))) << text.toStdString();
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+
+    // A failed save leaves Close allowed: the last successful state stands.
+    QDir().rmdir(configFile());
+    TempConfigDir::writeBytes(configFile(), config);
+    win.click(win.button("Close"));
+    EXPECT_TRUE(win.handedBack.has_value());
+}
+
+TEST_F(TemplatesWidgetTest, UnsafeOrTakenStemsAreRefusedBeforeAnythingIsWritten)
+{
+    const auto before = snapshot(home.configDir());
+    struct Case
+    {
+        QString stem;
+        const char *why;
+    };
+    const Case cases[] = {
+        {QStringLiteral("../outside"), "parent"},      {QStringLiteral("sub/name"), "separator"},
+        {QStringLiteral("back\\slash"), "backslash"},  {QStringLiteral(".."), "dots"},
+        {QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), "nul"},
+        {QStringLiteral("Pelgano"), "configuration"},  {QStringLiteral("pelgano"), "configuration, other case"},
+        {QStringLiteral("CustomerMaster"), "taken"},   {QStringLiteral("addressbook"), "taken, other case"},
+    };
+    Boxes boxes(0);
+    Window win;
+    for (const Case &c : cases) {
+        Boxes one;
+        const OnTemplateDialog driver12([&c](TemplateDialog *dialog) {
+            dialog->templateNameEdit()->setText(QStringLiteral("Name"));
+            dialog->fileNameEdit()->setText(c.stem);
+            dialog->sectionCheckBox(QStringLiteral("Input"))->setChecked(true);
+            press(dialog, "OkButton");
+        });
+        win.click(win.button("AddTemplate"));
+        ASSERT_EQ(one.shown().size(), 1) << c.why;
+        EXPECT_EQ(one.icons(), QStringList{QStringLiteral("redcross")}) << c.why;
+        EXPECT_EQ(snapshot(home.configDir()), before) << c.why;
+        EXPECT_EQ(win.listed(), kShippedNames) << c.why;
+    }
+    {
+        // Edit may keep its own stem but not take another's.
+        Boxes one;
+        const OnTemplateDialog driver13([](TemplateDialog *dialog) {
+            dialog->fileNameEdit()->setText(QStringLiteral("AddressBook"));
+            press(dialog, "OkButton");
+        });
+        win.select(0);
+        win.click(win.button("EditTemplate"));
+        EXPECT_EQ(one.shown().size(), 2);
+        EXPECT_TRUE(one.texts().value(1).contains(QStringLiteral("AddressBook")));
+        EXPECT_EQ(snapshot(home.configDir()), before);
+    }
+}
+
+TEST_F(TemplatesWidgetTest, ListedStemNamingTheConfigurationIsNeverLoadedOrDeleted)
+{
+    ConfigRecord config = readRecord(configFile());
+    config.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 4), QStringLiteral("Pelgano"));
+    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
+    const auto before = snapshot(home.configDir());
+    ModalBoxCloser closer(QMessageBox::Yes);
+    Boxes boxes;
+    Window win;
+    win.select(4);
+    win.click(win.button("DeleteTemplate"));
+    win.select(4);
+    win.click(win.button("LoadTemplate"));
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(closer.boxes().isEmpty());
+    EXPECT_EQ(snapshot(home.configDir()), before);
+}
+
+TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
+{
+    ConfigRecord config = readRecord(configFile());
+    config.set(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), 4), QStringLiteral("Customer master"));
+    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    win.select(4);
+    win.click(win.button("LoadTemplate"));
+    win.click(win.button("SaveTemplate"));
+    // Each file keeps its own settings.
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(win.handedBack->integer(QStringLiteral("NumberRecords")), 100);
+}
+
+TEST_F(TemplatesWidgetTest, MissingSectionKeyIsNamedAndNothingIsWritten)
+{
+    ConfigRecord config = readRecord(configFile());
+    config.remove(QStringLiteral("Logfile"));
+    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
+    ConfigRecord social = readRecord(templateFile(QStringLiteral("SocialProfiles")));
+    social.remove(QStringLiteral("PasswordMax"));
+    ASSERT_TRUE(ConfigClass().WriteJSON(templateFile(QStringLiteral("SocialProfiles")), social).ok);
+    const auto before = snapshot(home.configDir());
+
+    Boxes boxes;
+    Window win;
+    const auto driver6 = acceptWith(QStringLiteral("Out"), QStringLiteral("OutOnly"), {QStringLiteral("Output")});
+    win.click(win.button("AddTemplate"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.texts().at(0).contains(QStringLiteral("Logfile"))) << boxes.texts().at(0).toStdString();
+    EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
+
+    CustomMessageBox::clearRecorded();
+    bool dialogShown = false;
+    const OnTemplateDialog driver14([&dialogShown](TemplateDialog *dialog) {
+        dialogShown = true;
+        press(dialog, "CancelButton");
+    });
+    win.select(0);
+    win.click(win.button("EditTemplate"));
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.texts().value(1).contains(QStringLiteral("PasswordMax")));
+    EXPECT_EQ(snapshot(home.configDir()), before);
+    EXPECT_EQ(win.listed(), kShippedNames);
+
+    // The record was not overlaid half-way.
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(*win.handedBack, readRecord(configFile()));
+    EXPECT_FALSE(dialogShown);
+}
