@@ -4,7 +4,9 @@
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ExtraWidgetDialog.h"
+#include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
 #include "dialogs/HelpDocuments.h"
 #include "engine/rundialog/RunClassDialog.h"
@@ -471,14 +473,14 @@ void MainWindow::InputSettings()
 
 void MainWindow::OutputSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        OutputWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::FormatSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        FormatWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::ColumnsSettings()

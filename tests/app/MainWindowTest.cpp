@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -192,9 +194,26 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
     ASSERT_EQ(status(*window), QStringLiteral("Configuration loaded"));
     ASSERT_FALSE(window->config.isEmpty());
 
-    window->config.set(QStringLiteral("NumberRecords"), qint64(12));
-    window->config.set(QStringLiteral("OutputFormat"), QStringLiteral("JSON"));
-    window->config.set(QStringLiteral("JSONArray"), true);
+    // Records and format through their dialogs, as a user sets them.
+    {
+        ModalDriver<QDialog> output([](QDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("numRecords"))->setText(QStringLiteral("12"));
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OutputSettingsButton")), Qt::LeftButton);
+        ASSERT_TRUE(output.handled());
+    }
+    {
+        ModalDriver<QDialog> format([](QDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("outputFormat"))->setCurrentText(QStringLiteral("JSON"));
+            dialog->findChild<QCheckBox *>(QStringLiteral("JSONArrayCheckBox"))->setChecked(true);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("FormatButton")), Qt::LeftButton);
+        ASSERT_TRUE(format.handled());
+    }
+    ASSERT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 12);
+    ASSERT_EQ(window->config.text(QStringLiteral("OutputFormat")), QStringLiteral("JSON"));
 
     int rows = -1;
     QJsonArray records;
@@ -552,7 +571,8 @@ TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)
     auto window = openWindow();
     load(*window);
     const ConfigRecord before = window->config;
-    for (const char *name : {"InputSettingsButton", "PasswordButton", "ExtraButton"}) {
+    for (const char *name : {"InputSettingsButton", "OutputSettingsButton", "FormatButton", "PasswordButton",
+                             "ExtraButton"}) {
         SCOPED_TRACE(name);
         ModalDriver<QDialog> dialog;
         QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
