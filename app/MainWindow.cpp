@@ -3,6 +3,10 @@
 #include "config/CheckConfig.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/CNamesWidgetDialog.h"
+#include "dialogs/ColumnsWidgetDialog.h"
+#include "dialogs/NegativeWidgetDialog.h"
+#include "templates/TemplatesWidget.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
@@ -166,9 +170,19 @@ void MainWindow::set_language(const QString &language)
     const StorageResult written = cc.WriteLanguageFile(language);
     if (!written)
         fprint(written.message);
-    // The storage object keeps one interface catalogue and replaces it, so
-    // the newest one answers first and none piles up.
-    cc.set_language(language);
+    // One interface catalogue, taken out and put in again, so it answers
+    // first (a run's output catalogue comes after it) and none piles up.
+    // A catalogue that does not load leaves the one in use.
+    auto next = std::make_unique<QTranslator>();
+    if (next->load(language)) {
+        if (m_interfaceCatalogue)
+            QCoreApplication::removeTranslator(m_interfaceCatalogue.get());
+        m_interfaceCatalogue = std::move(next);
+    } else if (m_interfaceCatalogue) {
+        QCoreApplication::removeTranslator(m_interfaceCatalogue.get());
+    }
+    if (m_interfaceCatalogue)
+        QCoreApplication::installTranslator(m_interfaceCatalogue.get());
     ui->retranslateUi(this);
     retranslateMenus();
 
@@ -330,6 +344,15 @@ void MainWindow::LoadTemplates()
     if (m_running || !recordLoaded())
         return;
     cc.SetConfigFile(ui->ConfFile->text());
+    // Only the newest templates window is kept; it has no parent and deletes
+    // itself when it closes.
+    if (m_templates)
+        m_templates->close();
+    auto *window = new TemplatesWidget(last2(myLanguage));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &TemplatesWidget::windowClosed, this, &MainWindow::on_templates_widget_closed);
+    m_templates = window;
+    window->show();
 }
 
 QString MainWindow::ElapsedText(const QString &records, qint64 microseconds)
@@ -485,8 +508,8 @@ void MainWindow::FormatSettings()
 
 void MainWindow::ColumnsSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        ColumnsWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::PasswordSettings()
@@ -503,12 +526,12 @@ void MainWindow::ExtraSettings()
 
 void MainWindow::CNamesSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        CNamesWidgetDialog::edit(config, myLanguage);
 }
 
 void MainWindow::NegativeSettings()
 {
-    if (!m_running)
-        recordLoaded();
+    if (!m_running && recordLoaded())
+        NegativeWidgetDialog::edit(config, myLanguage);
 }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 #include <QString>
 
 #include <memory>
@@ -98,6 +99,8 @@ private:
     QMenu *m_aboutMenu = nullptr;
     QList<QAction *> m_actions;
     QPointer<QWidget> m_templates;
+    // The one interface catalogue, replaced on every change of language.
+    std::unique_ptr<QTranslator> m_interfaceCatalogue;
     std::optional<ConfigRecord> m_pendingHandBack;
     bool m_running = false;
     int m_lastStatusTimeout = 0;

@@ -1,8 +1,13 @@
 #include "templates/TemplateDialog.h"
 
+#include "dialogs/CNamesWidgetDialog.h"
+#include "dialogs/ColumnsWidgetDialog.h"
 #include "dialogs/CustomMessageBox.h"
 #include "dialogs/ExtraWidgetDialog.h"
+#include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "dialogs/NegativeWidgetDialog.h"
+#include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
 
 #include <QCheckBox>
@@ -95,20 +100,20 @@ void TemplateDialog::InputSettings()
 
 void TemplateDialog::OutputSettings()
 {
-    if (!checkRecord())
-        return;
+    if (checkRecord())
+        OutputWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
 }
 
 void TemplateDialog::FormatSettings()
 {
-    if (!checkRecord())
-        return;
+    if (checkRecord())
+        FormatWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
 }
 
 void TemplateDialog::ColumnsSettings()
 {
-    if (!checkRecord())
-        return;
+    if (checkRecord())
+        ColumnsWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
 }
 
 void TemplateDialog::PasswordSettings()
@@ -125,12 +130,12 @@ void TemplateDialog::ExtraSettings()
 
 void TemplateDialog::CNamesSettings()
 {
-    if (!checkRecord())
-        return;
+    if (checkRecord())
+        CNamesWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
 }
 
 void TemplateDialog::NegativeSettings()
 {
-    if (!checkRecord())
-        return;
+    if (checkRecord())
+        NegativeWidgetDialog::edit(*m_template, m_language, SettingsFlowOptions::templateDialog());
 }

@@ -161,11 +161,6 @@ struct CloseAtExit
     }
 };
 
-void pressOk(QWidget *dialog)
-{
-    QTest::mouseClick(child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
-}
-
 // The record's flags: true exactly for the columns whose codes stand in ORDER.
 void expectFlagsFollow(const ConfigRecord &record, const QString &order)
 {

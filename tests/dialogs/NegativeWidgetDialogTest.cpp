@@ -44,10 +44,6 @@ QLineEdit *edit(QWidget *dialog, const QString &name)
     return field;
 }
 
-void pressOk(QWidget *dialog)
-{
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
-}
 
 class NegativeDialog : public ::testing::Test
 {
