@@ -3,15 +3,15 @@
 // QtCore alone; pelgano-bench-preview is the same program with --preview, which
 // also opens the result preview (offscreen) and times that.
 
-#include "ConfigClass.h"
-#include "ConfigRecord.h"
-#include "ChunkPool.h"
-#include "GenerationRun.h"
-#include "Log.h"
-#include "RandomSource.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
+#include "config/Log.h"
+#include "config/RandomSource.h"
+#include "engine/ChunkPool.h"
+#include "engine/GenerationRun.h"
 
 #ifdef PELGANO_BENCH_PREVIEW
-#include "RunClassDialog.h"
+#include "engine/rundialog/RunClassDialog.h"
 
 #include <QApplication>
 #else

@@ -1,8 +1,8 @@
-#include "CheckConfig.h"
+#include "config/CheckConfig.h"
 
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "Variables.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "config/Variables.h"
 
 #include <QSet>
 

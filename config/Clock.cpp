@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "config/Clock.h"
 
 #include <chrono>
 

@@ -1,12 +1,12 @@
-#include "ConfigClass.h"
+#include "config/ConfigClass.h"
 
-#include "Clock.h"
-#include "ConfigJson.h"
-#include "ConfigKeys.h"
-#include "Fernet.h"
+#include "config/Clock.h"
+#include "config/ConfigJson.h"
+#include "config/ConfigKeys.h"
+#include "config/Fernet.h"
 #include "config/Languages.h"
-#include "Platform.h"
-#include "Variables.h"
+#include "config/Platform.h"
+#include "config/Variables.h"
 
 #include <QDir>
 #include <QFile>

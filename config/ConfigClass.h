@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ConfigRecord.h"
-#include "ConfigValue.h"
+#include "config/ConfigRecord.h"
+#include "config/ConfigValue.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ConfigJson.h"
+#include "config/ConfigJson.h"
 
 #include <QLocale>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigRecord.h"
+#include "config/ConfigRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ConfigKeys.h"
+#include "config/ConfigKeys.h"
 
-#include "VarLists.h"
-#include "Variables.h"
+#include "config/VarLists.h"
+#include "config/Variables.h"
 
 #include <QHash>
 

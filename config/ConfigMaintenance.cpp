@@ -1,8 +1,8 @@
-#include "ConfigMaintenance.h"
+#include "config/ConfigMaintenance.h"
 
-#include "ConfigClass.h"
-#include "Platform.h"
-#include "XX_Files.h"
+#include "config/ConfigClass.h"
+#include "config/Platform.h"
+#include "config/XX_Files.h"
 
 #include <QDir>
 #include <QFile>

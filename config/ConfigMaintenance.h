@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigRecord.h"
+#include "config/ConfigRecord.h"
 
 #include <QString>
 #include <QStringList>

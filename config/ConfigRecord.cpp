@@ -1,6 +1,6 @@
-#include "ConfigRecord.h"
+#include "config/ConfigRecord.h"
 
-#include "ConfigKeys.h"
+#include "config/ConfigKeys.h"
 
 ConfigValue ConfigRecord::value(const QString &key) const
 {

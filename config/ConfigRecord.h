@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigValue.h"
+#include "config/ConfigValue.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ConfigValue.h"
+#include "config/ConfigValue.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "Fernet.h"
+#include "config/Fernet.h"
 
-#include "Clock.h"
-#include "OpenSslHandles.h"
+#include "config/Clock.h"
+#include "config/OpenSslHandles.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>

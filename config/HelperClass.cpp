@@ -1,6 +1,6 @@
-#include "HelperClass.h"
+#include "config/HelperClass.h"
 
-#include "RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "Languages.h"
+#include "config/Languages.h"
 
 namespace Languages {
 

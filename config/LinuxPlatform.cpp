@@ -1,7 +1,7 @@
-#include "LinuxPlatform.h"
+#include "config/LinuxPlatform.h"
 
-#include "MacBundle.h"
-#include "WindowsRegistry.h"
+#include "config/MacBundle.h"
+#include "config/WindowsRegistry.h"
 
 #include <QDir>
 #include <QSysInfo>

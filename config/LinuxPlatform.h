@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "config/Platform.h"
 
 // The real platform of the running program. Named after the system it is
 // built and tested on; the bundle and registry answers come from our own

@@ -1,7 +1,7 @@
-#include "Log.h"
+#include "config/Log.h"
 
-#include "Clock.h"
-#include "ConfigClass.h"
+#include "config/Clock.h"
+#include "config/ConfigClass.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "MacBundle.h"
+#include "config/MacBundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

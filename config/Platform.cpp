@@ -1,6 +1,6 @@
-#include "Platform.h"
+#include "config/Platform.h"
 
-#include "LinuxPlatform.h"
+#include "config/LinuxPlatform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <utility>
 

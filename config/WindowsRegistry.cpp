@@ -1,4 +1,4 @@
-#include "WindowsRegistry.h"
+#include "config/WindowsRegistry.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>

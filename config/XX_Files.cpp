@@ -1,4 +1,4 @@
-#include "XX_Files.h"
+#include "config/XX_Files.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "Addresses.h"
+#include "engine/Addresses.h"
 
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "ChunkPool.h"
+#include "engine/ChunkPool.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordStore.h"
+#include "engine/RecordStore.h"
 #include "writers/PieceList.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "ColumnCodes.h"
+#include "engine/ColumnCodes.h"
 
-#include "VarLists.h"
+#include "config/VarLists.h"
 
 #include <QHash>
 

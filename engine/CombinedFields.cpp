@@ -1,7 +1,7 @@
-#include "CombinedFields.h"
+#include "engine/CombinedFields.h"
 
-#include "ColumnCodes.h"
 #include "config/Languages.h"
+#include "engine/ColumnCodes.h"
 
 #include <QHash>
 

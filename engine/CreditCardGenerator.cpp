@@ -1,10 +1,10 @@
-#include "CreditCardGenerator.h"
+#include "engine/CreditCardGenerator.h"
 
-#include "Clock.h"
-#include "ConfigRecord.h"
-#include "DataTable.h"
-#include "HelperClass.h"
-#include "RandomSource.h"
+#include "config/Clock.h"
+#include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "DataLoading.h"
+#include "engine/DataLoading.h"
 
-#include "ColumnCodes.h"
-#include "ConfigClass.h"
-#include "DataTables.h"
-#include "XX_Files.h"
+#include "config/ConfigClass.h"
+#include "config/XX_Files.h"
+#include "engine/ColumnCodes.h"
+#include "engine/DataTables.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnCodes.h"
+#include "engine/ColumnCodes.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DataTable.h"
+#include "engine/DataTable.h"
 
-#include "RandomSource.h"
+#include "config/RandomSource.h"
 
 DataTable DataTable::fromLines(const QStringList &lines, int headerLines)
 {

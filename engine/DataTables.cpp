@@ -1,4 +1,4 @@
-#include "DataTables.h"
+#include "engine/DataTables.h"
 
 namespace {
 const DataTable &emptyTable()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataTable.h"
+#include "engine/DataTable.h"
 
 #include <QHash>
 #include <QString>

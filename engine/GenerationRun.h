@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ColumnCodes.h"
-#include "ColumnTitles.h"
-#include "ChunkPool.h"
-#include "PieceList.h"
-#include "RecordAssembly.h"
-#include "OutputWriter.h"
-#include "RecordStore.h"
+#include "engine/ChunkPool.h"
+#include "engine/ColumnCodes.h"
+#include "engine/RecordAssembly.h"
+#include "engine/RecordStore.h"
+#include "engine/writers/ColumnTitles.h"
+#include "engine/writers/OutputWriter.h"
+#include "engine/writers/PieceList.h"
 
 #include <QString>
 #include <QStringList>

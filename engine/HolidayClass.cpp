@@ -1,6 +1,6 @@
-#include "HolidayClass.h"
+#include "engine/HolidayClass.h"
 
-#include "Clock.h"
+#include "config/Clock.h"
 
 #include <QHash>
 

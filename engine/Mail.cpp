@@ -1,9 +1,9 @@
-#include "Mail.h"
+#include "engine/Mail.h"
 
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "HelperClass.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
 
 namespace {
 

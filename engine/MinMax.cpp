@@ -1,4 +1,4 @@
-#include "MinMax.h"
+#include "engine/MinMax.h"
 
 #include <QtGlobal>
 

@@ -1,12 +1,12 @@
-#include "Names.h"
+#include "engine/Names.h"
 
-#include "Clock.h"
-#include "CombinedFields.h"
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "MinMax.h"
-#include "RandomSource.h"
-#include "Variables.h"
+#include "config/Clock.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "config/Variables.h"
+#include "engine/CombinedFields.h"
+#include "engine/DataTables.h"
+#include "engine/MinMax.h"
 
 #include <climits>
 

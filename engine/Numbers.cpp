@@ -1,7 +1,7 @@
-#include "Numbers.h"
+#include "engine/Numbers.h"
 
-#include "HelperClass.h"
-#include "RandomSource.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "PassChars.h"
+#include "engine/PassChars.h"
 
-#include "DataTable.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
 
 namespace {
 

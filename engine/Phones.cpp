@@ -1,8 +1,8 @@
-#include "Phones.h"
+#include "engine/Phones.h"
 
-#include "DataTables.h"
-#include "HelperClass.h"
-#include "RandomSource.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
 
 namespace {
 

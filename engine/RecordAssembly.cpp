@@ -1,13 +1,13 @@
-#include "RecordAssembly.h"
+#include "engine/RecordAssembly.h"
 
-#include "ColumnCodes.h"
-#include "CombinedFields.h"
-#include "ConfigRecord.h"
-#include "DataTables.h"
+#include "config/ConfigRecord.h"
 #include "config/Languages.h"
-#include "Log.h"
-#include "RecordStore.h"
-#include "VarLists.h"
+#include "config/Log.h"
+#include "config/VarLists.h"
+#include "engine/ColumnCodes.h"
+#include "engine/CombinedFields.h"
+#include "engine/DataTables.h"
+#include "engine/RecordStore.h"
 
 
 #include <climits>

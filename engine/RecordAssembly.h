@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Addresses.h"
-#include "ColumnCodes.h"
-#include "CreditCardGenerator.h"
-#include "HolidayClass.h"
-#include "IBANClass.h"
-#include "Mail.h"
-#include "Names.h"
-#include "Numbers.h"
-#include "PassChars.h"
-#include "Phones.h"
-#include "SimpleValues.h"
-#include "Social.h"
-#include "Words.h"
+#include "engine/Addresses.h"
+#include "engine/ColumnCodes.h"
+#include "engine/CreditCardGenerator.h"
+#include "engine/HolidayClass.h"
+#include "engine/IBANClass.h"
+#include "engine/Mail.h"
+#include "engine/Names.h"
+#include "engine/Numbers.h"
+#include "engine/PassChars.h"
+#include "engine/Phones.h"
+#include "engine/SimpleValues.h"
+#include "engine/Social.h"
+#include "engine/Words.h"
 
 #include <QHash>
 #include <QString>

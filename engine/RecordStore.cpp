@@ -1,6 +1,6 @@
-#include "RecordStore.h"
+#include "engine/RecordStore.h"
 
-#include "Utf8.h"
+#include "engine/Utf8.h"
 
 void RecordStore::clear()
 {

@@ -1,11 +1,11 @@
-#include "SimpleValues.h"
+#include "engine/SimpleValues.h"
 
-#include "engine/BitcoinAddress.h"
-#include "ConfigRecord.h"
-#include "DataTable.h"
+#include "config/ConfigRecord.h"
 #include "config/Languages.h"
-#include "PassChars.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/BitcoinAddress.h"
+#include "engine/DataTable.h"
+#include "engine/PassChars.h"
 
 #include <algorithm>
 

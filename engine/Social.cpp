@@ -1,9 +1,9 @@
-#include "Social.h"
+#include "engine/Social.h"
 
-#include "ConfigRecord.h"
-#include "HelperClass.h"
-#include "Mail.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/Mail.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "Words.h"
+#include "engine/Words.h"
 
-#include "ConfigRecord.h"
-#include "DataTable.h"
-#include "DataTables.h"
-#include "HelperClass.h"
-#include "MinMax.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
+#include "engine/DataTables.h"
+#include "engine/MinMax.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // The completeness check on whatever the configuration reader accepts: the
 // verdict agrees with the record, missing keys come in the required order,
 // and the settings a run reads from the record never fail on odd values.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/CheckConfig.h"
 #include "config/ConfigJson.h"

@@ -1,6 +1,6 @@
 // The configuration JSON reader: any bytes either fail with a message or give
 // a record that the writer stores and the reader reads back unchanged.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigJson.h"
 

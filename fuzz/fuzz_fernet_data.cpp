@@ -3,7 +3,7 @@
 // form: odd values store the remaining bytes as they are (a damaged or foreign
 // token), even values encrypt them first, so that the decoding and the line
 // splitting behind a valid token are reached as well.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
 #include "config/Fernet.h"

@@ -1,7 +1,7 @@
 // The language file: whatever it holds is read back unchanged (or the English
 // default when it is no UTF-8 text), and the language codes taken from it stay
 // within their lists.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
 #include "config/Platform.h"

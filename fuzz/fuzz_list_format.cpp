@@ -1,7 +1,7 @@
 // The older list format: a file of any bytes is read as lines, converted
 // into a record, and that record either has no JSON form (a float such as
 // "nan") or is stored and read back unchanged.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
 #include "config/ConfigJson.h"

@@ -1,7 +1,7 @@
 // The template list of a configuration: the triples read from any record
 // written back give the same list, deleting them leaves no complete first
 // triple, and no file stem names a file outside the configuration directory.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
 #include "config/ConfigJson.h"

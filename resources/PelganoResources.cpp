@@ -1,4 +1,4 @@
-#include "PelganoResources.h"
+#include "resources/PelganoResources.h"
 
 #include <QtGlobal>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Console entry of the completeness check: examines the default
 // configuration file and lists the keys it lacks.
-#include "CheckConfig.h"
+#include "config/CheckConfig.h"
 
 #include <QCoreApplication>
 

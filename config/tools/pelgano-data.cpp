@@ -8,7 +8,7 @@
 // Exits with 0 on success; on any failure prints one line and exits with 1
 // (2 for a wrong command line).
 
-#include "ConfigClass.h"
+#include "config/ConfigClass.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -4,8 +4,8 @@
 //                             of the configuration directory
 //   pelgano-maintain convert  convert the older ".config" list files of the
 //                             configuration and its templates to JSON
-#include "ConfigClass.h"
-#include "ConfigMaintenance.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigMaintenance.h"
 
 #include <QCoreApplication>
 

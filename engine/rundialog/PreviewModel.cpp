@@ -1,8 +1,8 @@
-#include "PreviewModel.h"
+#include "engine/rundialog/PreviewModel.h"
 
-#include "ColumnCodes.h"
-#include "CombinedFields.h"
-#include "RecordStore.h"
+#include "engine/ColumnCodes.h"
+#include "engine/CombinedFields.h"
+#include "engine/RecordStore.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MinMax.h"
+#include "engine/MinMax.h"
 
 #include <QDialog>
 #include <QPair>

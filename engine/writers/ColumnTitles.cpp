@@ -1,9 +1,9 @@
-#include "ColumnTitles.h"
+#include "engine/writers/ColumnTitles.h"
 
-#include "ConfigRecord.h"
-#include "VarLists.h"
+#include "config/ConfigRecord.h"
 #include "config/Languages.h"
-#include "Variables.h"
+#include "config/VarLists.h"
+#include "config/Variables.h"
 
 #include <QTranslator>
 

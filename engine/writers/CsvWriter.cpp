@@ -1,6 +1,6 @@
-#include "CsvWriter.h"
+#include "engine/writers/CsvWriter.h"
 
-#include "Utf8.h"
+#include "engine/Utf8.h"
 
 CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputWriter.h"
+#include "engine/writers/OutputWriter.h"
 
 // CSV: one line per record, the chosen delimiter between fields. A chosen
 // quote character encloses every field and is doubled inside; without one,

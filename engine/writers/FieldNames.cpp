@@ -1,6 +1,6 @@
-#include "FieldNames.h"
+#include "engine/writers/FieldNames.h"
 
-#include "HelperClass.h"
+#include "config/HelperClass.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutputWriter.h"
+#include "engine/writers/OutputWriter.h"
 
 #include <QStringList>
 

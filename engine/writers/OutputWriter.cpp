@@ -1,15 +1,15 @@
-#include "OutputWriter.h"
+#include "engine/writers/OutputWriter.h"
 
-#include "ConfigClass.h"
-#include "CombinedFields.h"
-#include "ConfigRecord.h"
-#include "CsvWriter.h"
-#include "JsonOutputWriter.h"
-#include "RecordStore.h"
-#include "ResultText.h"
-#include "SqlOutputWriter.h"
-#include "XlsxOutputWriter.h"
-#include "XmlOutputWriter.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
+#include "engine/CombinedFields.h"
+#include "engine/RecordStore.h"
+#include "engine/writers/CsvWriter.h"
+#include "engine/writers/JsonOutputWriter.h"
+#include "engine/writers/ResultText.h"
+#include "engine/writers/SqlOutputWriter.h"
+#include "engine/writers/XlsxOutputWriter.h"
+#include "engine/writers/XmlOutputWriter.h"
 
 #include <QPair>
 

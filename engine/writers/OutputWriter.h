@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PieceList.h"
+#include "engine/writers/PieceList.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "PieceList.h"
+#include "engine/writers/PieceList.h"
 
-#include "Utf8.h"
+#include "engine/Utf8.h"
 
 void PieceList::clear()
 {

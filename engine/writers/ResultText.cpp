@@ -1,4 +1,4 @@
-#include "ResultText.h"
+#include "engine/writers/ResultText.h"
 
 #include <QSaveFile>
 

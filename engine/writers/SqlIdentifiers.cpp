@@ -1,4 +1,4 @@
-#include "SqlIdentifiers.h"
+#include "engine/writers/SqlIdentifiers.h"
 
 #include <QSet>
 #include <QStringList>

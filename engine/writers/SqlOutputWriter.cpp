@@ -1,12 +1,12 @@
 // One allocation per concatenated piece.
 #define QT_USE_QSTRINGBUILDER
 
-#include "SqlOutputWriter.h"
+#include "engine/writers/SqlOutputWriter.h"
 
-#include "ConfigRecord.h"
-#include "FieldNames.h"
-#include "RecordStore.h"
-#include "SqlIdentifiers.h"
+#include "config/ConfigRecord.h"
+#include "engine/RecordStore.h"
+#include "engine/writers/FieldNames.h"
+#include "engine/writers/SqlIdentifiers.h"
 
 #include <QHash>
 

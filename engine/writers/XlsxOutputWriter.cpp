@@ -1,8 +1,8 @@
-#include "XlsxOutputWriter.h"
+#include "engine/writers/XlsxOutputWriter.h"
 
-#include "XlsxPackageCheck.h"
+#include "engine/writers/XlsxPackageCheck.h"
 
-#include "ConfigRecord.h"
+#include "config/ConfigRecord.h"
 
 #include <QFile>
 

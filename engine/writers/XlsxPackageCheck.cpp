@@ -1,4 +1,4 @@
-#include "XlsxPackageCheck.h"
+#include "engine/writers/XlsxPackageCheck.h"
 
 #include <QByteArray>
 #include <QFile>

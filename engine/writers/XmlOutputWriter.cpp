@@ -1,10 +1,10 @@
 // One allocation per concatenated piece.
 #define QT_USE_QSTRINGBUILDER
 
-#include "XmlOutputWriter.h"
+#include "engine/writers/XmlOutputWriter.h"
 
-#include "ConfigRecord.h"
-#include "FieldNames.h"
+#include "config/ConfigRecord.h"
+#include "engine/writers/FieldNames.h"
 
 #include <algorithm>
 

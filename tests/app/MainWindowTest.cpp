@@ -9,9 +9,9 @@
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
-#include "ModalDriver.h"
-#include "TempConfigDir.h"
-#include "TriggerAction.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TempConfigDir.h"
+#include "tests/support/TriggerAction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CheckConfig.h"
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "TempConfigDir.h"
+#include "config/CheckConfig.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ConfigClass.h"
-#include "EncryptedFixture.h"
-#include "Fernet.h"
-#include "TempConfigDir.h"
+#include "config/ConfigClass.h"
+#include "config/Fernet.h"
+#include "tests/support/EncryptedFixture.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

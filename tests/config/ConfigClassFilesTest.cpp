@@ -1,9 +1,9 @@
-#include "ConfigClass.h"
-#include "ConfigJson.h"
-#include "Clock.h"
-#include "ConfigKeys.h"
-#include "Variables.h"
-#include "TempConfigDir.h"
+#include "config/Clock.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigJson.h"
+#include "config/ConfigKeys.h"
+#include "config/Variables.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

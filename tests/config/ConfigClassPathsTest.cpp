@@ -1,7 +1,7 @@
-#include "ConfigClass.h"
-#include "FakePlatform.h"
-#include "MacBundle.h"
-#include "WindowsRegistry.h"
+#include "config/ConfigClass.h"
+#include "config/MacBundle.h"
+#include "config/WindowsRegistry.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 

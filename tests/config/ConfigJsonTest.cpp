@@ -1,5 +1,5 @@
-#include "ConfigJson.h"
-#include "ConfigKeys.h"
+#include "config/ConfigJson.h"
+#include "config/ConfigKeys.h"
 
 #include <gtest/gtest.h>
 

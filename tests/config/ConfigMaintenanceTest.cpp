@@ -1,7 +1,7 @@
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "ConfigMaintenance.h"
-#include "TempConfigDir.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "config/ConfigMaintenance.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

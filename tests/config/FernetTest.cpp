@@ -1,4 +1,4 @@
-#include "Fernet.h"
+#include "config/Fernet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "HelperClass.h"
-#include "RandomSource.h"
+#include "config/HelperClass.h"
+#include "config/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Clock.h"
-#include "FakePlatform.h"
-#include "Log.h"
+#include "config/Clock.h"
+#include "config/Log.h"
+#include "tests/support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Clock.h"
-#include "FakePlatform.h"
-#include "Log.h"
-#include "TempConfigDir.h"
+#include "config/Clock.h"
+#include "config/Log.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

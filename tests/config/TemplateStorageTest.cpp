@@ -1,6 +1,6 @@
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "TempConfigDir.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <QDir>
 #include <QFile>

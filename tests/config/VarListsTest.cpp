@@ -1,5 +1,5 @@
-#include "ConfigKeys.h"
-#include "VarLists.h"
+#include "config/ConfigKeys.h"
+#include "config/VarLists.h"
 
 #include <gtest/gtest.h>
 

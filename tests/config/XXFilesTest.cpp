@@ -1,5 +1,5 @@
-#include "Variables.h"
-#include "XX_Files.h"
+#include "config/Variables.h"
+#include "config/XX_Files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // and the templates load, pass the completeness check, and the default
 // configuration is a fresh one listing exactly the shipped templates.
 
-#include "CheckConfig.h"
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "GenerationRun.h"
-#include "Log.h"
-#include "RandomSource.h"
-#include "TempConfigDir.h"
+#include "config/CheckConfig.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "config/Log.h"
+#include "config/RandomSource.h"
+#include "engine/GenerationRun.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

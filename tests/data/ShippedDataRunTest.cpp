@@ -3,11 +3,11 @@
 // dialling code and, where the country has IBANs, IBANs that python-stdnum
 // accepts.
 
-#include "ConfigClass.h"
-#include "ConfigKeys.h"
-#include "GenerationRun.h"
-#include "Log.h"
-#include "RandomSource.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "config/Log.h"
+#include "config/RandomSource.h"
+#include "engine/GenerationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "dialogs/PDFView.h"
 #include "resources/PelganoResources.h"
 
-#include "ModalDriver.h"
-#include "TempConfigDir.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

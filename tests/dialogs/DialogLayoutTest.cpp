@@ -5,9 +5,9 @@
 #include "dialogs/PasswordWidgetDialog.h"
 
 #include "DialogTestSupport.h"
-#include "EncryptedFixture.h"
-#include "TempConfigDir.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/EncryptedFixture.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "ui_InputWidgetDialog.h"
 
 #include "DialogTestSupport.h"
-#include "ModalBoxCloser.h"
-#include "TempConfigDir.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/ModalBoxCloser.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

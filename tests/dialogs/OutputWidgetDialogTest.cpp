@@ -3,10 +3,10 @@
 #include "ui_OutputWidgetDialog.h"
 
 #include "DialogTestSupport.h"
-#include "EncryptedFixture.h"
-#include "ModalBoxCloser.h"
-#include "TempConfigDir.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/EncryptedFixture.h"
+#include "tests/support/ModalBoxCloser.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

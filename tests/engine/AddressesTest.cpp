@@ -1,6 +1,6 @@
-#include "Addresses.h"
-#include "DataTables.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/Addresses.h"
+#include "engine/DataTables.h"
 
 #include <QRegularExpression>
 

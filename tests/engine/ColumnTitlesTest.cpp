@@ -1,7 +1,7 @@
-#include "ColumnTitles.h"
+#include "engine/writers/ColumnTitles.h"
 
-#include "ConfigRecord.h"
-#include "VarLists.h"
+#include "config/ConfigRecord.h"
+#include "config/VarLists.h"
 
 #include <QTranslator>
 

@@ -1,4 +1,4 @@
-#include "CombinedFields.h"
+#include "engine/CombinedFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Clock.h"
-#include "ConfigRecord.h"
-#include "CreditCardGenerator.h"
-#include "DataTable.h"
-#include "RandomSource.h"
+#include "config/Clock.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/CreditCardGenerator.h"
+#include "engine/DataTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ConfigClass.h"
-#include "DataLoading.h"
-#include "DataTables.h"
-#include "EncryptedFixture.h"
+#include "config/ConfigClass.h"
+#include "engine/DataLoading.h"
+#include "engine/DataTables.h"
+#include "tests/support/EncryptedFixture.h"
 
 #include <gtest/gtest.h>
 

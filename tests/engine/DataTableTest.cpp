@@ -1,5 +1,5 @@
-#include "DataTable.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
 
 #include <gtest/gtest.h>
 

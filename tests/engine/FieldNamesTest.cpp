@@ -1,4 +1,4 @@
-#include "FieldNames.h"
+#include "engine/writers/FieldNames.h"
 
 #include <gtest/gtest.h>
 

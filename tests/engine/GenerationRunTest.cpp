@@ -1,5 +1,5 @@
-#include "ConfigRecord.h"
-#include "GenerationRun.h"
+#include "config/ConfigRecord.h"
+#include "engine/GenerationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Clock.h"
-#include "HolidayClass.h"
+#include "config/Clock.h"
+#include "engine/HolidayClass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ConfigRecord.h"
-#include "DataTable.h"
-#include "IBANClass.h"
-#include "IBANGenerator.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
+#include "engine/IBANClass.h"
+#include "engine/IBANGenerator.h"
 #include "engine/IBANNationalCheck.h"
-#include "RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "IBANGenerator.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/IBANGenerator.h"
 
 #include <gtest/gtest.h>
 

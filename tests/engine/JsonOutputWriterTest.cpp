@@ -1,6 +1,6 @@
 #include "WriterFixture.h"
 
-#include "JsonOutputWriter.h"
+#include "engine/writers/JsonOutputWriter.h"
 
 using namespace WriterFixture;
 

@@ -1,7 +1,7 @@
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "Mail.h"
-#include "RandomSource.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
+#include "engine/Mail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Clock.h"
-#include "DataTables.h"
-#include "MinMax.h"
-#include "Names.h"
-#include "RandomSource.h"
+#include "config/Clock.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
+#include "engine/MinMax.h"
+#include "engine/Names.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "Numbers.h"
-#include "PassChars.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/Numbers.h"
+#include "engine/PassChars.h"
 
 #include <gtest/gtest.h>
 

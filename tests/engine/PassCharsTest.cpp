@@ -1,6 +1,6 @@
-#include "DataTable.h"
-#include "PassChars.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
+#include "engine/PassChars.h"
 
 #include <gtest/gtest.h>
 

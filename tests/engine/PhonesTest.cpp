@@ -1,6 +1,6 @@
-#include "DataTables.h"
-#include "Phones.h"
-#include "RandomSource.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
+#include "engine/Phones.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PieceList.h"
+#include "engine/writers/PieceList.h"
 
 #include <QStringList>
 

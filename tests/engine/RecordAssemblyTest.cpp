@@ -1,9 +1,9 @@
-#include "ColumnCodes.h"
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "RandomSource.h"
-#include "RecordAssembly.h"
-#include "RecordStore.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/ColumnCodes.h"
+#include "engine/DataTables.h"
+#include "engine/RecordAssembly.h"
+#include "engine/RecordStore.h"
 
 #include <QHash>
 

@@ -4,11 +4,11 @@
 // shipped tables (golden/tables/, encrypted on the fly), so that changes to
 // the shipped data set do not touch what these runs write.
 
-#include "ConfigKeys.h"
-#include "ConfigRecord.h"
-#include "Clock.h"
-#include "EncryptedFixture.h"
-#include "TempConfigDir.h"
+#include "config/Clock.h"
+#include "config/ConfigKeys.h"
+#include "config/ConfigRecord.h"
+#include "tests/support/EncryptedFixture.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
-#include "ConfigRecord.h"
-#include "DataTable.h"
-#include "PassChars.h"
-#include "RandomSource.h"
-#include "SimpleValues.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/DataTable.h"
+#include "engine/PassChars.h"
+#include "engine/SimpleValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ConfigRecord.h"
-#include "RandomSource.h"
-#include "Social.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/Social.h"
 
 #include <gtest/gtest.h>
 

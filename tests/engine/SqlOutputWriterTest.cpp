@@ -1,6 +1,6 @@
 #include "WriterFixture.h"
 
-#include "SqlOutputWriter.h"
+#include "engine/writers/SqlOutputWriter.h"
 
 using namespace WriterFixture;
 

@@ -1,10 +1,10 @@
 // A run makes its records in chunks on several threads; for one seed the
 // result file and the run log must not depend on how many threads made them.
 
-#include "GenerationRun.h"
-#include "Log.h"
-#include "RandomSource.h"
 #include "SeededRunFixture.h"
+#include "config/Log.h"
+#include "config/RandomSource.h"
+#include "engine/GenerationRun.h"
 
 #include <QFileInfo>
 

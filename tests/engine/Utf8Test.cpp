@@ -1,6 +1,6 @@
-#include "PieceList.h"
-#include "RecordStore.h"
-#include "Utf8.h"
+#include "engine/RecordStore.h"
+#include "engine/Utf8.h"
+#include "engine/writers/PieceList.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ConfigRecord.h"
-#include "DataTables.h"
-#include "RandomSource.h"
-#include "Words.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/DataTables.h"
+#include "engine/Words.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // Shared by the writer tests: a record store full of awkward values, the run's
 // steps in order, and the Python reader that checks a result file.
 
-#include "ColumnTitles.h"
-#include "ConfigRecord.h"
-#include "OutputWriter.h"
-#include "RecordStore.h"
-#include "TempConfigDir.h"
-#include "VarLists.h"
+#include "config/ConfigRecord.h"
+#include "config/VarLists.h"
+#include "engine/RecordStore.h"
+#include "engine/writers/ColumnTitles.h"
+#include "engine/writers/OutputWriter.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <QDir>
 #include <QFile>

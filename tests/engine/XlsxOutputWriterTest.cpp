@@ -1,6 +1,6 @@
 #include "WriterFixture.h"
 
-#include "XlsxOutputWriter.h"
+#include "engine/writers/XlsxOutputWriter.h"
 
 using namespace WriterFixture;
 

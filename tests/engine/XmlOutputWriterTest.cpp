@@ -1,6 +1,6 @@
 #include "WriterFixture.h"
 
-#include "XmlOutputWriter.h"
+#include "engine/writers/XmlOutputWriter.h"
 
 using namespace WriterFixture;
 

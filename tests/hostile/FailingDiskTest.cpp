@@ -6,9 +6,9 @@
 
 #include "HostileRun.h"
 
-#include "TempConfigDir.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "HostileRun.h"
 
-#include "TempConfigDir.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

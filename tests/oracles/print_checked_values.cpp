@@ -7,16 +7,16 @@
 //                      from the name tables of every country of Countries
 //   uuid            -> "UUID <value>"
 //   easter          -> "EASTER <year> <yyyy-mm-dd>" for 1900 to 2100
-#include "ConfigRecord.h"
-#include "CreditCardGenerator.h"
-#include "DataTable.h"
-#include "HolidayClass.h"
-#include "IBANClass.h"
-#include "PassChars.h"
-#include "RandomSource.h"
-#include "SimpleValues.h"
+#include "config/ConfigRecord.h"
+#include "config/RandomSource.h"
+#include "engine/CreditCardGenerator.h"
+#include "engine/DataTable.h"
 #include "engine/DataTables.h"
+#include "engine/HolidayClass.h"
+#include "engine/IBANClass.h"
 #include "engine/Mail.h"
+#include "engine/PassChars.h"
+#include "engine/SimpleValues.h"
 #include "engine/Social.h"
 
 #include <QFile>

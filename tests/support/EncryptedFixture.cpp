@@ -1,7 +1,7 @@
-#include "EncryptedFixture.h"
+#include "tests/support/EncryptedFixture.h"
 
-#include "Fernet.h"
-#include "TempConfigDir.h"
+#include "config/Fernet.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "config/Platform.h"
 
 #include <QHash>
 #include <QString>

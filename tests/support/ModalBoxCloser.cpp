@@ -1,4 +1,4 @@
-#include "ModalBoxCloser.h"
+#include "tests/support/ModalBoxCloser.h"
 
 #include <QAbstractButton>
 #include <QApplication>

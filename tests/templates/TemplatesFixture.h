@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TempConfigDir.h"
 #include "config/ConfigRecord.h"
 #include "dialogs/CustomMessageBox.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <QByteArray>
 #include <QList>

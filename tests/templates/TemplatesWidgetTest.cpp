@@ -1,10 +1,10 @@
 #include "TemplatesFixture.h"
 
-#include "ModalBoxCloser.h"
 #include "config/ConfigClass.h"
 #include "templates/TemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 #include "templates/templatesHelp.h"
+#include "tests/support/ModalBoxCloser.h"
 
 #include <QApplication>
 #include <QCheckBox>

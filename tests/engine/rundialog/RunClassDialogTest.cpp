@@ -1,11 +1,11 @@
-#include "ColumnCodes.h"
-#include "ConfigRecord.h"
-#include "EncryptedFixture.h"
-#include "GenerationRun.h"
-#include "Log.h"
-#include "PreviewModel.h"
-#include "RandomSource.h"
-#include "RunClassDialog.h"
+#include "config/ConfigRecord.h"
+#include "config/Log.h"
+#include "config/RandomSource.h"
+#include "engine/ColumnCodes.h"
+#include "engine/GenerationRun.h"
+#include "engine/rundialog/PreviewModel.h"
+#include "engine/rundialog/RunClassDialog.h"
+#include "tests/support/EncryptedFixture.h"
 
 #include <QApplication>
 #include <QDir>

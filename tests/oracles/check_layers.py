@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""The layer rule, read from the include lines of the C++ sources:
+- nothing in config/ includes engine/, dialogs/, templates/ or app/, nor a
+  Qt Widgets or Gui header;
+- the engine core (engine/ without engine/rundialog/) includes no widget or
+  Gui header, no form (ui_*.h) and nothing of rundialog/, dialogs/,
+  templates/ or app/;
+- a project header is named from the project root ("config/Log.h"), so that
+  each include says its layer.
+
+usage: check_layers.py SOURCE_ROOT QT_INCLUDE_DIRS... (each may be a ;-list)
+       check_layers.py --self-test"""
+import os
+import re
+import sys
+import tempfile
+
+from oracle_common import report
+
+LAYERS = ("config/", "engine/", "resources/", "dialogs/", "templates/", "app/",
+          "seeder/", "fuzz/", "bench/", "tests/support/")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# What each folder may not include: project prefixes, and whether Qt's
+# widget and Gui headers are barred.
+RULES = [
+    ("config/", None, ("engine/", "dialogs/", "templates/", "app/"), True),
+    ("engine/", "engine/rundialog/",
+     ("engine/rundialog/", "dialogs/", "templates/", "app/", "ui_"), True),
+]
+
+
+def sources(root):
+    for folder, _dirs, names in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        if rel.split(os.sep)[0].startswith(("build", ".")):
+            continue
+        for name in names:
+            if name.endswith((".h", ".cpp")):
+                yield os.path.normpath(os.path.join(rel, name)).replace(os.sep, "/")
+
+
+def gui_headers(qt_dirs):
+    """The header names of Qt Widgets and Qt Gui, as includes spell them."""
+    names = set()
+    for d in qt_dirs:
+        module = os.path.basename(os.path.normpath(d))
+        if module not in ("QtWidgets", "QtGui") or not os.path.isdir(d):
+            continue
+        names.add(module)
+        for name in os.listdir(d):
+            names.add(name)
+            names.add(module + "/" + name)
+    return names
+
+
+def check(root, qt_dirs):
+    files = sorted(sources(root))
+    headers = {os.path.basename(f) for f in files if f.endswith(".h") and f.startswith(LAYERS)}
+    barred_qt = gui_headers(qt_dirs)
+    if not barred_qt:
+        return ["no Qt Widgets or Gui headers found in %s" % " ".join(qt_dirs)]
+    errors = []
+    for f in files:
+        with open(os.path.join(root, f), encoding="utf-8") as fh:
+            includes = [(n, m.group(1), m.group(2)) for n, line in enumerate(fh, 1)
+                        for m in [INCLUDE.match(line)] if m]
+        for line, kind, name in includes:
+            where = "%s:%d includes %s" % (f, line, name)
+            if kind == '"' and "/" not in name and name in headers:
+                errors.append(where + ": name it from the project root")
+            for folder, exempt, prefixes, no_gui in RULES:
+                if not f.startswith(folder) or (exempt and f.startswith(exempt)):
+                    continue
+                if name.startswith(prefixes):
+                    errors.append(where + ": %s may not use that layer" % folder)
+                if no_gui and kind == "<" and name in barred_qt:
+                    errors.append(where + ": %s may not include a widget or Gui header" % folder)
+    return errors
+
+
+def self_test():
+    """The check must pass a clean tree and catch each kind of breach."""
+    cases = [
+        ("clean", {"config/A.h": '#include "config/B.h"\n#include <QString>\n',
+                   "config/B.h": "", "engine/E.cpp": '#include "config/A.h"\n',
+                   "engine/rundialog/D.cpp": '#include <QDialog>\n#include "ui_D.h"\n'}, 0),
+        ("config uses the engine", {"config/A.h": '#include "engine/E.h"\n', "engine/E.h": ""}, 1),
+        ("config includes a widget", {"config/A.cpp": "#include <QWidget>\n"}, 1),
+        ("engine includes Gui", {"engine/E.cpp": "#include <QtGui/QFont>\n"}, 1),
+        ("engine includes a form", {"engine/E.cpp": '#include "ui_E.h"\n'}, 1),
+        ("engine includes the dialog", {"engine/E.cpp": '#include "engine/rundialog/D.h"\n',
+                                         "engine/rundialog/D.h": ""}, 1),
+        ("bare project include", {"engine/E.cpp": '#include "B.h"\n', "config/B.h": ""}, 1),
+    ]
+    failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        qt = os.path.join(tmp, "qt")
+        for module, names in (("QtWidgets", ["QWidget", "QDialog"]), ("QtGui", ["QFont"])):
+            os.makedirs(os.path.join(qt, module))
+            for name in names:
+                open(os.path.join(qt, module, name), "w").close()
+        qt_dirs = [os.path.join(qt, "QtWidgets"), os.path.join(qt, "QtGui")]
+        for label, tree, expected in cases:
+            root = os.path.join(tmp, label.replace(" ", "_"))
+            for path, text in tree.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
+                    fh.write(text)
+            errors = check(root, qt_dirs)
+            if (len(errors) > 0) != (expected > 0):
+                print("self-test %s: %s" % (label, errors or "passed"))
+                failures += 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
+    dirs = [d for arg in sys.argv[2:] for d in arg.split(";") if d]
+    sys.exit(report(check(sys.argv[1], dirs)))
