@@ -5,15 +5,15 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
 #include "dialogs/ColumnsWidgetDialog.h"
-#include "dialogs/NegativeWidgetDialog.h"
-#include "templates/TemplatesWidget.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
+#include "dialogs/HelpDocuments.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "dialogs/NegativeWidgetDialog.h"
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
-#include "dialogs/HelpDocuments.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "templates/TemplatesWidget.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -38,10 +38,7 @@ const QFont &arial12()
     return font;
 }
 
-QString trMain(const char *source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
+QString trMain(const char *source) { return QCoreApplication::translate("MainWindow", source); }
 
 void labelYesNo(QMessageBox &box)
 {
@@ -94,26 +91,22 @@ void MainWindow::buildMenus()
          &MainWindow::LoadConfiguration},
         {"actionSave", FileMenu, QT_TRANSLATE_NOOP("MainWindow", "Save"), ":/icons/download.svg", "Ctrl+S",
          &MainWindow::SaveConfiguration},
-        {"actionTemplates", FileMenu, QT_TRANSLATE_NOOP("MainWindow", "Templates"), ":/icons/layout.svg",
-         "Ctrl+T", &MainWindow::LoadTemplates},
+        {"actionTemplates", FileMenu, QT_TRANSLATE_NOOP("MainWindow", "Templates"), ":/icons/layout.svg", "Ctrl+T",
+         &MainWindow::LoadTemplates},
         {"actionGenerate", GenerateMenu, QT_TRANSLATE_NOOP("MainWindow", "Generate"), nullptr, "Ctrl+G",
          &MainWindow::Generate},
         {"actionEnglish", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "English"), ":/icons/en.svg", "Ctrl+E",
          nullptr},
-        {"actionGerman", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "German"), ":/icons/de.svg", "Ctrl+D",
-         nullptr},
-        {"actionFrench", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "French"), ":/icons/fr.svg", "Ctrl+F",
-         nullptr},
-        {"actionCzech", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "Czech"), ":/icons/cz.svg", "Ctrl+C",
-         nullptr},
+        {"actionGerman", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "German"), ":/icons/de.svg", "Ctrl+D", nullptr},
+        {"actionFrench", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "French"), ":/icons/fr.svg", "Ctrl+F", nullptr},
+        {"actionCzech", LanguageMenu, QT_TRANSLATE_NOOP("MainWindow", "Czech"), ":/icons/cz.svg", "Ctrl+C", nullptr},
         {"actionInstallation", HelpMenu, QT_TRANSLATE_NOOP("MainWindow", "Installation"), nullptr, "Ctrl+N",
          &MainWindow::Installation},
         {"actionConfiguration", HelpMenu, QT_TRANSLATE_NOOP("MainWindow", "Configuration"), nullptr, "Ctrl+O",
          &MainWindow::Configuration},
         {"actionDocumentation", HelpMenu, QT_TRANSLATE_NOOP("MainWindow", "Documentation"), nullptr, "Ctrl+U",
          &MainWindow::Documentation},
-        {"actionAbout", AboutMenu, QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, "Ctrl+A",
-         &MainWindow::About},
+        {"actionAbout", AboutMenu, QT_TRANSLATE_NOOP("MainWindow", "About"), nullptr, "Ctrl+A", &MainWindow::About},
     };
     // The language actions name their catalogue in the same order as the
     // language rows above.
@@ -232,11 +225,10 @@ void MainWindow::setRunning(bool running)
 {
     m_running = running;
     // What would start a run or change the record waits for the run's end.
-    QWidget *const widgets[] = {ui->LoadButton,          ui->TempButton,     ui->GenerateButton,
-                                ui->InitButton,          ui->InputSettingsButton,
-                                ui->OutputSettingsButton, ui->FormatButton, ui->ColumnsButton,
-                                ui->PasswordButton,      ui->ExtraButton,    ui->CNamesButton,
-                                ui->NegativeButton};
+    QWidget *const widgets[] = {ui->LoadButton,   ui->TempButton,          ui->GenerateButton,
+                                ui->InitButton,   ui->InputSettingsButton, ui->OutputSettingsButton,
+                                ui->FormatButton, ui->ColumnsButton,       ui->PasswordButton,
+                                ui->ExtraButton,  ui->CNamesButton,        ui->NegativeButton};
     for (QWidget *widget : widgets)
         widget->setEnabled(!running);
     static const char *const actions[] = {"actionInit", "actionLoad", "actionTemplates", "actionGenerate"};
@@ -246,10 +238,7 @@ void MainWindow::setRunning(bool running)
     }
 }
 
-void MainWindow::fprint(const QString &text) const
-{
-    cc.fprint(text);
-}
+void MainWindow::fprint(const QString &text) const { cc.fprint(text); }
 
 void MainWindow::Init()
 {
@@ -420,25 +409,13 @@ QString MainWindow::SetLogfile()
                                     + config.text(QStringLiteral("LogFileEnding")));
 }
 
-bool MainWindow::create_dir(const QString &path)
-{
-    return ConfigClass::create_dir(path);
-}
+bool MainWindow::create_dir(const QString &path) { return ConfigClass::create_dir(path); }
 
-QString MainWindow::DocDir()
-{
-    return ConfigClass::get_DocDir();
-}
+QString MainWindow::DocDir() { return ConfigClass::get_DocDir(); }
 
-QString MainWindow::last2(const QString &text)
-{
-    return HelpDocuments::last2(text);
-}
+QString MainWindow::last2(const QString &text) { return HelpDocuments::last2(text); }
 
-QString MainWindow::PDF_Lang(const QString &stem) const
-{
-    return HelpDocuments::PDF_Lang(myLanguage, stem);
-}
+QString MainWindow::PDF_Lang(const QString &stem) const { return HelpDocuments::PDF_Lang(myLanguage, stem); }
 
 void MainWindow::openDocument(const char *trace, const QString &stem)
 {
@@ -447,20 +424,11 @@ void MainWindow::openDocument(const char *trace, const QString &stem)
     HelpDocuments::show(myLanguage, stem);
 }
 
-void MainWindow::Installation()
-{
-    openDocument("INSTALLATION", Variables::installation);
-}
+void MainWindow::Installation() { openDocument("INSTALLATION", Variables::installation); }
 
-void MainWindow::Configuration()
-{
-    openDocument("CONFIGURATION", Variables::configuration);
-}
+void MainWindow::Configuration() { openDocument("CONFIGURATION", Variables::configuration); }
 
-void MainWindow::Documentation()
-{
-    openDocument("DOCUMENTATION", Variables::documentation);
-}
+void MainWindow::Documentation() { openDocument("DOCUMENTATION", Variables::documentation); }
 
 void MainWindow::About()
 {

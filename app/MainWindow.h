@@ -5,8 +5,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTranslator>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>

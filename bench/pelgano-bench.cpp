@@ -38,7 +38,9 @@ int fail(const QString &message)
 
 double peakRssMiB()
 {
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
@@ -77,9 +79,8 @@ int main(int argc, char *argv[])
                                            QStringLiteral("Also time opening the result preview."));
     parser.addOption(previewOption);
 #endif
-    const QCommandLineOption threadsOption(QStringLiteral("threads"),
-                                           QStringLiteral("Worker threads (default: one per core)."),
-                                           QStringLiteral("N"));
+    const QCommandLineOption threadsOption(
+        QStringLiteral("threads"), QStringLiteral("Worker threads (default: one per core)."), QStringLiteral("N"));
     parser.addOption(threadsOption);
     parser.process(app);
 
@@ -88,8 +89,8 @@ int main(int argc, char *argv[])
     ConfigClass storage;
     const JsonFileResult loaded = storage.ReadJSON(QFileInfo(parser.value(configOption)).absoluteFilePath());
     if (!loaded.ok || loaded.object.isEmpty()) {
-        return fail(QStringLiteral("the configuration %1 cannot be read: %2")
-                        .arg(parser.value(configOption), loaded.message));
+        return fail(
+            QStringLiteral("the configuration %1 cannot be read: %2").arg(parser.value(configOption), loaded.message));
     }
     ConfigRecord config = loaded.object;
 

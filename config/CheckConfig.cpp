@@ -6,9 +6,7 @@
 
 #include <QSet>
 
-CheckConfig::CheckConfig(void *)
-{
-}
+CheckConfig::CheckConfig(void *) {}
 
 QStringList CheckConfig::All_Config()
 {
@@ -21,11 +19,10 @@ QStringList CheckConfig::All_Config()
     keys += Config_Extra_List();
 
     // The Company stem is optional; this list keeps its own stem order.
-    static const char *const stems[] = {
-        "Forename",  "Lastname",  "Address",    "Zip",        "Town",           "Mail",
-        "Linkedin",  "Facebook",  "Instagram",  "Pinterest",  "X",              "Telegram",
-        "Birthday",  "CreditCard", "ExpirationDate", "CVV",   "IBAN",           "Bitcoin",
-        "UUID",      "LongText"};
+    static const char *const stems[] = {"Forename", "Lastname", "Address",  "Zip",        "Town",
+                                        "Mail",     "Linkedin", "Facebook", "Instagram",  "Pinterest",
+                                        "X",        "Telegram", "Birthday", "CreditCard", "ExpirationDate",
+                                        "CVV",      "IBAN",     "Bitcoin",  "UUID",       "LongText"};
     for (const char *prefix : {"Min", "Max", "Extra", "Neg"}) {
         for (const char *stem : stems)
             keys.append(QLatin1String(prefix) + QLatin1String(stem));

@@ -51,10 +51,7 @@ qint64 Clock::msecsSinceEpoch()
     return fixed.isValid() ? fixed.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
-void Clock::setNow(const QDateTime &fixed)
-{
-    pinned() = fixed;
-}
+void Clock::setNow(const QDateTime &fixed) { pinned() = fixed; }
 
 void Clock::reset()
 {

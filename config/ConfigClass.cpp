@@ -35,23 +35,13 @@ const QStringList ConfigClass::LangList = Variables::LangList;
 
 namespace {
 
-const QString kRegistryKeys[] = {QStringLiteral("SOFTWARE\\Pelgano"),
-                                 QStringLiteral("SOFTWARE\\WOW6432Node\\Pelgano")};
+const QString kRegistryKeys[] = {QStringLiteral("SOFTWARE\\Pelgano"), QStringLiteral("SOFTWARE\\WOW6432Node\\Pelgano")};
 
-bool onWindows()
-{
-    return ConfigClass::GetArch() == QLatin1String("windows");
-}
+bool onWindows() { return ConfigClass::GetArch() == QLatin1String("windows"); }
 
-bool isSeparator(QChar c, bool windows)
-{
-    return c == QLatin1Char('/') || (windows && c == QLatin1Char('\\'));
-}
+bool isSeparator(QChar c, bool windows) { return c == QLatin1Char('/') || (windows && c == QLatin1Char('\\')); }
 
-QChar separator(bool windows)
-{
-    return windows ? QLatin1Char('\\') : QLatin1Char('/');
-}
+QChar separator(bool windows) { return windows ? QLatin1Char('\\') : QLatin1Char('/'); }
 
 // One separator between the parts unless the first already ends in one.
 QString joinPath(const QString &head, const QString &tail)
@@ -70,8 +60,7 @@ bool isAbsolutePath(const QString &path)
         return path.startsWith(QLatin1Char('/'));
     if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
         return true;
-    return path.size() >= 3 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':')
-           && isSeparator(path.at(2), true);
+    return path.size() >= 3 && path.at(0).isLetter() && path.at(1) == QLatin1Char(':') && isSeparator(path.at(2), true);
 }
 
 // The value under the first registry key that has it; ATTEMPT tells which
@@ -127,10 +116,7 @@ ReadBytes readAll(const QString &path)
     return result;
 }
 
-bool tracing()
-{
-    return Variables::printok || Variables::fileprintok;
-}
+bool tracing() { return Variables::printok || Variables::fileprintok; }
 
 void writeTrace(const QString &text, const QString &traceFile)
 {
@@ -158,10 +144,7 @@ QString outputDirectory()
     return joinPath(Platform::current().homeDir(), QString());
 }
 
-QString traceFilePath()
-{
-    return joinPath(outputDirectory(), QStringLiteral("output.log"));
-}
+QString traceFilePath() { return joinPath(outputDirectory(), QStringLiteral("output.log")); }
 
 // A trace line from the path-resolving operations, which need no object.
 void note(const QString &text)
@@ -286,10 +269,7 @@ QString ConfigClass::GetConfigPath()
     return path;
 }
 
-QString ConfigClass::GetConfigPath_NEW()
-{
-    return joinPath(get_ConfigDir(), configPath);
-}
+QString ConfigClass::GetConfigPath_NEW() { return joinPath(get_ConfigDir(), configPath); }
 
 QString ConfigClass::get_InputDir()
 {
@@ -369,8 +349,8 @@ QString ConfigClass::GetResultPath(const QString &outputPath)
     return path;
 }
 
-QString ConfigClass::GetResultFile(const QString &outputPath, const QString &outputName,
-                                   const QString &outputType, const QString &outputEnding)
+QString ConfigClass::GetResultFile(const QString &outputPath, const QString &outputName, const QString &outputType,
+                                   const QString &outputEnding)
 {
     (void)outputType;
     return joinPath(GetResultPath(outputPath), outputName + outputEnding);
@@ -410,16 +390,13 @@ QString ConfigClass::IdentString(const QString &directory, const QString &name)
 bool ConfigClass::isSafeFileStem(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+        && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
 }
 
 // ---------------------------------------------------------------------------
 // Configuration, template and language file names
 
-void ConfigClass::SetConfigFile(const QString &path)
-{
-    config_File = path;
-}
+void ConfigClass::SetConfigFile(const QString &path) { config_File = path; }
 
 QString ConfigClass::GetConfigFile() const
 {
@@ -437,10 +414,7 @@ QString ConfigClass::GetConfigFileJSON() const
     return path;
 }
 
-QString ConfigClass::GetLanguageFile()
-{
-    return joinPath(GetConfigPath(), file_language);
-}
+QString ConfigClass::GetLanguageFile() { return joinPath(GetConfigPath(), file_language); }
 
 QString ConfigClass::GetTemplateFileJSON(const QString &fileStem)
 {
@@ -449,15 +423,9 @@ QString ConfigClass::GetTemplateFileJSON(const QString &fileStem)
     return joinPath(GetConfigPath(), fileStem + fileend_json);
 }
 
-QString ConfigClass::GetTemplateFileJSON_onlyFile(const QString &fileName)
-{
-    return fileName;
-}
+QString ConfigClass::GetTemplateFileJSON_onlyFile(const QString &fileName) { return fileName; }
 
-QString ConfigClass::GetConfigFileList()
-{
-    return joinPath(GetConfigPath(), file_config);
-}
+QString ConfigClass::GetConfigFileList() { return joinPath(GetConfigPath(), file_config); }
 
 QString ConfigClass::GetTemplateFileList(const QString &fileStem)
 {
@@ -482,10 +450,7 @@ StorageResult ConfigClass::SaveConfig(const ConfigRecord &record) const
     return WriteJSON(GetConfigFileJSON(), record);
 }
 
-StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const
-{
-    return SaveConfig(record);
-}
+StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const { return SaveConfig(record); }
 
 StorageResult ConfigClass::InitConfig() const
 {
@@ -493,8 +458,7 @@ StorageResult ConfigClass::InitConfig() const
     const TemplateSearch search = Look_For_Templates(record);
     if (!search.ok)
         return StorageResult::failure(GetConfigFileJSON(), search.message);
-    Add_Templates_To_Config(record, search.templates.names, search.templates.fileStems,
-                            search.templates.included);
+    Add_Templates_To_Config(record, search.templates.names, search.templates.fileStems, search.templates.included);
     return SaveConfig(record);
 }
 
@@ -515,8 +479,8 @@ StorageResult ConfigClass::writeBytes(const QString &path, const QByteArray &byt
     const QString reason = file.errorString();
     file.cancelWriting();
     fprint(traceText + path);
-    return StorageResult::failure(path, QStringLiteral("The file %1 could not be written: %2")
-                                            .arg(QDir::toNativeSeparators(path), reason));
+    return StorageResult::failure(
+        path, QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 JsonFileResult ConfigClass::ReadJSON(const QString &path) const
@@ -632,10 +596,7 @@ QString ConfigClass::set_language(const QString &resourcePath)
     return QFileInfo(resourcePath).isFile() ? resourcePath : QString();
 }
 
-QString ConfigClass::SetLanguage(const QString &resourcePath)
-{
-    return set_language(resourcePath);
-}
+QString ConfigClass::SetLanguage(const QString &resourcePath) { return set_language(resourcePath); }
 
 // ---------------------------------------------------------------------------
 // Record operations
@@ -646,10 +607,7 @@ ConfigRecord &ConfigClass::Config_Add(ConfigRecord &record, const QString &key, 
     return record;
 }
 
-bool ConfigClass::Config_Del(ConfigRecord &record, const QString &key)
-{
-    return record.remove(key);
-}
+bool ConfigClass::Config_Del(ConfigRecord &record, const QString &key) { return record.remove(key); }
 
 void ConfigClass::addValue(ConfigRecord &record, const QString &key, const ConfigValue &value)
 {
@@ -727,8 +685,7 @@ ConfigRecord &ConfigClass::Delete_Templates_From_Config(ConfigRecord &record)
 {
     note(QStringLiteral("DELETE TEMPLATEs FROM CONFIG"));
     for (int n = 0;; ++n) {
-        if (!record.remove(TemplateIndexKey(kTemplatePrefix, n))
-            || !record.remove(TemplateIndexKey(kTempFilePrefix, n))
+        if (!record.remove(TemplateIndexKey(kTemplatePrefix, n)) || !record.remove(TemplateIndexKey(kTempFilePrefix, n))
             || !record.remove(TemplateIndexKey(kTempIncludedPrefix, n)))
             break;
     }
@@ -765,7 +722,8 @@ StorageResult ConfigClass::SaveTemplate(const QString &fileStem, const ConfigRec
 {
     const QString path = GetTemplateFileJSON(fileStem);
     if (path.isEmpty())
-        return StorageResult::failure(fileStem, QStringLiteral("The template file name %1 is not allowed").arg(fileStem));
+        return StorageResult::failure(fileStem,
+                                      QStringLiteral("The template file name %1 is not allowed").arg(fileStem));
     return WriteJSON(path, templ);
 }
 
@@ -823,9 +781,8 @@ TemplateChoice ConfigClass::ChooseOptionLoad(const QList<int> &selectedRows, con
     return choice;
 }
 
-StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record,
-                                            const QStringList &names, const QStringList &fileStems,
-                                            const QStringList &included) const
+StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record, const QStringList &names,
+                                            const QStringList &fileStems, const QStringList &included) const
 {
     if (templ.isEmpty())
         return {false, GetConfigFileJSON(), QString()};
@@ -844,8 +801,8 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     fprint(QStringLiteral("CONFIG FILES: ") + directory);
     const QDir dir(directory);
     if (!dir.exists() || !dir.isReadable()) {
-        search.message = QStringLiteral("The configuration directory %1 cannot be listed")
-                             .arg(QDir::toNativeSeparators(directory));
+        search.message =
+            QStringLiteral("The configuration directory %1 cannot be listed").arg(QDir::toNativeSeparators(directory));
         return search;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
@@ -885,12 +842,15 @@ CryptoKeyResult ConfigClass::CryptoKey_Read(const QString &keyPath)
     const ReadBytes raw = readAll(keyPath);
     if (!raw.ok) {
         fprint(QStringLiteral("ERROR IN CRYPTOMODULE"));
-        return {{}, DataFileError::MissingKeyFile,
-                QStringLiteral("The key file %1 could not be read: %2").arg(QDir::toNativeSeparators(keyPath), raw.error)};
+        return {
+            {},
+            DataFileError::MissingKeyFile,
+            QStringLiteral("The key file %1 could not be read: %2").arg(QDir::toNativeSeparators(keyPath), raw.error)};
     }
     auto cipher = std::make_unique<Fernet>(raw.bytes);
     if (!cipher->isValid())
-        return {{}, DataFileError::BadKey,
+        return {{},
+                DataFileError::BadKey,
                 QStringLiteral("The key file %1 holds no valid key").arg(QDir::toNativeSeparators(keyPath))};
     m_key = raw.bytes;
     m_cipher = std::move(cipher);
@@ -910,17 +870,23 @@ DataFileResult ConfigClass::readDataFile(bool encoded, const QString &name, cons
     }
     const ReadBytes raw = readAll(dataPath);
     if (!raw.ok) {
-        fprint(QStringLiteral("FILE: ") + name + QStringLiteral(" --> ") + dataPath + QStringLiteral(" --> ") + raw.error);
-        return {{}, DataFileError::MissingFile,
-                dataFileMessage(name, QStringLiteral("read: %1: %2").arg(QDir::toNativeSeparators(dataPath), raw.error))};
+        fprint(QStringLiteral("FILE: ") + name + QStringLiteral(" --> ") + dataPath + QStringLiteral(" --> ")
+               + raw.error);
+        return {
+            {},
+            DataFileError::MissingFile,
+            dataFileMessage(name, QStringLiteral("read: %1: %2").arg(QDir::toNativeSeparators(dataPath), raw.error))};
     }
     QByteArray plain = raw.bytes;
     if (encoded) {
         const Fernet::Decrypted opened = m_cipher->decrypt(raw.bytes);
         if (!opened.ok()) {
             fprint(QStringLiteral("Unexpected type(err)=InvalidToken"));
-            return {{}, DataFileError::BadToken,
-                    dataFileMessage(name, QStringLiteral("decrypted: %1").arg(QString::fromLatin1(Fernet::errorText(opened.error))))};
+            return {
+                {},
+                DataFileError::BadToken,
+                dataFileMessage(
+                    name, QStringLiteral("decrypted: %1").arg(QString::fromLatin1(Fernet::errorText(opened.error))))};
         }
         plain = opened.plain;
     }
@@ -952,8 +918,8 @@ DataFileResult ConfigClass::ReadTestFile_EXTRA(bool encoded, const QString &name
                                                const QString &ending)
 {
     const QString keyPath = GetTestFile_EXTRA(cryptofile, inputPath, ending);
-    const QString dataPath = encoded ? GetTestFileEncoded_EXTRA(name, inputPath)
-                                     : GetTestFile_EXTRA(name, inputPath, ending);
+    const QString dataPath =
+        encoded ? GetTestFileEncoded_EXTRA(name, inputPath) : GetTestFile_EXTRA(name, inputPath, ending);
     DataFileResult result = readDataFile(encoded, name, keyPath, dataPath);
     if (!result.ok()) {
         fprint(QStringLiteral("ERROR IN READING TESTFILE: ") + name);
@@ -1045,18 +1011,19 @@ StorageResult ConfigClass::WriteTestFile_EXTRA(bool encoded, const QString &name
                                                const QString &ending, const QStringList &lines)
 {
     const QString keyPath = GetTestFile_EXTRA(cryptofile, inputPath, ending);
-    const QString dataPath = encoded ? GetTestFileEncoded_EXTRA(name, inputPath)
-                                     : GetTestFile_EXTRA(name, inputPath, ending);
+    const QString dataPath =
+        encoded ? GetTestFileEncoded_EXTRA(name, inputPath) : GetTestFile_EXTRA(name, inputPath, ending);
     return writeDataFile(encoded, name, keyPath, dataPath, lines);
 }
 
-StorageResult ConfigClass::WriteTestFile_EXTRA_NE(const QString &name, const QString &inputPath,
-                                                  const QString &ending, const QStringList &lines)
+StorageResult ConfigClass::WriteTestFile_EXTRA_NE(const QString &name, const QString &inputPath, const QString &ending,
+                                                  const QStringList &lines)
 {
     const QString dataPath = GetTestFile_EXTRA(name, inputPath, ending);
     if (dataPath.isEmpty())
         return StorageResult::failure(name, QStringLiteral("The data file name %1 is not allowed").arg(name));
-    return writeBytes(dataPath, joinDataLines(lines), QStringLiteral("ERROR IN WRITING FILE: ") + name + QLatin1Char(' '));
+    return writeBytes(dataPath, joinDataLines(lines),
+                      QStringLiteral("ERROR IN WRITING FILE: ") + name + QLatin1Char(' '));
 }
 
 StorageResult ConfigClass::Encrypt_File(const QString &inputFile, const QString &outputFile)
@@ -1065,7 +1032,8 @@ StorageResult ConfigClass::Encrypt_File(const QString &inputFile, const QString 
         return StorageResult::failure(outputFile, QStringLiteral("No key has been read"));
     const ReadBytes raw = readAll(inputFile);
     if (!raw.ok)
-        return StorageResult::failure(inputFile, QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
+        return StorageResult::failure(inputFile,
+                                      QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
     QByteArray bytes = raw.bytes;
     // Stored tables end their lines in CR LF; a file with one kind of lone
     // line end is brought to that form, mixed files stay as they are.
@@ -1090,11 +1058,13 @@ StorageResult ConfigClass::Decrypt_File(const QString &inputFile, const QString 
         return StorageResult::failure(outputFile, QStringLiteral("No valid key is held"));
     const ReadBytes raw = readAll(inputFile);
     if (!raw.ok)
-        return StorageResult::failure(inputFile, QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
+        return StorageResult::failure(inputFile,
+                                      QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
     const Fernet::Decrypted opened = cipher.decrypt(raw.bytes);
     if (!opened.ok())
-        return StorageResult::failure(inputFile, QStringLiteral("The file %1 could not be decrypted: %2")
-                                                     .arg(inputFile, QString::fromLatin1(Fernet::errorText(opened.error))));
+        return StorageResult::failure(inputFile,
+                                      QStringLiteral("The file %1 could not be decrypted: %2")
+                                          .arg(inputFile, QString::fromLatin1(Fernet::errorText(opened.error))));
     return writeBytes(outputFile, opened.plain, QStringLiteral("ERROR IN WRITING FILE: "));
 }
 
@@ -1113,10 +1083,7 @@ std::optional<QByteArray> ConfigClass::DecryptLine(const QByteArray &token) cons
     return opened.plain;
 }
 
-QStringList ConfigClass::SplitLine(const QString &line)
-{
-    return line.split(QLatin1Char(';'));
-}
+QStringList ConfigClass::SplitLine(const QString &line) { return line.split(QLatin1Char(';')); }
 
 QStringList ConfigClass::SplitDataText(const QString &text)
 {
@@ -1164,7 +1131,8 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
         const ReadBytes old = readAll(path);
         if (!old.ok) {
             fprint(QStringLiteral("ERROR IN APPENDING TO FILE: ") + path);
-            return StorageResult::failure(path, QStringLiteral("The file %1 could not be read: %2").arg(path, old.error));
+            return StorageResult::failure(path,
+                                          QStringLiteral("The file %1 could not be read: %2").arg(path, old.error));
         }
         bytes = old.bytes;
     }

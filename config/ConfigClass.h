@@ -25,10 +25,7 @@ struct StorageResult
 
     explicit operator bool() const { return ok; }
     static StorageResult success(const QString &path) { return {true, path, {}}; }
-    static StorageResult failure(const QString &path, const QString &message)
-    {
-        return {false, path, message};
-    }
+    static StorageResult failure(const QString &path, const QString &message) { return {false, path, message}; }
 };
 
 // Outcome of reading a JSON file that must hold one flat object.
@@ -184,8 +181,8 @@ public:
     static QString get_OutputPath(const QString &path);
     static QString GetTestPath(const QString &inputPath);
     static QString GetResultPath(const QString &outputPath);
-    static QString GetResultFile(const QString &outputPath, const QString &outputName,
-                                 const QString &outputType, const QString &outputEnding);
+    static QString GetResultFile(const QString &outputPath, const QString &outputName, const QString &outputType,
+                                 const QString &outputEnding);
     static bool create_dir(const QString &path);
     static QString IdentString(const QString &directory, const QString &name);
 
@@ -243,15 +240,13 @@ public:
     static TemplateList ReadTemplatesList(const ConfigRecord &record);
     static ConfigRecord &Delete_Templates_From_Config(ConfigRecord &record);
     static ConfigRecord &Add_Templates_To_Config(ConfigRecord &record, const QStringList &names,
-                                                 const QStringList &fileStems,
-                                                 const QStringList &included);
+                                                 const QStringList &fileStems, const QStringList &included);
     static void ExchangeTempInConfig(const ConfigRecord &templ, ConfigRecord &record);
     static bool isTemplate(const ConfigRecord &value);
     static QString TemplateIndexKey(const QString &prefix, int index);
 
     StorageResult SaveTemplate(const QString &fileStem, const ConfigRecord &templ) const;
-    TemplateLoad LoadTemplate(const QString &name, const QStringList &names,
-                              const QStringList &fileStems) const;
+    TemplateLoad LoadTemplate(const QString &name, const QStringList &names, const QStringList &fileStems) const;
     TextFileResult LoadTemplateFromLIST(const QString &name, const QStringList &names,
                                         const QStringList &fileStems) const;
     // SELECTEDROWS are the list positions the user selected (duplicates
@@ -261,9 +256,8 @@ public:
                                     const QStringList &fileStems, const QStringList &included) const;
     // ok false with an empty message: the template was empty, nothing written;
     // ok false with a message: the configuration file could not be written.
-    StorageResult ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record,
-                                   const QStringList &names, const QStringList &fileStems,
-                                   const QStringList &included) const;
+    StorageResult ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record, const QStringList &names,
+                                   const QStringList &fileStems, const QStringList &included) const;
     TemplateSearch Look_For_Templates(const ConfigRecord &record) const;
 
     // ---- encrypted data files ----
@@ -273,8 +267,7 @@ public:
     DataFileResult ReadTestFileResult(bool encoded, const QString &name, const QString &inputPath,
                                       const QString &ending);
     // Convenience form: the lines, or an empty list on any failure.
-    QStringList ReadTestFile(bool encoded, const QString &name, const QString &inputPath,
-                             const QString &ending);
+    QStringList ReadTestFile(bool encoded, const QString &name, const QString &inputPath, const QString &ending);
     DataFileResult ReadTestFile_EXTRA(bool encoded, const QString &name, const QString &inputPath,
                                       const QString &ending);
     static QString GetTestFile(const QString &name, const QString &inputPath, const QString &ending);
@@ -286,12 +279,12 @@ public:
 
     // Preparation side: new key, encrypted data files.
     StorageResult CryptoKey_Create(const QString &keyPath);
-    StorageResult WriteTestFile(bool encoded, const QString &name, const QString &inputPath,
-                                const QString &ending, const QStringList &lines);
+    StorageResult WriteTestFile(bool encoded, const QString &name, const QString &inputPath, const QString &ending,
+                                const QStringList &lines);
     StorageResult WriteTestFile_EXTRA(bool encoded, const QString &name, const QString &inputPath,
                                       const QString &ending, const QStringList &lines);
-    StorageResult WriteTestFile_EXTRA_NE(const QString &name, const QString &inputPath,
-                                         const QString &ending, const QStringList &lines);
+    StorageResult WriteTestFile_EXTRA_NE(const QString &name, const QString &inputPath, const QString &ending,
+                                         const QStringList &lines);
     StorageResult Encrypt_File(const QString &inputFile, const QString &outputFile);
     StorageResult Decrypt_File(const QString &inputFile, const QString &outputFile);
     // Empty when no key is held.
@@ -304,21 +297,18 @@ public:
     QByteArray heldKey() const { return m_key; }
 
     // ---- result files and trace ----
-    StorageResult WriteResultFile(const QStringList &pieces, const QString &outputPath,
-                                  const QString &outputName, const QString &outputType,
-                                  const QString &outputEnding) const;
-    StorageResult AppendResultFile(const QStringList &pieces, const QString &outputPath,
-                                   const QString &outputName, const QString &outputType,
-                                   const QString &outputEnding) const;
+    StorageResult WriteResultFile(const QStringList &pieces, const QString &outputPath, const QString &outputName,
+                                  const QString &outputType, const QString &outputEnding) const;
+    StorageResult AppendResultFile(const QStringList &pieces, const QString &outputPath, const QString &outputName,
+                                   const QString &outputType, const QString &outputEnding) const;
     void fprint(const QString &text) const;
     QString traceFile() const { return outputlog; }
 
 private:
     StorageResult writeBytes(const QString &path, const QByteArray &bytes, const QString &trace) const;
-    DataFileResult readDataFile(bool encoded, const QString &name, const QString &keyPath,
-                                const QString &dataPath);
-    StorageResult writeDataFile(bool encoded, const QString &name, const QString &keyPath,
-                                const QString &dataPath, const QStringList &lines);
+    DataFileResult readDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath);
+    StorageResult writeDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath,
+                                const QStringList &lines);
 
     QString config_File;
     QString outputlog;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 namespace ConfigJson {
 
@@ -75,27 +75,13 @@ QByteArray quote(const QString &text)
     out.append('"');
     for (const char c : utf8) {
         switch (c) {
-        case '"':
-            out.append("\\\"");
-            break;
-        case '\\':
-            out.append("\\\\");
-            break;
-        case '\b':
-            out.append("\\b");
-            break;
-        case '\f':
-            out.append("\\f");
-            break;
-        case '\n':
-            out.append("\\n");
-            break;
-        case '\r':
-            out.append("\\r");
-            break;
-        case '\t':
-            out.append("\\t");
-            break;
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 static const char hex[] = "0123456789abcdef";
@@ -124,18 +110,10 @@ WriteResult write(const ConfigRecord &record)
         out.append(':');
         const ConfigValue &v = entry.value;
         switch (v.type()) {
-        case ConfigValue::Type::Null:
-            out.append("null");
-            break;
-        case ConfigValue::Type::Text:
-            out.append(quote(v.toString()));
-            break;
-        case ConfigValue::Type::Integer:
-            out.append(QByteArray::number(v.toInt()));
-            break;
-        case ConfigValue::Type::Boolean:
-            out.append(v.toBool() ? "true" : "false");
-            break;
+        case ConfigValue::Type::Null: out.append("null"); break;
+        case ConfigValue::Type::Text: out.append(quote(v.toString())); break;
+        case ConfigValue::Type::Integer: out.append(QByteArray::number(v.toInt())); break;
+        case ConfigValue::Type::Boolean: out.append(v.toBool() ? "true" : "false"); break;
         case ConfigValue::Type::Float: {
             const auto text = floatText(v.toDouble());
             if (!text)
@@ -169,15 +147,11 @@ ReadResult read(const QByteArray &bytes)
         const QString key = fromUtf8(item.key());
         const Json &value = item.value();
         switch (value.type()) {
-        case Json::value_t::null:
-            result.object.set(key, ConfigValue());
-            break;
+        case Json::value_t::null: result.object.set(key, ConfigValue()); break;
         case Json::value_t::string:
             result.object.set(key, ConfigValue(fromUtf8(value.get_ref<const std::string &>())));
             break;
-        case Json::value_t::boolean:
-            result.object.set(key, ConfigValue(value.get<bool>()));
-            break;
+        case Json::value_t::boolean: result.object.set(key, ConfigValue(value.get<bool>())); break;
         case Json::value_t::number_integer:
             result.object.set(key, ConfigValue(static_cast<qint64>(value.get<std::int64_t>())));
             break;
@@ -188,11 +162,8 @@ ReadResult read(const QByteArray &bytes)
             result.object.set(key, ConfigValue(static_cast<qint64>(number)));
             break;
         }
-        case Json::value_t::number_float:
-            result.object.set(key, ConfigValue(value.get<double>()));
-            break;
-        default:
-            return {false, {}, QStringLiteral("the value of %1 is not a text, number or boolean").arg(key)};
+        case Json::value_t::number_float: result.object.set(key, ConfigValue(value.get<double>())); break;
+        default: return {false, {}, QStringLiteral("the value of %1 is not a text, number or boolean").arg(key)};
         }
     }
     result.ok = true;

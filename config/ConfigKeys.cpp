@@ -81,40 +81,30 @@ const std::array<Section, 8> &sections()
 
 } // namespace
 
-QStringList Config_Input_List()
-{
-    return {QStringLiteral("InputPath")};
-}
+QStringList Config_Input_List() { return {QStringLiteral("InputPath")}; }
 
 QStringList Config_Output_List()
 {
-    return {QStringLiteral("Language"), QStringLiteral("Dataset"), QStringLiteral("OutputPath"),
-            QStringLiteral("Logfile"), QStringLiteral("Resultfile"),
-            QStringLiteral("NumberRecords"), QStringLiteral("LogFileEnding")};
+    return {QStringLiteral("Language"),     QStringLiteral("Dataset"),    QStringLiteral("OutputPath"),
+            QStringLiteral("Logfile"),      QStringLiteral("Resultfile"), QStringLiteral("NumberRecords"),
+            QStringLiteral("LogFileEnding")};
 }
 
 QStringList Config_Format_List()
 {
-    return {QStringLiteral("CSVFile"),   QStringLiteral("JSONFile"),
-            QStringLiteral("XMLFile"),   QStringLiteral("SQLFile"),
-            QStringLiteral("XLSXFile"),  QStringLiteral("OutputFormat"),
-            QStringLiteral("Delimiter"), QStringLiteral("LineBreak"),
-            QStringLiteral("Quote"),     QStringLiteral("JSONArray"),
-            QStringLiteral("JSONEmpty"), QStringLiteral("XMLRoot"),
-            QStringLiteral("XMLRecord"), QStringLiteral("inclCreateTable"),
-            QStringLiteral("tableName")};
+    return {QStringLiteral("CSVFile"),   QStringLiteral("JSONFile"),        QStringLiteral("XMLFile"),
+            QStringLiteral("SQLFile"),   QStringLiteral("XLSXFile"),        QStringLiteral("OutputFormat"),
+            QStringLiteral("Delimiter"), QStringLiteral("LineBreak"),       QStringLiteral("Quote"),
+            QStringLiteral("JSONArray"), QStringLiteral("JSONEmpty"),       QStringLiteral("XMLRoot"),
+            QStringLiteral("XMLRecord"), QStringLiteral("inclCreateTable"), QStringLiteral("tableName")};
 }
 
-QStringList Config_CNames_List()
-{
-    return headingKeys(Variables::LangList);
-}
+QStringList Config_CNames_List() { return headingKeys(Variables::LangList); }
 
 QStringList Config_Password_List()
 {
-    return {QStringLiteral("PasswordLower"),  QStringLiteral("PasswordUpper"),
-            QStringLiteral("PasswordNumber"), QStringLiteral("PasswordSpecial"),
-            QStringLiteral("PasswordMin"),    QStringLiteral("PasswordMax"),
+    return {QStringLiteral("PasswordLower"),       QStringLiteral("PasswordUpper"), QStringLiteral("PasswordNumber"),
+            QStringLiteral("PasswordSpecial"),     QStringLiteral("PasswordMin"),   QStringLiteral("PasswordMax"),
             QStringLiteral("PasswordSpecialChars")};
 }
 
@@ -131,31 +121,23 @@ QStringList Config_Negative_List()
 
 QStringList Config_Extra_List()
 {
-    return {QStringLiteral("BirthdayMin"),       QStringLiteral("BirthdayMax"),
-            QStringLiteral("MailPrivate"),       QStringLiteral("MailUniversity"),
-            QStringLiteral("MailBusiness"),      QStringLiteral("IBANSpace"),
-            QStringLiteral("SpecialNumber"),     QStringLiteral("StartNumberSequence"),
-            QStringLiteral("PercentageFantasy"), QStringLiteral("PercentageGMail"),
-            QStringLiteral("PercentageFakeCC"),  QStringLiteral("DeliveryDate")};
+    return {
+        QStringLiteral("BirthdayMin"),     QStringLiteral("BirthdayMax"),         QStringLiteral("MailPrivate"),
+        QStringLiteral("MailUniversity"),  QStringLiteral("MailBusiness"),        QStringLiteral("IBANSpace"),
+        QStringLiteral("SpecialNumber"),   QStringLiteral("StartNumberSequence"), QStringLiteral("PercentageFantasy"),
+        QStringLiteral("PercentageGMail"), QStringLiteral("PercentageFakeCC"),    QStringLiteral("DeliveryDate")};
 }
 
-QStringList Config_Columns_List()
-{
-    return VarLists::names;
-}
+QStringList Config_Columns_List() { return VarLists::names; }
 
-QStringList Config_Chars_List()
-{
-    return VarLists::chars;
-}
+QStringList Config_Chars_List() { return VarLists::chars; }
 
 namespace ConfigKeys {
 
 QStringList SectionNames()
 {
-    return {QStringLiteral("Input"),  QStringLiteral("Output"),   QStringLiteral("Format"),
-            QStringLiteral("Columns"), QStringLiteral("CNames"),  QStringLiteral("Password"),
-            QStringLiteral("Negative"), QStringLiteral("Extra")};
+    return {QStringLiteral("Input"),  QStringLiteral("Output"),   QStringLiteral("Format"),   QStringLiteral("Columns"),
+            QStringLiteral("CNames"), QStringLiteral("Password"), QStringLiteral("Negative"), QStringLiteral("Extra")};
 }
 
 QStringList InputFields() { return Config_Input_List(); }
@@ -169,31 +151,21 @@ QStringList ExtraFields() { return Config_Extra_List(); }
 QStringList ColumnsFields()
 {
     QStringList keys = VarLists::names;
-    keys << QStringLiteral("FieldsComposite") << QStringLiteral("FieldsComposite2")
-         << QStringLiteral("ColumnOrder");
+    keys << QStringLiteral("FieldsComposite") << QStringLiteral("FieldsComposite2") << QStringLiteral("ColumnOrder");
     return keys;
 }
 
-ValueList InputValues()
-{
-    return {Variables::TestData};
-}
+ValueList InputValues() { return {Variables::TestData}; }
 
 ValueList OutputValues()
 {
-    return {0,
-            "DE;FR;UK;US;CZ",
-            Variables::ResultData,
-            Variables::progName,
-            Variables::progName,
-            20,
-            ".log"};
+    return {0, "DE;FR;UK;US;CZ", Variables::ResultData, Variables::progName, Variables::progName, 20, ".log"};
 }
 
 ValueList FormatValues()
 {
-    return {".csv", ".json", ".xml", ".sql", ".xlsx", "CSV", "SEMICOLON", "CRLF",
-            "No",   true,    true,   "Dataset", "Record", true, Variables::progName};
+    return {".csv", ".json", ".xml", ".sql",    ".xlsx",  "CSV", "SEMICOLON",        "CRLF",
+            "No",   true,    true,   "Dataset", "Record", true,  Variables::progName};
 }
 
 ValueList ColumnsValues()
@@ -206,15 +178,9 @@ ValueList ColumnsValues()
     return values;
 }
 
-ValueList CNamesValues()
-{
-    return ValueList(Variables::LangList.size() * VarLists::names.size(), ConfigValue(""));
-}
+ValueList CNamesValues() { return ValueList(Variables::LangList.size() * VarLists::names.size(), ConfigValue("")); }
 
-ValueList PasswordValues()
-{
-    return {true, true, true, true, 8, 15, "!#$%&()*+./?@[]^_{|}~"};
-}
+ValueList PasswordValues() { return {true, true, true, true, 8, 15, "!#$%&()*+./?@[]^_{|}~"}; }
 
 ValueList NegativeValues()
 {
@@ -231,10 +197,7 @@ ValueList NegativeValues()
     return values;
 }
 
-ValueList ExtraValues()
-{
-    return {8, 80, true, true, true, true, "YYMMDD-FL-NNN.UUU/XXX-UNX", 1, 25, 50, 25, 10};
-}
+ValueList ExtraValues() { return {8, 80, true, true, true, true, "YYMMDD-FL-NNN.UUU/XXX-UNX", 1, 25, 50, 25, 10}; }
 
 QStringList SectionFields(const QString &section)
 {

@@ -20,15 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path toPath(const QString &path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
+fs::path toPath(const QString &path) { return fs::path(QFile::encodeName(path).toStdString()); }
 
-std::ostream &operator<<(std::ostream &out, const QString &text)
-{
-    return out << text.toStdString();
-}
+std::ostream &operator<<(std::ostream &out, const QString &text) { return out << text.toStdString(); }
 
 QString stripBoth(QString text, QChar c)
 {
@@ -86,8 +80,7 @@ QStringList matchingPaths(const QString &pattern)
         return info.exists() || info.isSymLink() ? QStringList{pattern} : QStringList{};
     const QDir dir(info.path());
     QStringList paths;
-    const QStringList names =
-        dir.entryList({name}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = dir.entryList({name}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : names)
         paths.append(dir.filePath(entry));
     return paths;
@@ -102,7 +95,9 @@ bool isRealDirectory(const QString &path)
 } // namespace
 
 ConfigMaintenance::ConfigMaintenance(ConfigClass &storage, std::istream &in, std::ostream &out)
-    : m_storage(storage), m_in(in), m_out(out)
+    : m_storage(storage),
+      m_in(in),
+      m_out(out)
 {
 }
 
@@ -120,8 +115,7 @@ ConfigRecord ConfigMaintenance::Convert_List_To_Dict(const QStringList &lines)
         QString key = stripBoth(line.left(colon), QLatin1Char('"'));
         if (key == QLatin1String("LOGFile"))
             key = QStringLiteral("LogFileEnding");
-        const QString value =
-            stripBoth(stripBoth(line.mid(colon + 1), QLatin1Char('\n')), QLatin1Char('"'));
+        const QString value = stripBoth(stripBoth(line.mid(colon + 1), QLatin1Char('\n')), QLatin1Char('"'));
         record.set(key, typedValue(value));
     }
     return record;
@@ -137,8 +131,7 @@ bool ConfigMaintenance::Convert_Config_to_JSON()
     }
     m_storage.fprint(QStringLiteral("Config Read OK ad list"));
     m_storage.fprint(QStringLiteral("Convert List to Dictionary"));
-    const StorageResult written =
-        m_storage.WriteJSON(m_storage.GetConfigFileJSON(), Convert_List_To_Dict(list.lines));
+    const StorageResult written = m_storage.WriteJSON(m_storage.GetConfigFileJSON(), Convert_List_To_Dict(list.lines));
     if (!written) {
         m_out << written.message << '\n';
         return false;
@@ -164,8 +157,7 @@ bool ConfigMaintenance::Convert_Templates_to_JSON()
         m_storage.fprint(name);
         m_storage.fprint(stem);
         m_storage.fprint(list.included.at(i));
-        m_storage.fprint(QStringLiteral("Loading...") + QString::number(i) + QStringLiteral(". ")
-                         + stem);
+        m_storage.fprint(QStringLiteral("Loading...") + QString::number(i) + QStringLiteral(". ") + stem);
         // The stem comes from the configuration file; it must not lead out of
         // the configuration directory.
         if (!ConfigClass::isSafeFileStem(stem)) {
@@ -206,8 +198,7 @@ QString ConfigMaintenance::Config_Dir(int number) const
         path = QDir(platform.homeDir()).filePath(QStringLiteral("Pelgano/ConfigData"));
         trace = QStringLiteral("CONFIG ORIG = ");
         break;
-    default:
-        return QString();
+    default: return QString();
     }
     m_storage.fprint(trace + path);
     return path;
@@ -232,8 +223,7 @@ bool ConfigMaintenance::Copy_ConfigDir(const QString &sourcePattern, const QStri
             }
         }
         if (ec) {
-            m_out << "CONFIG FILES TO COPY IN DIR: " << destination
-                  << " PROBLEM: " << ec.message() << '\n';
+            m_out << "CONFIG FILES TO COPY IN DIR: " << destination << " PROBLEM: " << ec.message() << '\n';
             return false;
         }
         m_out << "CONFIG File to copy: " << path << '\n';
@@ -257,8 +247,7 @@ bool ConfigMaintenance::Remove_ConfigDir(const QString &pattern)
         else
             fs::remove(toPath(path), ec);
         if (ec) {
-            m_out << "CONFIG FILES TO REMOVE IN DIR: " << pattern
-                  << " PROBLEM: " << ec.message() << '\n';
+            m_out << "CONFIG FILES TO REMOVE IN DIR: " << pattern << " PROBLEM: " << ec.message() << '\n';
             return false;
         }
     }
@@ -277,8 +266,7 @@ void ConfigMaintenance::replaceDirectory(const QString &source, const QString &d
         return;
     }
     if (matchingPaths(source + everything).isEmpty()) {
-        m_out << "CONFIG FILES TO COPY IN DIR: " << destination
-              << " PROBLEM: no files in " << source << '\n';
+        m_out << "CONFIG FILES TO COPY IN DIR: " << destination << " PROBLEM: no files in " << source << '\n';
         return;
     }
     Remove_ConfigDir(destination + everything);
@@ -287,8 +275,7 @@ void ConfigMaintenance::replaceDirectory(const QString &source, const QString &d
 
 int ConfigMaintenance::Run()
 {
-    if (XX_Files::Answer(QStringLiteral("RESET CONFIG FILE? (Y/N) >"), m_in, m_out)
-        == QLatin1Char('N')) {
+    if (XX_Files::Answer(QStringLiteral("RESET CONFIG FILE? (Y/N) >"), m_in, m_out) == QLatin1Char('N')) {
         m_out << "EXIT\n";
         return 0;
     }
@@ -327,8 +314,7 @@ int ConfigMaintenance::Run()
         m_out << "Copying Configuration Files from: " << source << " to: " << destination << '\n';
         // Replacing a directory's files cannot be undone: only an explicit
         // yes goes on, an empty answer is a no.
-        if (XX_Files::Answer(QStringLiteral("COPY CONFIG FILES? (Y/N) >"), m_in, m_out)
-            != QLatin1Char('Y')) {
+        if (XX_Files::Answer(QStringLiteral("COPY CONFIG FILES? (Y/N) >"), m_in, m_out) != QLatin1Char('Y')) {
             m_out << "EXIT\n";
             return 0;
         }

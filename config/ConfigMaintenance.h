@@ -16,8 +16,7 @@ class ConfigClass;
 class ConfigMaintenance
 {
 public:
-    explicit ConfigMaintenance(ConfigClass &storage, std::istream &in = std::cin,
-                               std::ostream &out = std::cout);
+    explicit ConfigMaintenance(ConfigClass &storage, std::istream &in = std::cin, std::ostream &out = std::cout);
 
     // The record that older list lines describe: comment, blank and short
     // lines and lines without a colon are skipped; values become booleans,

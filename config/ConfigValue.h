@@ -11,12 +11,36 @@ public:
     enum class Type { Null, Text, Integer, Boolean, Float };
 
     ConfigValue() = default;
-    ConfigValue(const QString &text) : m_type(Type::Text), m_text(text) {}
-    ConfigValue(const char *text) : m_type(Type::Text), m_text(QString::fromUtf8(text)) {}
-    ConfigValue(int number) : m_type(Type::Integer), m_int(number) {}
-    ConfigValue(qint64 number) : m_type(Type::Integer), m_int(number) {}
-    ConfigValue(bool flag) : m_type(Type::Boolean), m_bool(flag) {}
-    ConfigValue(double number) : m_type(Type::Float), m_double(number) {}
+    ConfigValue(const QString &text)
+        : m_type(Type::Text),
+          m_text(text)
+    {
+    }
+    ConfigValue(const char *text)
+        : m_type(Type::Text),
+          m_text(QString::fromUtf8(text))
+    {
+    }
+    ConfigValue(int number)
+        : m_type(Type::Integer),
+          m_int(number)
+    {
+    }
+    ConfigValue(qint64 number)
+        : m_type(Type::Integer),
+          m_int(number)
+    {
+    }
+    ConfigValue(bool flag)
+        : m_type(Type::Boolean),
+          m_bool(flag)
+    {
+    }
+    ConfigValue(double number)
+        : m_type(Type::Float),
+          m_double(number)
+    {
+    }
 
     Type type() const { return m_type; }
     bool isNull() const { return m_type == Type::Null; }

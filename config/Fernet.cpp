@@ -17,10 +17,7 @@ constexpr int kMacBytes = 32;
 constexpr int kHeaderBytes = 1 + 8 + kBlock; // version, time stamp, IV
 constexpr unsigned char kVersion = 0x80;
 
-const unsigned char *bytes(const QByteArray &data)
-{
-    return reinterpret_cast<const unsigned char *>(data.constData());
-}
+const unsigned char *bytes(const QByteArray &data) { return reinterpret_cast<const unsigned char *>(data.constData()); }
 
 std::optional<QByteArray> hmacSha256(const QByteArray &key, const QByteArray &data)
 {
@@ -50,8 +47,7 @@ std::optional<QByteArray> hmacSha256(const QByteArray &key, const QByteArray &da
 }
 
 // AES-128-CBC with PKCS#7 padding in one direction; nothing on failure.
-std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray &key, const QByteArray &iv,
-                                    const QByteArray &input)
+std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray &key, const QByteArray &iv, const QByteArray &input)
 {
     OpenSsl::CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
@@ -72,16 +68,13 @@ std::optional<QByteArray> aes128Cbc(bool encrypt, const QByteArray &key, const Q
 
 bool isBase64Char(char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-           || c == '_' || c == '+' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+        || c == '+' || c == '/';
 }
 
 } // namespace
 
-QByteArray Fernet::base64UrlEncode(const QByteArray &data)
-{
-    return data.toBase64(QByteArray::Base64UrlEncoding);
-}
+QByteArray Fernet::base64UrlEncode(const QByteArray &data) { return data.toBase64(QByteArray::Base64UrlEncoding); }
 
 std::optional<QByteArray> Fernet::base64UrlDecode(const QByteArray &text)
 {
@@ -93,9 +86,9 @@ std::optional<QByteArray> Fernet::base64UrlDecode(const QByteArray &text)
     }
     if (clean.size() % 4 == 1)
         return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(clean, QByteArray::Base64UrlEncoding
-                                                             | QByteArray::OmitTrailingEquals
-                                                             | QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = QByteArray::fromBase64Encoding(clean,
+                                                  QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals
+                                                      | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return *decoded;
@@ -180,22 +173,14 @@ Fernet::Decrypted Fernet::decrypt(const QByteArray &token) const
 const char *Fernet::errorText(Error error)
 {
     switch (error) {
-    case Error::None:
-        return "no error";
-    case Error::InvalidKey:
-        return "the key is not a valid Fernet key";
-    case Error::NotBase64:
-        return "the token is not Base64 text";
-    case Error::BadVersion:
-        return "the token has an unknown version";
-    case Error::TooShort:
-        return "the token is too short";
-    case Error::BadSignature:
-        return "the token's signature does not match (wrong key or damaged file)";
-    case Error::BadPadding:
-        return "the token's content is damaged";
-    case Error::Crypto:
-        return "the cryptographic library failed";
+    case Error::None: return "no error";
+    case Error::InvalidKey: return "the key is not a valid Fernet key";
+    case Error::NotBase64: return "the token is not Base64 text";
+    case Error::BadVersion: return "the token has an unknown version";
+    case Error::TooShort: return "the token is too short";
+    case Error::BadSignature: return "the token's signature does not match (wrong key or damaged file)";
+    case Error::BadPadding: return "the token's content is damaged";
+    case Error::Crypto: return "the cryptographic library failed";
     }
     return "unknown error";
 }

@@ -4,15 +4,9 @@
 
 #include <QHash>
 
-QStringList HelperClass::SplitString(const QString &codes)
-{
-    return codes.split(QLatin1Char(';'));
-}
+QStringList HelperClass::SplitString(const QString &codes) { return codes.split(QLatin1Char(';')); }
 
-QString HelperClass::CollectString(const QStringList &texts)
-{
-    return texts.join(QLatin1Char(';'));
-}
+QString HelperClass::CollectString(const QStringList &texts) { return texts.join(QLatin1Char(';')); }
 
 QStringList HelperClass::DataSetValidator(const QStringList &codes, const QStringList &allowed)
 {
@@ -24,10 +18,7 @@ QStringList HelperClass::DataSetValidator(const QStringList &codes, const QStrin
     return result;
 }
 
-bool HelperClass::CountryValidator(const QString &code, const QStringList &allowed)
-{
-    return allowed.contains(code);
-}
+bool HelperClass::CountryValidator(const QString &code, const QStringList &allowed) { return allowed.contains(code); }
 
 QString HelperClass::MainDataSetValidator(const QString &codes, const QStringList &allowed)
 {
@@ -63,17 +54,19 @@ QString randomFrom(int n, char first, int span)
 const QHash<QChar, QString> &transliteration()
 {
     static const QHash<QChar, QString> table = [] {
-        const struct { char16_t from; const char *to; } rows[] = {
-            {u'\u00FC', "ue"}, {u'\u00E4', "ae"}, {u'\u00F6', "oe"}, {u'\u00DF', "ss"},
-            {u'\u00C4', "ae"}, {u'\u00D6', "oe"}, {u'\u00DC', "ue"}, {u'\u00F0', "d"},
-            {u'\u00DE', "D"},  {u'\u00E1', "a"},  {u'\u00E9', "e"},  {u'\u00ED', "i"},
-            {u'\u00F3', "o"},  {u'\u00FA', "u"},  {u'\u016F', "u"},  {u'\u011B', "e"},
-            {u'\u0161', "s"},  {u'\u010D', "c"},  {u'\u0159', "r"},  {u'\u017E', "z"},
-            {u'\u00FD', "y"},  {u'\u00DD', "Y"},  {u'\u017D', "Z"},  {u'\u00C1', "A"},
-            {u'\u010C', "C"},  {u'\u010E', "D"},  {u'\u00C9', "E"},  {u'\u011A', "E"},
-            {u'\u00CD', "I"},  {u'\u0147', "N"},  {u'\u00D3', "O"},  {u'\u0158', "R"},
-            {u'\u0160', "S"},  {u'\u0164', "T"},  {u'\u00DA', "U"},  {u'\u016E', "U"},
-            {u'!', "i"},       {u'@', "at"},      {u'?', "9"},       {u':', "d"},
+        const struct
+        {
+            char16_t from;
+            const char *to;
+        } rows[] = {
+            {u'\u00FC', "ue"}, {u'\u00E4', "ae"}, {u'\u00F6', "oe"}, {u'\u00DF', "ss"}, {u'\u00C4', "ae"},
+            {u'\u00D6', "oe"}, {u'\u00DC', "ue"}, {u'\u00F0', "d"},  {u'\u00DE', "D"},  {u'\u00E1', "a"},
+            {u'\u00E9', "e"},  {u'\u00ED', "i"},  {u'\u00F3', "o"},  {u'\u00FA', "u"},  {u'\u016F', "u"},
+            {u'\u011B', "e"},  {u'\u0161', "s"},  {u'\u010D', "c"},  {u'\u0159', "r"},  {u'\u017E', "z"},
+            {u'\u00FD', "y"},  {u'\u00DD', "Y"},  {u'\u017D', "Z"},  {u'\u00C1', "A"},  {u'\u010C', "C"},
+            {u'\u010E', "D"},  {u'\u00C9', "E"},  {u'\u011A', "E"},  {u'\u00CD', "I"},  {u'\u0147', "N"},
+            {u'\u00D3', "O"},  {u'\u0158', "R"},  {u'\u0160', "S"},  {u'\u0164', "T"},  {u'\u00DA', "U"},
+            {u'\u016E', "U"},  {u'!', "i"},       {u'@', "at"},      {u'?', "9"},       {u':', "d"},
             {u';', "s"},       {u'"', "-"},       {u'\'', "-"},
         };
         QHash<QChar, QString> map;
@@ -94,24 +87,16 @@ bool isNameUnsafe(QChar c)
     case u'\'':
     case u'"':
     case u'(':
-    case u')':
-        return true;
-    default:
-        return false;
+    case u')': return true;
+    default: return false;
     }
 }
 
 } // namespace
 
-QString HelperClass::RandomNumber(int n)
-{
-    return randomFrom(n, '0', 10);
-}
+QString HelperClass::RandomNumber(int n) { return randomFrom(n, '0', 10); }
 
-QString HelperClass::RandomChars(int n)
-{
-    return randomFrom(n, 'A', 26);
-}
+QString HelperClass::RandomChars(int n) { return randomFrom(n, 'A', 26); }
 
 QString HelperClass::ReplaceChar(const QString &text)
 {
@@ -273,26 +258,94 @@ QString HelperClass::LatinLetters(QChar c)
 {
     static const QHash<QChar, QString> table = [] {
         // Lower-case letters; upper case is looked up through toLower.
-        const struct { char16_t from; const char *to; } rows[] = {
+        const struct
+        {
+            char16_t from;
+            const char *to;
+        } rows[] = {
             // Greek
-            {u'\u03B1', "a"}, {u'\u03AC', "a"}, {u'\u03B2', "v"}, {u'\u03B3', "g"}, {u'\u03B4', "d"},
-            {u'\u03B5', "e"}, {u'\u03AD', "e"}, {u'\u03B6', "z"}, {u'\u03B7', "i"}, {u'\u03AE', "i"},
-            {u'\u03B8', "th"}, {u'\u03B9', "i"}, {u'\u03AF', "i"}, {u'\u03CA', "i"}, {u'\u0390', "i"},
-            {u'\u03BA', "k"}, {u'\u03BB', "l"}, {u'\u03BC', "m"}, {u'\u03BD', "n"}, {u'\u03BE', "x"},
-            {u'\u03BF', "o"}, {u'\u03CC', "o"}, {u'\u03C0', "p"}, {u'\u03C1', "r"}, {u'\u03C3', "s"},
-            {u'\u03C2', "s"}, {u'\u03C4', "t"}, {u'\u03C5', "u"}, {u'\u03CD', "u"}, {u'\u03CB', "u"},
-            {u'\u03B0', "u"}, {u'\u03C6', "f"}, {u'\u03C7', "ch"}, {u'\u03C8', "ps"}, {u'\u03C9', "o"},
+            {u'\u03B1', "a"},
+            {u'\u03AC', "a"},
+            {u'\u03B2', "v"},
+            {u'\u03B3', "g"},
+            {u'\u03B4', "d"},
+            {u'\u03B5', "e"},
+            {u'\u03AD', "e"},
+            {u'\u03B6', "z"},
+            {u'\u03B7', "i"},
+            {u'\u03AE', "i"},
+            {u'\u03B8', "th"},
+            {u'\u03B9', "i"},
+            {u'\u03AF', "i"},
+            {u'\u03CA', "i"},
+            {u'\u0390', "i"},
+            {u'\u03BA', "k"},
+            {u'\u03BB', "l"},
+            {u'\u03BC', "m"},
+            {u'\u03BD', "n"},
+            {u'\u03BE', "x"},
+            {u'\u03BF', "o"},
+            {u'\u03CC', "o"},
+            {u'\u03C0', "p"},
+            {u'\u03C1', "r"},
+            {u'\u03C3', "s"},
+            {u'\u03C2', "s"},
+            {u'\u03C4', "t"},
+            {u'\u03C5', "u"},
+            {u'\u03CD', "u"},
+            {u'\u03CB', "u"},
+            {u'\u03B0', "u"},
+            {u'\u03C6', "f"},
+            {u'\u03C7', "ch"},
+            {u'\u03C8', "ps"},
+            {u'\u03C9', "o"},
             {u'\u03CE', "o"},
             // Cyrillic (Bulgarian, Serbian, Macedonian, Russian letters)
-            {u'\u0430', "a"}, {u'\u0431', "b"}, {u'\u0432', "v"}, {u'\u0433', "g"}, {u'\u0434', "d"},
-            {u'\u0435', "e"}, {u'\u0451', "e"}, {u'\u0436', "zh"}, {u'\u0437', "z"}, {u'\u0438', "i"},
-            {u'\u0439', "y"}, {u'\u043A', "k"}, {u'\u043B', "l"}, {u'\u043C', "m"}, {u'\u043D', "n"},
-            {u'\u043E', "o"}, {u'\u043F', "p"}, {u'\u0440', "r"}, {u'\u0441', "s"}, {u'\u0442', "t"},
-            {u'\u0443', "u"}, {u'\u0444', "f"}, {u'\u0445', "h"}, {u'\u0446', "ts"}, {u'\u0447', "ch"},
-            {u'\u0448', "sh"}, {u'\u0449', "sht"}, {u'\u044A', "a"}, {u'\u044B', "y"}, {u'\u044C', ""},
-            {u'\u044D', "e"}, {u'\u044E', "yu"}, {u'\u044F', "ya"}, {u'\u0452', "dj"}, {u'\u0458', "j"},
-            {u'\u0459', "lj"}, {u'\u045A', "nj"}, {u'\u045B', "c"}, {u'\u045F', "dz"}, {u'\u0453', "gj"},
-            {u'\u0455', "dz"}, {u'\u045C', "kj"}, {u'\u0456', "i"}, {u'\u0457', "yi"}, {u'\u0454', "ye"},
+            {u'\u0430', "a"},
+            {u'\u0431', "b"},
+            {u'\u0432', "v"},
+            {u'\u0433', "g"},
+            {u'\u0434', "d"},
+            {u'\u0435', "e"},
+            {u'\u0451', "e"},
+            {u'\u0436', "zh"},
+            {u'\u0437', "z"},
+            {u'\u0438', "i"},
+            {u'\u0439', "y"},
+            {u'\u043A', "k"},
+            {u'\u043B', "l"},
+            {u'\u043C', "m"},
+            {u'\u043D', "n"},
+            {u'\u043E', "o"},
+            {u'\u043F', "p"},
+            {u'\u0440', "r"},
+            {u'\u0441', "s"},
+            {u'\u0442', "t"},
+            {u'\u0443', "u"},
+            {u'\u0444', "f"},
+            {u'\u0445', "h"},
+            {u'\u0446', "ts"},
+            {u'\u0447', "ch"},
+            {u'\u0448', "sh"},
+            {u'\u0449', "sht"},
+            {u'\u044A', "a"},
+            {u'\u044B', "y"},
+            {u'\u044C', ""},
+            {u'\u044D', "e"},
+            {u'\u044E', "yu"},
+            {u'\u044F', "ya"},
+            {u'\u0452', "dj"},
+            {u'\u0458', "j"},
+            {u'\u0459', "lj"},
+            {u'\u045A', "nj"},
+            {u'\u045B', "c"},
+            {u'\u045F', "dz"},
+            {u'\u0453', "gj"},
+            {u'\u0455', "dz"},
+            {u'\u045C', "kj"},
+            {u'\u0456', "i"},
+            {u'\u0457', "yi"},
+            {u'\u0454', "ye"},
         };
         QHash<QChar, QString> map;
         for (const auto &row : rows)

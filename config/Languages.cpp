@@ -9,14 +9,8 @@ const QStringList &codes()
     return list;
 }
 
-int outputIndex(qint64 value)
-{
-    return value >= 0 && value < Count ? int(value) : English;
-}
+int outputIndex(qint64 value) { return value >= 0 && value < Count ? int(value) : English; }
 
-QString catalogue(int index)
-{
-    return QStringLiteral(":/languages/") + codes().at(outputIndex(index));
-}
+QString catalogue(int index) { return QStringLiteral(":/languages/") + codes().at(outputIndex(index)); }
 
 } // namespace Languages

@@ -28,15 +28,9 @@ QString LinuxPlatform::osDescription() const
     return system + QLatin1Char('-') + release + QLatin1Char('-') + arch;
 }
 
-QString LinuxPlatform::homeDir() const
-{
-    return QDir::toNativeSeparators(QDir::homePath());
-}
+QString LinuxPlatform::homeDir() const { return QDir::toNativeSeparators(QDir::homePath()); }
 
-QString LinuxPlatform::workingDir() const
-{
-    return QDir::toNativeSeparators(QDir::currentPath());
-}
+QString LinuxPlatform::workingDir() const { return QDir::toNativeSeparators(QDir::currentPath()); }
 
 QString LinuxPlatform::bundleResourcePath(const QString &name, const QString &type) const
 {

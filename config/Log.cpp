@@ -19,10 +19,7 @@ QString marker(int hyphens, const char *text)
 
 Log::Log() = default;
 
-Log::~Log()
-{
-    close();
-}
+Log::~Log() { close(); }
 
 QString Log::timeStamp(const QDateTime &moment)
 {
@@ -69,7 +66,8 @@ bool Log::open(bool truncate)
     m_openName = filename;
     m_buffer.clear();
     m_buffer.reserve(bufferBytes + 4096);
-    m_lineEnd = ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    m_lineEnd =
+        ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     return true;
 }
 
@@ -79,7 +77,8 @@ bool Log::writeLine(QByteArrayView text)
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
     if (second != m_stampSecond) {
         m_stampSecond = second;
-        m_stampText = QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        m_stampText =
+            QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
     const int millis = int(msecs - second * 1000);
     // Microseconds, six digits: the clock gives milliseconds. Written by hand
@@ -87,8 +86,8 @@ bool Log::writeLine(QByteArrayView text)
     // rightJustified pelgano-bench (100000 DE records, columns FLAZTOIBDV0,
     // CSV; 6 runs alternating with this build) took 2.46 s at best against
     // 2.13 s.
-    const char fraction[7] = {'.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10),
-                              '0', '0', '0'};
+    const char fraction[7] = {
+        '.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10), '0', '0', '0'};
     const qsizetype fractionSize = millis != 0 ? qsizetype(sizeof fraction) : 0;
     // One resize and plain copies: this runs for every value of a run.
     const qsizetype start = m_buffer.size();
@@ -135,15 +134,9 @@ bool Log::NewLog(const QString &path)
     return open(true) && writeLine(marker(18, "START NEW LOG").toUtf8());
 }
 
-bool Log::WriteLog(const QString &text)
-{
-    return open(false) && writeLine(text.toUtf8());
-}
+bool Log::WriteLog(const QString &text) { return open(false) && writeLine(text.toUtf8()); }
 
-bool Log::WriteLogUtf8(QByteArrayView text)
-{
-    return open(false) && writeLine(text);
-}
+bool Log::WriteLogUtf8(QByteArrayView text) { return open(false) && writeLine(text); }
 
 bool Log::CloseLog()
 {

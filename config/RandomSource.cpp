@@ -12,10 +12,7 @@ std::mt19937_64 &programWide()
 thread_local std::mt19937_64 *current = nullptr;
 } // namespace
 
-std::mt19937_64 &RandomSource::engine()
-{
-    return current ? *current : programWide();
-}
+std::mt19937_64 &RandomSource::engine() { return current ? *current : programWide(); }
 
 std::mt19937_64 RandomSource::stream(quint64 seed, quint64 index)
 {
@@ -23,15 +20,13 @@ std::mt19937_64 RandomSource::stream(quint64 seed, quint64 index)
     return std::mt19937_64(seq);
 }
 
-RandomSource::StreamScope::StreamScope(std::mt19937_64 &stream) : m_previous(current)
+RandomSource::StreamScope::StreamScope(std::mt19937_64 &stream)
+    : m_previous(current)
 {
     current = &stream;
 }
 
-RandomSource::StreamScope::~StreamScope()
-{
-    current = m_previous;
-}
+RandomSource::StreamScope::~StreamScope() { current = m_previous; }
 
 void RandomSource::seedFromSystem()
 {
@@ -40,10 +35,7 @@ void RandomSource::seedFromSystem()
     programWide().seed(seq);
 }
 
-void RandomSource::seed(quint64 value)
-{
-    programWide().seed(value);
-}
+void RandomSource::seed(quint64 value) { programWide().seed(value); }
 
 qint64 RandomSource::uniform(qint64 low, qint64 high)
 {
@@ -60,15 +52,9 @@ int RandomSource::index(int count)
     return static_cast<int>(uniform(0, count - 1));
 }
 
-int RandomSource::percent()
-{
-    return static_cast<int>(uniform(0, 99));
-}
+int RandomSource::percent() { return static_cast<int>(uniform(0, 99)); }
 
-bool RandomSource::chance(int p)
-{
-    return percent() < p;
-}
+bool RandomSource::chance(int p) { return percent() < p; }
 
 double RandomSource::unit()
 {

@@ -14,29 +14,24 @@ inline const QString progNameVersion = progName + QLatin1Char(' ') + progVersion
 
 // Language words of the column heading keys, in the order of the column-names
 // dialog (English first).
-inline const QStringList language = {QStringLiteral("english"), QStringLiteral("german"),
-                                     QStringLiteral("french"), QStringLiteral("czech")};
-inline const QStringList Clanguage = {QStringLiteral("English"), QStringLiteral("German"),
-                                      QStringLiteral("French"), QStringLiteral("Czech")};
+inline const QStringList language = {QStringLiteral("english"), QStringLiteral("german"), QStringLiteral("french"),
+                                     QStringLiteral("czech")};
+inline const QStringList Clanguage = {QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("French"),
+                                      QStringLiteral("Czech")};
 // Each language's own name, for the window title.
-inline const QStringList Alanguage = {QStringLiteral("English"), QStringLiteral("Deutsch"),
-                                      QStringLiteral("Francais"), QStringLiteral("Česky")};
+inline const QStringList Alanguage = {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Francais"),
+                                      QStringLiteral("Česky")};
 // Heading-key suffixes by output language index (0 German ... 3 Czech).
-inline const QStringList LangList = {QStringLiteral("_german"), QStringLiteral("_english"),
-                                     QStringLiteral("_french"), QStringLiteral("_czech")};
+inline const QStringList LangList = {QStringLiteral("_german"), QStringLiteral("_english"), QStringLiteral("_french"),
+                                     QStringLiteral("_czech")};
 
-inline const QStringList OFormat = {QStringLiteral("CSV"), QStringLiteral("JSON"),
-                                    QStringLiteral("XML"), QStringLiteral("SQL"),
-                                    QStringLiteral("Excel")};
-inline const QStringList Delimiter = {QStringLiteral("COMA"), QStringLiteral("SEMICOLON"),
-                                      QStringLiteral("TAB")};
-inline const QStringList Linebreak = {QStringLiteral("CR"), QStringLiteral("LF"),
-                                      QStringLiteral("CRLF")};
-inline const QStringList Quote = {QStringLiteral("No"), QStringLiteral("Single"),
-                                  QStringLiteral("Double")};
+inline const QStringList OFormat = {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
+                                    QStringLiteral("SQL"), QStringLiteral("Excel")};
+inline const QStringList Delimiter = {QStringLiteral("COMA"), QStringLiteral("SEMICOLON"), QStringLiteral("TAB")};
+inline const QStringList Linebreak = {QStringLiteral("CR"), QStringLiteral("LF"), QStringLiteral("CRLF")};
+inline const QStringList Quote = {QStringLiteral("No"), QStringLiteral("Single"), QStringLiteral("Double")};
 // Gender codes of generated persons: male, female, diverse.
-inline const QStringList Genders = {QStringLiteral("m"), QStringLiteral("w"),
-                                    QStringLiteral("d")};
+inline const QStringList Genders = {QStringLiteral("m"), QStringLiteral("w"), QStringLiteral("d")};
 
 inline const QString countries_filename = QStringLiteral("Countries");
 inline const QString TestDataDir = QStringLiteral("TestData");

@@ -35,32 +35,14 @@ void AboutDialog::set_language(const QString &language)
     ui->retranslateUi(this);
 }
 
-QString AboutDialog::DocDir()
-{
-    return ConfigClass::get_DocDir();
-}
+QString AboutDialog::DocDir() { return ConfigClass::get_DocDir(); }
 
-QString AboutDialog::last2(const QString &text)
-{
-    return HelpDocuments::last2(text);
-}
+QString AboutDialog::last2(const QString &text) { return HelpDocuments::last2(text); }
 
-QString AboutDialog::PDF_Lang(const QString &stem)
-{
-    return HelpDocuments::PDF_Lang(myLanguage, stem);
-}
+QString AboutDialog::PDF_Lang(const QString &stem) { return HelpDocuments::PDF_Lang(myLanguage, stem); }
 
-void AboutDialog::EULADialog()
-{
-    HelpDocuments::show(myLanguage, Variables::eula);
-}
+void AboutDialog::EULADialog() { HelpDocuments::show(myLanguage, Variables::eula); }
 
-void AboutDialog::GDPRDialog()
-{
-    HelpDocuments::show(myLanguage, Variables::gdpr);
-}
+void AboutDialog::GDPRDialog() { HelpDocuments::show(myLanguage, Variables::gdpr); }
 
-void AboutDialog::ImprintDialog()
-{
-    HelpDocuments::show(myLanguage, Variables::imprint);
-}
+void AboutDialog::ImprintDialog() { HelpDocuments::show(myLanguage, Variables::imprint); }

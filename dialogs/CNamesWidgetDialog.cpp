@@ -30,6 +30,7 @@ const std::array<CNamesWidgetDialog::Row, 35> &CNamesWidgetDialog::rows()
     // Vocabulary order; SeqNumber, Bitcoin and UUID fill the left column's
     // end. The right column's labels take the free space left of them, so
     // the longer French and German labels fit.
+    // clang-format off
     static const std::array<Row, 35> table = {{
         {"Company", "CompanyLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "Company"), 20, 90, 210},
         {"Salutation", "SalutationLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "Salutation"), 20, 120, 210},
@@ -67,21 +68,21 @@ const std::array<CNamesWidgetDialog::Row, 35> &CNamesWidgetDialog::rows()
         {"Bitcoin", "BitcoinLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "Bitcoin"), 20, 540, 210},
         {"UUID", "UUIDLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "UUID"), 20, 570, 210},
     }};
+    // clang-format on
     return table;
 }
 
 CNamesWidgetDialog::CNamesWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui_CNamesWidgetDialog>())
-    , confwidget(&m_noRecord)
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui_CNamesWidgetDialog>()),
+      confwidget(&m_noRecord)
 {
     ui->setupUi(this);
     createRows();
     setupFrame(ui->OkButton, ui->CancelButton);
     myLanguage = language;
     set_language(language);
-    connect(ui->LanguageComboBox, &QComboBox::currentIndexChanged, this,
-            &CNamesWidgetDialog::SaveLanguageData);
+    connect(ui->LanguageComboBox, &QComboBox::currentIndexChanged, this, &CNamesWidgetDialog::SaveLanguageData);
 }
 
 CNamesWidgetDialog::~CNamesWidgetDialog() = default;
@@ -136,10 +137,7 @@ void CNamesWidgetDialog::set_config(ConfigRecord &record)
     set_widget(Variables::language.first());
 }
 
-ConfigRecord &CNamesWidgetDialog::get_config() const
-{
-    return *confwidget;
-}
+ConfigRecord &CNamesWidgetDialog::get_config() const { return *confwidget; }
 
 void CNamesWidgetDialog::set_widget(const QString &languageWord)
 {
@@ -158,10 +156,7 @@ int CNamesWidgetDialog::trans_lang_to_int(const QString &languageWord) const
     return std::max(0, int(config_language.indexOf(languageWord)));
 }
 
-QString CNamesWidgetDialog::trans_lang_to_string(int index) const
-{
-    return config_language.value(index);
-}
+QString CNamesWidgetDialog::trans_lang_to_string(int index) const { return config_language.value(index); }
 
 void CNamesWidgetDialog::set_config_name()
 {
@@ -204,8 +199,7 @@ void CNamesWidgetDialog::SaveData()
     acceptSettings();
 }
 
-bool CNamesWidgetDialog::edit(ConfigRecord &record, const QString &language,
-                              const SettingsFlowOptions &)
+bool CNamesWidgetDialog::edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &)
 {
     if (record.isEmpty())
         return false;

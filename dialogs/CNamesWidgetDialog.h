@@ -67,8 +67,7 @@ public:
     QStringList config_language;
     QStringList config_combo;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {});
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {});
 
 public slots:
     void SaveLanguageData();

@@ -37,17 +37,14 @@ const QIcon &unusedIcon()
 
 // Vocabulary position of a column code (case-sensitive); -1 for any other
 // character.
-int columnOfCode(QChar code)
-{
-    return VarLists::chars.indexOf(QString(code));
-}
+int columnOfCode(QChar code) { return VarLists::chars.indexOf(QString(code)); }
 
 } // namespace
 
 ColumnsWidgetDialog::ColumnsWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui_ColumnsWidgetDialog>())
-    , configlist(&m_flags)
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui_ColumnsWidgetDialog>()),
+      configlist(&m_flags)
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);
@@ -87,30 +84,15 @@ void ColumnsWidgetDialog::set_language(const QString &language)
         m_labels.append(QCoreApplication::translate(context, label.toUtf8().constData()));
 }
 
-void ColumnsWidgetDialog::set_configlist(ColumnFlags &flags)
-{
-    configlist = &flags;
-}
+void ColumnsWidgetDialog::set_configlist(ColumnFlags &flags) { configlist = &flags; }
 
-void ColumnsWidgetDialog::set_columnorder(const QString &codes)
-{
-    columnorder = codes;
-}
+void ColumnsWidgetDialog::set_columnorder(const QString &codes) { columnorder = codes; }
 
-void ColumnsWidgetDialog::set_cf1_order(const QString &codes)
-{
-    cf1_order = codes;
-}
+void ColumnsWidgetDialog::set_cf1_order(const QString &codes) { cf1_order = codes; }
 
-void ColumnsWidgetDialog::set_cf2_order(const QString &codes)
-{
-    cf2_order = codes;
-}
+void ColumnsWidgetDialog::set_cf2_order(const QString &codes) { cf2_order = codes; }
 
-ColumnFlags &ColumnsWidgetDialog::get_configlist() const
-{
-    return *configlist;
-}
+ColumnFlags &ColumnsWidgetDialog::get_configlist() const { return *configlist; }
 
 void ColumnsWidgetDialog::build(QListWidget *widget, const QString &order) const
 {
@@ -156,35 +138,17 @@ QString ColumnsWidgetDialog::readBack(const QListWidget *widget, ColumnFlags *fl
     return order;
 }
 
-void ColumnsWidgetDialog::set_widget()
-{
-    build(ui->ColumnsList, columnorder);
-}
+void ColumnsWidgetDialog::set_widget() { build(ui->ColumnsList, columnorder); }
 
-void ColumnsWidgetDialog::set_cf1()
-{
-    build(ui->Combined1, cf1_order);
-}
+void ColumnsWidgetDialog::set_cf1() { build(ui->Combined1, cf1_order); }
 
-void ColumnsWidgetDialog::set_cf2()
-{
-    build(ui->Combined2, cf2_order);
-}
+void ColumnsWidgetDialog::set_cf2() { build(ui->Combined2, cf2_order); }
 
-void ColumnsWidgetDialog::get_widget()
-{
-    columnorder = readBack(ui->ColumnsList, configlist);
-}
+void ColumnsWidgetDialog::get_widget() { columnorder = readBack(ui->ColumnsList, configlist); }
 
-void ColumnsWidgetDialog::get_cf1()
-{
-    cf1_order = readBack(ui->Combined1, nullptr);
-}
+void ColumnsWidgetDialog::get_cf1() { cf1_order = readBack(ui->Combined1, nullptr); }
 
-void ColumnsWidgetDialog::get_cf2()
-{
-    cf2_order = readBack(ui->Combined2, nullptr);
-}
+void ColumnsWidgetDialog::get_cf2() { cf2_order = readBack(ui->Combined2, nullptr); }
 
 void ColumnsWidgetDialog::fill(const ConfigRecord &record, const SettingsFlowOptions &options)
 {

@@ -72,8 +72,7 @@ public:
     // when no refresh ran after it.
     void store(ConfigRecord &record) const override;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<ColumnsWidgetDialog>(record, language, options);
     }

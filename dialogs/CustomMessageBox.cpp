@@ -24,11 +24,10 @@ QList<CustomMessageBox::Shown> &recordedBoxes()
 
 } // namespace
 
-CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, const QString &iconName,
-                                   QWidget *parent)
-    : QDialog(parent)
-    , m_text(text)
-    , m_iconName(iconName)
+CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, const QString &iconName, QWidget *parent)
+    : QDialog(parent),
+      m_text(text),
+      m_iconName(iconName)
 {
     setWindowTitle(title);
     setMinimumSize(250, 70);
@@ -39,8 +38,7 @@ CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, co
     auto *iconLabel = new QLabel(this);
     iconLabel->setObjectName(QStringLiteral("iconLabel"));
     if (!iconName.isEmpty()) {
-        const QPixmap pixmap =
-            QIcon(QStringLiteral(":/icons/") + iconName + QStringLiteral(".svg")).pixmap(64, 64);
+        const QPixmap pixmap = QIcon(QStringLiteral(":/icons/") + iconName + QStringLiteral(".svg")).pixmap(64, 64);
         if (!pixmap.isNull())
             iconLabel->setPixmap(pixmap);
     }
@@ -75,22 +73,10 @@ int CustomMessageBox::exec()
     return answer;
 }
 
-void CustomMessageBox::setNextAnswer(int answer)
-{
-    queuedAnswers().enqueue(answer);
-}
+void CustomMessageBox::setNextAnswer(int answer) { queuedAnswers().enqueue(answer); }
 
-const QList<CustomMessageBox::Shown> &CustomMessageBox::recorded()
-{
-    return recordedBoxes();
-}
+const QList<CustomMessageBox::Shown> &CustomMessageBox::recorded() { return recordedBoxes(); }
 
-void CustomMessageBox::clearRecorded()
-{
-    recordedBoxes().clear();
-}
+void CustomMessageBox::clearRecorded() { recordedBoxes().clear(); }
 
-int CustomMessageBox::pendingAnswers()
-{
-    return queuedAnswers().size();
-}
+int CustomMessageBox::pendingAnswers() { return queuedAnswers().size(); }

@@ -12,8 +12,7 @@ class CustomMessageBox : public QDialog
     Q_OBJECT
 
 public:
-    CustomMessageBox(const QString &title, const QString &text, const QString &iconName,
-                     QWidget *parent = nullptr);
+    CustomMessageBox(const QString &title, const QString &text, const QString &iconName, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     QString iconName() const { return m_iconName; }

@@ -5,8 +5,8 @@
 QString ExtraWidgetDialog::myLanguage;
 
 ExtraWidgetDialog::ExtraWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui::ExtraWidgetDialog>())
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui::ExtraWidgetDialog>())
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);

@@ -8,7 +8,8 @@ namespace Ui {
 class ExtraWidgetDialog;
 }
 
-// Edits the Extra section: the pattern of the special number, the birthday ages, the first sequence number, the mail and card percentages, the delivery days, IBAN spaces and the allowed kinds of mail address.
+// Edits the Extra section: the pattern of the special number, the birthday ages, the first sequence number, the mail
+// and card percentages, the delivery days, IBAN spaces and the allowed kinds of mail address.
 class ExtraWidgetDialog : public SettingsDialogFrame
 {
     Q_OBJECT
@@ -26,8 +27,7 @@ public:
 
     void set_language(const QString &language);
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<ExtraWidgetDialog>(record, language, options);
     }

@@ -8,8 +8,8 @@
 QString FormatWidgetDialog::myLanguage;
 
 FormatWidgetDialog::FormatWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui::FormatWidgetDialog>())
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui::FormatWidgetDialog>())
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);

@@ -34,16 +34,15 @@ public:
 
     // Fills the four choices with their lists and selects the given texts; a text outside its
     // list selects the list's default entry, so OK always stores a valid value.
-    void FillFormat(const QString &OutputFormatItem, const QString &DelimiterItem,
-                    const QString &LinebreakItem, const QString &QuoteItem);
+    void FillFormat(const QString &OutputFormatItem, const QString &DelimiterItem, const QString &LinebreakItem,
+                    const QString &QuoteItem);
     // The current texts of the four choices: OutputFormat, Delimiter, LineBreak, Quote.
     QStringList ReturnFormat() const;
 
     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
     void store(ConfigRecord &record) const override;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<FormatWidgetDialog>(record, language, options);
     }

@@ -8,10 +8,7 @@
 
 namespace HelpDocuments {
 
-QString last2(const QString &text)
-{
-    return text.right(2);
-}
+QString last2(const QString &text) { return text.right(2); }
 
 QString PDF_Lang(const QString &language, const QString &stem)
 {

@@ -8,8 +8,8 @@
 QString InputWidgetDialog::myLanguage;
 
 InputWidgetDialog::InputWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui::InputWidgetDialog>())
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui::InputWidgetDialog>())
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);
@@ -51,7 +51,4 @@ QString InputWidgetDialog::get_dir_dialog(const QString &text) const
     return DirectoryChooser::choose(text_choosedir, ConfigClass::get_InputPath(text), text);
 }
 
-void InputWidgetDialog::DirChooserInput()
-{
-    ui->inputPath->setText(get_dir_dialog(ui->inputPath->text()));
-}
+void InputWidgetDialog::DirChooserInput() { ui->inputPath->setText(get_dir_dialog(ui->inputPath->text())); }

@@ -35,8 +35,7 @@ public:
     // Runs the directory chooser from the directory TEXT names; TEXT itself when it is cancelled.
     QString get_dir_dialog(const QString &text) const;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<InputWidgetDialog>(record, language, options);
     }

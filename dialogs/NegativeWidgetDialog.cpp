@@ -29,6 +29,7 @@ const std::array<NegativeWidgetDialog::Row, 21> &NegativeWidgetDialog::rows()
 {
     // field stem, widget stem, label name, label text,
     //  y; label x, width, height; x of Min, Max, Extra, Neg; edit height, check box height
+    // clang-format off
     static const std::array<Row, 21> table = {{
         {"Company", "Company", "CompanyLabel", QT_TRANSLATE_NOOP("NegativeWidgetDialog", "Company"),
           60, 20, 271, 20, 289, 430, 570, 720, 25, 17},
@@ -73,12 +74,13 @@ const std::array<NegativeWidgetDialog::Row, 21> &NegativeWidgetDialog::rows()
         {"UUID", "UUID", "UUIDLabel", QT_TRANSLATE_NOOP("NegativeWidgetDialog", "UUID"),
           660, 21, 280, 20, 289, 430, 570, 720, 25, 17},
     }};
+    // clang-format on
     return table;
 }
 
 NegativeWidgetDialog::NegativeWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui_NegativeWidgetDialog>())
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui_NegativeWidgetDialog>())
 {
     // The rows first: the creation order is the focus order, so the focus runs
     // through the 21 rows and then to OK and Cancel.

@@ -30,7 +30,7 @@ public:
         const char *fieldStem;  // MinCompany, MaxCompany, ExtraCompany, NegCompany
         const char *widgetStem; // MinCC, MaxCC, ... hold the CreditCard keys
         const char *labelName;
-        const char *labelText;  // English source, context NegativeWidgetDialog
+        const char *labelText; // English source, context NegativeWidgetDialog
         int y;
         int labelX, labelWidth, labelHeight;
         int minX, maxX, extraX, negX;
@@ -62,8 +62,7 @@ public:
     // null widgets for a stem no row has.
     RowWidgets rowOf(const QString &fieldStem) const;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<NegativeWidgetDialog>(record, language, options);
     }

@@ -12,15 +12,14 @@
 QString OutputWidgetDialog::myLanguage;
 
 OutputWidgetDialog::OutputWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui::OutputWidgetDialog>())
-    , countries_filename(Variables::countries_filename)
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui::OutputWidgetDialog>()),
+      countries_filename(Variables::countries_filename)
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);
     connect(ui->toolButton, &QToolButton::clicked, this, &OutputWidgetDialog::DirChooserOutput);
-    connect(ui->outputCountries, &QListWidget::itemSelectionChanged, this,
-            &OutputWidgetDialog::selectionChanged);
+    connect(ui->outputCountries, &QListWidget::itemSelectionChanged, this, &OutputWidgetDialog::selectionChanged);
     set_language(language);
     myLanguage = language;
 
@@ -48,10 +47,7 @@ void OutputWidgetDialog::set_language(const QString &language)
     text_Cancel = tr("Cancel");
 }
 
-void OutputWidgetDialog::set_config(const ConfigRecord &record)
-{
-    config = &record;
-}
+void OutputWidgetDialog::set_config(const ConfigRecord &record) { config = &record; }
 
 void OutputWidgetDialog::fillLanguages(int index)
 {
@@ -69,10 +65,7 @@ void OutputWidgetDialog::FillLanguage_in_Output()
     fillLanguages(config ? static_cast<int>(config->integer(QStringLiteral("Language"))) : -1);
 }
 
-void OutputWidgetDialog::FillLanguage_in_Template(int index)
-{
-    fillLanguages(index);
-}
+void OutputWidgetDialog::FillLanguage_in_Template(int index) { fillLanguages(index); }
 
 void OutputWidgetDialog::FillCountries_in_Output()
 {
@@ -81,10 +74,7 @@ void OutputWidgetDialog::FillCountries_in_Output()
     fillCountries(record.text(QStringLiteral("InputPath")), record.text(QStringLiteral("CSVFile")));
 }
 
-void OutputWidgetDialog::FillCountries_in_Template()
-{
-    fillCountries(Variables::TestDataDir, Variables::CSVEnding);
-}
+void OutputWidgetDialog::FillCountries_in_Template() { fillCountries(Variables::TestDataDir, Variables::CSVEnding); }
 
 void OutputWidgetDialog::fillCountries(const QString &inputPath, const QString &keyEnding)
 {
@@ -141,10 +131,7 @@ void OutputWidgetDialog::selectionChanged()
     m_selectionOrder = order;
 }
 
-int OutputWidgetDialog::langshort_int(const QString &language)
-{
-    return ConfigClass::ilang(language);
-}
+int OutputWidgetDialog::langshort_int(const QString &language) { return ConfigClass::ilang(language); }
 
 void OutputWidgetDialog::SaveData()
 {
@@ -167,10 +154,7 @@ QString OutputWidgetDialog::get_dir_dialog(const QString &text) const
     return DirectoryChooser::choose(text_choosedir, ConfigClass::get_OutputPath(text), text);
 }
 
-void OutputWidgetDialog::DirChooserOutput()
-{
-    ui->outputPath->setText(get_dir_dialog(ui->outputPath->text()));
-}
+void OutputWidgetDialog::DirChooserOutput() { ui->outputPath->setText(get_dir_dialog(ui->outputPath->text())); }
 
 void OutputWidgetDialog::fill(const ConfigRecord &record, const SettingsFlowOptions &options)
 {

@@ -71,8 +71,7 @@ public:
     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
     void store(ConfigRecord &record) const override;
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<OutputWidgetDialog>(record, language, options);
     }

@@ -45,9 +45,8 @@ PDFView::PDFView(const QString &language, const QString &path, QWidget *parent)
     if (error != QPdfDocument::Error::None) {
         // An empty view alone would not tell the user which file is wanted.
         const QString shown = QDir::toNativeSeparators(path);
-        const QString text = QFileInfo::exists(path)
-            ? tr("The document %1 cannot be read.").arg(shown)
-            : tr("The document %1 is missing.").arg(shown);
+        const QString text = QFileInfo::exists(path) ? tr("The document %1 cannot be read.").arg(shown)
+                                                     : tr("The document %1 is missing.").arg(shown);
         m_notice = new QLabel(text, this);
         m_notice->setObjectName(QStringLiteral("NoticeLabel"));
         m_notice->setAlignment(Qt::AlignCenter);
@@ -85,7 +84,4 @@ void PDFView::SaveData()
     close();
 }
 
-QString PDFView::notice() const
-{
-    return m_notice ? m_notice->text() : QString();
-}
+QString PDFView::notice() const { return m_notice ? m_notice->text() : QString(); }

@@ -5,8 +5,8 @@
 QString PasswordWidgetDialog::myLanguage;
 
 PasswordWidgetDialog::PasswordWidgetDialog(const QString &language, QWidget *parent)
-    : SettingsDialogFrame(parent)
-    , ui(std::make_unique<Ui::PasswordWidgetDialog>())
+    : SettingsDialogFrame(parent),
+      ui(std::make_unique<Ui::PasswordWidgetDialog>())
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);

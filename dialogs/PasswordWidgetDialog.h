@@ -8,7 +8,8 @@ namespace Ui {
 class PasswordWidgetDialog;
 }
 
-// Edits the Password section: the character classes, the length range and the special characters of generated passwords.
+// Edits the Password section: the character classes, the length range and the special characters of generated
+// passwords.
 class PasswordWidgetDialog : public SettingsDialogFrame
 {
     Q_OBJECT
@@ -26,8 +27,7 @@ public:
 
     void set_language(const QString &language);
 
-    static bool edit(ConfigRecord &record, const QString &language,
-                     const SettingsFlowOptions &options = {})
+    static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<PasswordWidgetDialog>(record, language, options);
     }

@@ -16,15 +16,9 @@ SettingsDialogFrame::SettingsDialogFrame(QWidget *parent)
 {
 }
 
-SettingsDialogFrame::~SettingsDialogFrame()
-{
-    removeLanguage();
-}
+SettingsDialogFrame::~SettingsDialogFrame() { removeLanguage(); }
 
-const QTranslator *SettingsDialogFrame::installedTranslator() const
-{
-    return languageTranslator.data();
-}
+const QTranslator *SettingsDialogFrame::installedTranslator() const { return languageTranslator.data(); }
 
 std::optional<qint64> SettingsDialogFrame::readNumber(const QString &text)
 {
@@ -39,10 +33,7 @@ std::optional<qint64> SettingsDialogFrame::readNumber(const QString &text)
     return value;
 }
 
-qint64 SettingsDialogFrame::numberOf(const QLineEdit *field)
-{
-    return readNumber(field->text()).value_or(0);
-}
+qint64 SettingsDialogFrame::numberOf(const QLineEdit *field) { return readNumber(field->text()).value_or(0); }
 
 bool SettingsDialogFrame::validate(QWidget **badWidget, QString *why) const
 {
@@ -123,15 +114,9 @@ void SettingsDialogFrame::bindFlag(const QString &key, QAbstractButton *box)
     m_bindings.push_back({key, Binding::Kind::Flag, box});
 }
 
-void SettingsDialogFrame::fill(const ConfigRecord &record, const SettingsFlowOptions &)
-{
-    fillBound(record);
-}
+void SettingsDialogFrame::fill(const ConfigRecord &record, const SettingsFlowOptions &) { fillBound(record); }
 
-void SettingsDialogFrame::store(ConfigRecord &record) const
-{
-    storeBound(record);
-}
+void SettingsDialogFrame::store(ConfigRecord &record) const { storeBound(record); }
 
 void SettingsDialogFrame::fillBound(const ConfigRecord &record) const
 {

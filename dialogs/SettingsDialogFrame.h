@@ -36,12 +36,11 @@ class QTranslator;
 // set_language(language); then bind every plain widget to its key in the order of the section's
 // table: bindText(key, lineEdit), bindNumber(key, lineEdit, label), bindFlag(key, checkBox).
 // The frame's fill() and store() move the bound widgets; a dialog with more (combo boxes, lists,
-// path rules) overrides them and calls fillBound(record) / storeBound(record) itself. setupFrame connects OkButton to SaveData and
-// CancelButton to close (the forms carry no connections of their own). Every bound number field
-// is checked by SaveData before the dialog closes, so store() never meets a bad number and the
-// record is written only when every field holds a valid value. A number field that is not bound
-// (a grid read back by the dialog's own code) is registered with addNumberField and read with
-// numberOf().
+// path rules) overrides them and calls fillBound(record) / storeBound(record) itself. setupFrame connects OkButton to
+// SaveData and CancelButton to close (the forms carry no connections of their own). Every bound number field is checked
+// by SaveData before the dialog closes, so store() never meets a bad number and the record is written only when every
+// field holds a valid value. A number field that is not bound (a grid read back by the dialog's own code) is registered
+// with addNumberField and read with numberOf().
 //
 // The dialog's translator is a child of the dialog and is removed from the application when the
 // dialog closes, so opening a dialog leaves no catalogue behind.

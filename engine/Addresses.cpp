@@ -13,22 +13,19 @@ constexpr int maxFurtherDraws = 100;
 
 const DataTable &companyPlaceholder()
 {
-    static const DataTable table = DataTable::fromRows(
-        {QStringLiteral("No Company;No Address;No Zip;No Town;No State;No Country").split(u';')});
+    static const DataTable table =
+        DataTable::fromRows({QStringLiteral("No Company;No Address;No Zip;No Town;No State;No Country").split(u';')});
     return table;
 }
 
 const DataTable &addressPlaceholder()
 {
-    static const DataTable table = DataTable::fromRows(
-        {QStringLiteral("No Address;No Zip;No Town;No State;No Country").split(u';')});
+    static const DataTable table =
+        DataTable::fromRows({QStringLiteral("No Address;No Zip;No Town;No State;No Country").split(u';')});
     return table;
 }
 
-int toInt(qint64 value)
-{
-    return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX)));
-}
+int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX))); }
 
 bool isDigits(const QString &text)
 {
@@ -70,7 +67,9 @@ Addresses::Settings Addresses::Settings::fromConfig(const ConfigRecord &config, 
 }
 
 Addresses::Addresses(const DataTables &tables, const Settings &settings, PhoneMaker phone)
-    : m_tables(tables), m_settings(settings), m_phone(std::move(phone))
+    : m_tables(tables),
+      m_settings(settings),
+      m_phone(std::move(phone))
 {
 }
 
@@ -175,8 +174,8 @@ Addresses::AddressDraw Addresses::drawAddress(const QString &country) const
     d.end = houseNumber(d.bis, 99);
     // A reversed range (first number above the last) is drawn from the other
     // way round rather than from an empty range.
-    d.parts.street += QLatin1Char(' ')
-        + QString::number(RandomSource::uniform(qMin(d.start, d.end), qMax(d.start, d.end)));
+    d.parts.street +=
+        QLatin1Char(' ') + QString::number(RandomSource::uniform(qMin(d.start, d.end), qMax(d.start, d.end)));
     return d;
 }
 

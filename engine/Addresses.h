@@ -40,8 +40,8 @@ public:
     };
 
     // Makes the phone number of the current draw from its zip, town and state.
-    using PhoneMaker = std::function<QString(const QString &country, const QString &zip,
-                                             const QString &town, const QString &state)>;
+    using PhoneMaker =
+        std::function<QString(const QString &country, const QString &zip, const QString &town, const QString &state)>;
 
     Addresses(const DataTables &tables, const Settings &settings, PhoneMaker phone = {});
 

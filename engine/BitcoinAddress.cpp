@@ -52,10 +52,7 @@ void addOptions(int length, QVarLengthArray<Option, 64> &options)
         options.append({length, -1, 0, 0, std::pow(256.0, kHashBytes)});
 }
 
-char randomByte()
-{
-    return static_cast<char>(RandomSource::uniform(0, 255));
-}
+char randomByte() { return static_cast<char>(RandomSource::uniform(0, 255)); }
 
 const EVP_MD *sha256()
 {
@@ -120,10 +117,7 @@ QString BitcoinAddress::Base58Check(char version, const QByteArray &payload)
     return Base58(bytes);
 }
 
-QString BitcoinAddress::Create(int length)
-{
-    return Create(length, length);
-}
+QString BitcoinAddress::Create(int length) { return Create(length, length); }
 
 QString BitcoinAddress::Create(int shortest, int longest)
 {

@@ -18,7 +18,8 @@ ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads)
     : m_records(qMax<qint64>(0, records)),
       m_chunkSize(qMax<qint64>(1, chunkSize)),
       m_chunks((m_records + m_chunkSize - 1) / m_chunkSize),
-      m_threads(int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks))))
+      m_threads(
+          int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks))))
 {
 }
 
@@ -61,7 +62,8 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
             qint64 k = 0;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                changed.wait(lock, [&] { return stop || nextToMake >= m_chunks || nextToMake - nextToDeliver < window; });
+                changed.wait(lock,
+                             [&] { return stop || nextToMake >= m_chunks || nextToMake - nextToDeliver < window; });
                 if (stop || nextToMake >= m_chunks)
                     return;
                 k = nextToMake++;

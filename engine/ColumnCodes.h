@@ -9,6 +9,7 @@
 // or a column name to its position, answered without scanning the lists.
 namespace ColumnCodes {
 
+// clang-format off
 enum Column : int {
     Company, Salutation, Forename, Lastname, Address, Zip, Town, State, Country, Phone,
     Birthday, Birthname, MaritalStatus, Mail, SeqNumber, Passport, CreditCard,
@@ -17,6 +18,7 @@ enum Column : int {
     Bitcoin, UUID,
     Count
 };
+// clang-format on
 
 // The selected columns of a run, by vocabulary position.
 using Selection = std::array<bool, Count>;

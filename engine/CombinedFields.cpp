@@ -56,23 +56,16 @@ const Table *tableFor(int column)
     static const Table marital = buildTable(maritalRows);
     static const Table eye = buildTable(eyeRows);
     switch (column) {
-    case ColumnCodes::Salutation:
-        return &salutation;
-    case ColumnCodes::MaritalStatus:
-        return &marital;
-    case ColumnCodes::Eye:
-        return &eye;
-    default:
-        return nullptr;
+    case ColumnCodes::Salutation: return &salutation;
+    case ColumnCodes::MaritalStatus: return &marital;
+    case ColumnCodes::Eye: return &eye;
+    default: return nullptr;
     }
 }
 
 } // namespace
 
-bool CombinedFields::IsTranslated(int column)
-{
-    return tableFor(column) != nullptr;
-}
+bool CombinedFields::IsTranslated(int column) { return tableFor(column) != nullptr; }
 
 QString CombinedFields::TranslateColumn(int column, const QString &myValue, int myLanguage)
 {

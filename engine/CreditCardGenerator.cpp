@@ -74,15 +74,9 @@ const QVector<CreditCardGenerator::Provider> &CreditCardGenerator::CARD_PREFIXES
     return providers;
 }
 
-int CreditCardGenerator::luhn_checksum(const QString &digits)
-{
-    return luhnTotal(digits, false) % 10;
-}
+int CreditCardGenerator::luhn_checksum(const QString &digits) { return luhnTotal(digits, false) % 10; }
 
-int CreditCardGenerator::get_check_digit(const QString &digits)
-{
-    return (luhnTotal(digits, true) * 9) % 10;
-}
+int CreditCardGenerator::get_check_digit(const QString &digits) { return (luhnTotal(digits, true) * 9) % 10; }
 
 bool CreditCardGenerator::is_validCC(const QString &number)
 {
@@ -92,8 +86,7 @@ bool CreditCardGenerator::is_validCC(const QString &number)
     return number.back().unicode() - '0' == get_check_digit(body);
 }
 
-QString CreditCardGenerator::generate_valid_credit_card(const QString &provider, int length,
-                                                        QString *error)
+QString CreditCardGenerator::generate_valid_credit_card(const QString &provider, int length, QString *error)
 {
     const Provider *found = nullptr;
     for (const Provider &p : CARD_PREFIXES()) {
@@ -177,8 +170,8 @@ int CreditCardGenerator::CvvLength(const QString &digits)
 
 QString CreditCardGenerator::FourBlocks(const QString &digits)
 {
-    return digits.mid(0, 4) + QLatin1Char(' ') + digits.mid(4, 4) + QLatin1Char(' ')
-           + digits.mid(8, 4) + QLatin1Char(' ') + digits.mid(12, 4);
+    return digits.mid(0, 4) + QLatin1Char(' ') + digits.mid(4, 4) + QLatin1Char(' ') + digits.mid(8, 4)
+        + QLatin1Char(' ') + digits.mid(12, 4);
 }
 
 CreditCardGenerator::Settings CreditCardGenerator::Settings::fromConfig(const ConfigRecord &config)
@@ -191,14 +184,13 @@ CreditCardGenerator::Settings CreditCardGenerator::Settings::fromConfig(const Co
     return s;
 }
 
-CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const ConfigRecord &config,
-                                              int percentageFakeCC)
+CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const ConfigRecord &config, int percentageFakeCC)
 {
     return GetCreditCard(cards, Settings::fromConfig(config), percentageFakeCC);
 }
 
-QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings &settings,
-                                        int percentageFakeCC, bool &isListed)
+QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings &settings, int percentageFakeCC,
+                                        bool &isListed)
 {
     const QString listed = line.value(1).remove(QLatin1Char(' '));
     // The percentage is drawn for a valid listed number only.
@@ -217,7 +209,7 @@ QString CreditCardGenerator::ExpiryDate(const QStringList &line, bool isListed, 
 {
     if (settings.negExpirationDate) {
         return QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
-               + QString::number(RandomSource::uniform(17, 35));
+            + QString::number(RandomSource::uniform(17, 35));
     }
     const QString rule = isListed ? line.value(2) : QString();
     if (!rule.isEmpty() && rule != QLatin1String("> today"))
@@ -241,8 +233,7 @@ QString CreditCardGenerator::CardCVV(const QStringList &line, bool isListed, con
     return zeroPadded(RandomSource::uniform(0, digits == 4 ? 9999 : 999), digits);
 }
 
-CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Settings &settings,
-                                              int percentageFakeCC)
+CardTriple CreditCardGenerator::GetCreditCard(const DataTable &cards, const Settings &settings, int percentageFakeCC)
 {
     const QStringList line = cards.isEmpty() ? QStringList() : cards.row(cards.randomIndex());
     CardTriple triple;

@@ -38,8 +38,8 @@ public:
     // A Luhn-valid number with the provider's prefix; length 0 takes the
     // provider's own length. An unknown provider yields the empty text and,
     // when error is given, "Unsupported provider. Choose from: ...".
-    static QString generate_valid_credit_card(const QString &provider = QStringLiteral("Visa"),
-                                              int length = 0, QString *error = nullptr);
+    static QString generate_valid_credit_card(const QString &provider = QStringLiteral("Visa"), int length = 0,
+                                              QString *error = nullptr);
     // A number of a uniformly drawn provider, grouped as its brand prints it.
     static QString generate_formatted_card_number();
 
@@ -67,10 +67,8 @@ public:
 
     // One card for a record. cards: the WORLD_CreditCard table;
     // percentageFakeCC: the chance in percent that a valid listed number is used.
-    static CardTriple GetCreditCard(const DataTable &cards, const ConfigRecord &config,
-                                    int percentageFakeCC);
-    static CardTriple GetCreditCard(const DataTable &cards, const Settings &settings,
-                                    int percentageFakeCC);
+    static CardTriple GetCreditCard(const DataTable &cards, const ConfigRecord &config, int percentageFakeCC);
+    static CardTriple GetCreditCard(const DataTable &cards, const Settings &settings, int percentageFakeCC);
 
 private:
     // The number of a known provider; length 0 takes the provider's own.
@@ -78,9 +76,7 @@ private:
 
     // The three values of a triple. line: the drawn card-list line; a listed
     // triple takes its number and rules from it.
-    static QString CardNumber(const QStringList &line, const Settings &settings, int percentageFakeCC,
-                              bool &isListed);
+    static QString CardNumber(const QStringList &line, const Settings &settings, int percentageFakeCC, bool &isListed);
     static QString ExpiryDate(const QStringList &line, bool isListed, const Settings &settings);
-    static QString CardCVV(const QStringList &line, bool isListed, const QString &number,
-                           const Settings &settings);
+    static QString CardCVV(const QStringList &line, bool isListed, const QString &number, const Settings &settings);
 };

@@ -60,8 +60,7 @@ QStringList extraFiles(const QString &code)
 
 } // namespace
 
-DataLoading::DataLoading(ConfigClass &storage, const QString &inputPath, const QString &keyEnding,
-                         LogLine log)
+DataLoading::DataLoading(ConfigClass &storage, const QString &inputPath, const QString &keyEnding, LogLine log)
     : m_storage(storage),
       m_inputPath(inputPath),
       m_inputDir(ConfigClass::GetTestPath(inputPath)),
@@ -74,10 +73,7 @@ DataLoading::DataLoading(ConfigClass &storage, const QString &inputPath, const Q
         m_present.insert(entry.completeBaseName());
 }
 
-bool DataLoading::FileExist(const QString &name) const
-{
-    return m_present.contains(name);
-}
+bool DataLoading::FileExist(const QString &name) const { return m_present.contains(name); }
 
 bool DataLoading::read(const QString &name, QStringList &lines)
 {
@@ -85,13 +81,11 @@ bool DataLoading::read(const QString &name, QStringList &lines)
     lines = result.lines;
     switch (result.error) {
     case DataFileError::None:
-    case DataFileError::MissingFile:
-        return true;
+    case DataFileError::MissingFile: return true;
     default:
         lines.clear();
-        m_error = result.message.isEmpty()
-            ? QStringLiteral("Data file %1 could not be read").arg(name)
-            : result.message;
+        m_error =
+            result.message.isEmpty() ? QStringLiteral("Data file %1 could not be read").arg(name) : result.message;
         return false;
     }
 }

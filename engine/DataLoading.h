@@ -24,8 +24,7 @@ public:
     using LogLine = std::function<void(const QString &line)>;
 
     // inputPath: the configuration's InputPath; keyEnding: its CSVFile.
-    DataLoading(ConfigClass &storage, const QString &inputPath, const QString &keyEnding,
-                LogLine log);
+    DataLoading(ConfigClass &storage, const QString &inputPath, const QString &keyEnding, LogLine log);
 
     // The resolved input directory.
     QString inputDirectory() const { return m_inputDir; }

@@ -8,10 +8,7 @@ const DataTable &emptyTable()
 }
 } // namespace
 
-void DataTables::setWorld(const QString &name, const DataTable &table)
-{
-    m_world.insert(name, table);
-}
+void DataTables::setWorld(const QString &name, const DataTable &table) { m_world.insert(name, table); }
 
 void DataTables::setCountry(const QString &code, const QString &stem, const DataTable &table)
 {

@@ -20,9 +20,8 @@
 
 namespace {
 
-const QStringList knownTypes = {QStringLiteral("CSV"), QStringLiteral("JSON"),
-                                QStringLiteral("XML"), QStringLiteral("SQL"),
-                                QStringLiteral("XLSX")};
+const QStringList knownTypes = {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
+                                QStringLiteral("SQL"), QStringLiteral("XLSX")};
 
 // A whole number of the record, or nothing when it holds none.
 bool wholeNumber(const ConfigRecord &config, const QString &key, qint64 *value)
@@ -74,7 +73,10 @@ QString outOfRange(const ConfigRecord &config)
 } // namespace
 
 GenerationRun::GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath)
-    : m_config(config), m_log(log), m_logPath(logPath), m_outputLanguage(OutputLanguageIndex(config))
+    : m_config(config),
+      m_log(log),
+      m_logPath(logPath),
+      m_outputLanguage(OutputLanguageIndex(config))
 {
     // Without the catalogue the titles keep their English source texts.
     static_cast<void>(m_catalogue.load(Languages::catalogue(m_outputLanguage)));
@@ -89,10 +91,7 @@ int GenerationRun::OutputLanguageIndex(const ConfigRecord &config)
 
 GenerationRun::~GenerationRun() = default;
 
-void GenerationRun::logLine(const QString &text)
-{
-    m_log.WriteLog(text);
-}
+void GenerationRun::logLine(const QString &text) { m_log.WriteLog(text); }
 
 QVector<qint64> GenerationRun::Shares(qint64 records, int countries)
 {
@@ -179,7 +178,8 @@ bool GenerationRun::ReadKey()
     const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), m_inputPath, m_keyEnding);
     const CryptoKeyResult key = m_storage->CryptoKey_Read(keyPath);
     if (!key.ok())
-        return fail(key.message.isEmpty() ? QStringLiteral("The key file %1 cannot be used").arg(keyPath) : key.message);
+        return fail(key.message.isEmpty() ? QStringLiteral("The key file %1 cannot be used").arg(keyPath)
+                                          : key.message);
     logLine(QStringLiteral("Crypto Key Read"));
     return true;
 }
@@ -295,9 +295,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
             hooks.progress(int(100 * delivered / m_numberRecords));
     };
     QString failure;
-    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) {
-        MakeChunk(chunk, tables, settings, runSeed, lineEnd);
-    };
+    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) { MakeChunk(chunk, tables, settings, runSeed, lineEnd); };
     const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
         // Before each chunk, as before each record of a one-record chunk:
         // the bar never shows 100 during a run.
@@ -321,10 +319,10 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     };
     const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads);
     if (!pool.run(make, deliver, idle)) {
-        return fail(!failure.isEmpty() ? failure
-                                       : QStringLiteral("The run was stopped after %1 of %2 records")
-                                             .arg(delivered)
-                                             .arg(m_numberRecords));
+        return fail(
+            !failure.isEmpty()
+                ? failure
+                : QStringLiteral("The run was stopped after %1 of %2 records").arg(delivered).arg(m_numberRecords));
     }
     // Countries left without a record still say so, after the last record.
     for (int c = 0; c < m_dataSet.size(); ++c) {

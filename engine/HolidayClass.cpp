@@ -7,15 +7,9 @@
 namespace {
 
 // Qt numbers weekdays from Monday 1 to Sunday 7.
-int weekday(const QDate &date)
-{
-    return date.dayOfWeek() - 1;
-}
+int weekday(const QDate &date) { return date.dayOfWeek() - 1; }
 
-bool isWeekend(const QDate &date)
-{
-    return date.dayOfWeek() >= 6;
-}
+bool isWeekend(const QDate &date) { return date.dayOfWeek() >= 6; }
 
 enum Movable {
     GoodFriday,
@@ -42,6 +36,7 @@ struct Row
 
 const QHash<QString, Row> &holidayRows()
 {
+    // clang-format off
     static const QHash<QString, Row> rows{
         {QStringLiteral("DE"), {{{1, 1}, {1, 6}, {5, 1}, {10, 3}, {10, 31}, {11, 1}, {12, 25}, {12, 26}},
                                 {GoodFriday, EasterMonday, AscensionDay, WhitMonday, Assumption60, Repentance}}},
@@ -72,6 +67,7 @@ const QHash<QString, Row> &holidayRows()
         {QStringLiteral("PL"), {{{1, 1}, {1, 6}, {5, 1}, {5, 3}, {8, 15}, {11, 1}, {11, 11}, {12, 25}, {12, 26}},
                                 {EasterMonday, AscensionDay, WhitMonday, Assumption60}}},
     };
+    // clang-format on
     return rows;
 }
 
@@ -104,10 +100,7 @@ QDate movableDate(Movable rule, int year)
 }
 
 // The first date on or after start with the weekday (Monday 0).
-QDate nextWeekday(const QDate &start, int target)
-{
-    return start.addDays((target - weekday(start) + 7) % 7);
-}
+QDate nextWeekday(const QDate &start, int target) { return start.addDays((target - weekday(start) + 7) % 7); }
 
 const int kLastYear = 9999;
 

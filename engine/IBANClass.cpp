@@ -16,10 +16,10 @@ namespace {
 
 const QSet<QString> &countriesWithoutIban()
 {
-    static const QSet<QString> codes{
-        QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("IN"), QStringLiteral("MX"),
-        QStringLiteral("AM"), QStringLiteral("ID"), QStringLiteral("AU"), QStringLiteral("JP"),
-        QStringLiteral("NZ"), QStringLiteral("ZA"), QStringLiteral("KG")};
+    static const QSet<QString> codes{QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("IN"),
+                                     QStringLiteral("MX"), QStringLiteral("AM"), QStringLiteral("ID"),
+                                     QStringLiteral("AU"), QStringLiteral("JP"), QStringLiteral("NZ"),
+                                     QStringLiteral("ZA"), QStringLiteral("KG")};
     return codes;
 }
 
@@ -44,8 +44,8 @@ QPair<qint64, qint64> IBANClass::MinMax(qint64 mymin, qint64 mymax, qint64 absmi
 {
     // Settings beyond the int range are clamped first; the bounds are small.
     auto bounded = [](qint64 value) {
-        return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()), value,
-                                               qint64(std::numeric_limits<int>::max())));
+        return static_cast<int>(
+            qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
     };
     const QPair<int, int> pair = ::MinMax(bounded(mymin), bounded(mymax), bounded(absmin), bounded(absmax));
     return qMakePair<qint64, qint64>(pair.first, pair.second);
@@ -71,7 +71,7 @@ QString IBANClass::calcHU(const QString &bank, const QString &account)
     const QString bankPart = bank.left(7);
     const QString accountPart = account.left(15);
     return bankPart + IBANNationalCheck::weights9731(bankPart) + accountPart
-           + IBANNationalCheck::weights9731(accountPart);
+        + IBANNationalCheck::weights9731(accountPart);
 }
 
 QString IBANClass::layoutCode(const QString &country)
@@ -92,8 +92,7 @@ IBANClass::Lengths IBANClass::lengthsFor(const QString &country, const DataTable
 
 const IBANClass::Lengths &IBANClass::cachedLengths(const QString &country, const DataTable &worldIban)
 {
-    if (m_lengthsTable != &worldIban || m_lengthsRows != worldIban.rowCount()
-        || m_lengthsCountry != country) {
+    if (m_lengthsTable != &worldIban || m_lengthsRows != worldIban.rowCount() || m_lengthsCountry != country) {
         m_lengths = lengthsFor(country, worldIban);
         m_lengthsTable = &worldIban;
         m_lengthsRows = worldIban.rowCount();
@@ -102,8 +101,7 @@ const IBANClass::Lengths &IBANClass::cachedLengths(const QString &country, const
     return m_lengths;
 }
 
-QVector<IBANClass::SortCodeBank> IBANClass::SortCodeBanks(const DataTable &sortCodes,
-                                                        const DataTable &bankCodes)
+QVector<IBANClass::SortCodeBank> IBANClass::SortCodeBanks(const DataTable &sortCodes, const DataTable &bankCodes)
 {
     QVector<SortCodeBank> pairs;
     for (int i = 0; i < sortCodes.rowCount(); ++i) {
@@ -130,7 +128,7 @@ QVector<IBANClass::SortCodeBank> IBANClass::SortCodeBanks(const DataTable &sortC
 }
 
 const QVector<IBANClass::SortCodeBank> &IBANClass::cachedSortCodeBanks(const DataTable &sortCodes,
-                                                                     const DataTable &bankCodes)
+                                                                       const DataTable &bankCodes)
 {
     if (m_sortTable != &sortCodes || m_sortRows != sortCodes.rowCount() || m_bankTable != &bankCodes
         || m_bankRows != bankCodes.rowCount()) {
@@ -182,10 +180,7 @@ void IBANClass::britishNumbers(Numbers &n, const Context &c)
         n.bank = HelperClass::RandomChars(4);
 }
 
-void IBANClass::irishNumbers(Numbers &n, const Context &c)
-{
-    sortCodeNumbers(n, c, c.ieSortCodes);
-}
+void IBANClass::irishNumbers(Numbers &n, const Context &c) { sortCodeNumbers(n, c, c.ieSortCodes); }
 
 void IBANClass::italianNumbers(Numbers &n, const Context &c)
 {
@@ -220,14 +215,10 @@ IBANClass::CountryRule IBANClass::countryRule(const QString &country)
         const char *country;
         CountryRule rule;
     } rows[] = {
-        {"TR", &IBANClass::turkishNumbers},
-        {"FR", &IBANClass::bankAndBranchFromEntry},
-        {"MC", &IBANClass::bankAndBranchFromEntry},
-        {"UK", &IBANClass::britishNumbers},
-        {"IE", &IBANClass::irishNumbers},
-        {"IT", &IBANClass::italianNumbers},
-        {"PT", &IBANClass::portugueseNumbers},
-        {"GR", &IBANClass::greekNumbers},
+        {"TR", &IBANClass::turkishNumbers},         {"FR", &IBANClass::bankAndBranchFromEntry},
+        {"MC", &IBANClass::bankAndBranchFromEntry}, {"UK", &IBANClass::britishNumbers},
+        {"IE", &IBANClass::irishNumbers},           {"IT", &IBANClass::italianNumbers},
+        {"PT", &IBANClass::portugueseNumbers},      {"GR", &IBANClass::greekNumbers},
         {"LV", &IBANClass::latvianNumbers},
     };
     for (const auto &row : rows) {
@@ -247,8 +238,7 @@ QString IBANClass::NegativeIBAN(const QString &code) const
 }
 
 QString IBANClass::RegularIBAN(const QString &country, const QString &code, const DataTable &worldIban,
-                               const DataTable &bankCodes, const DataTable &ukSortCodes,
-                               const DataTable &ieSortCodes)
+                               const DataTable &bankCodes, const DataTable &ukSortCodes, const DataTable &ieSortCodes)
 {
     const Lengths lengths = cachedLengths(country, worldIban);
 
@@ -287,15 +277,14 @@ QString IBANClass::RegularIBAN(const QString &country, const QString &code, cons
     return code + HelperClass::RandomNumber(2 + lengths.bank + lengths.branch + lengths.account);
 }
 
-QString IBANClass::CreateIBAN(const QString &country, const DataTable &worldIban,
-                              const DataTable &bankCodes, const DataTable &ukSortCodes,
-                              const DataTable &ieSortCodes)
+QString IBANClass::CreateIBAN(const QString &country, const DataTable &worldIban, const DataTable &bankCodes,
+                              const DataTable &ukSortCodes, const DataTable &ieSortCodes)
 {
     if (countriesWithoutIban().contains(country))
         return QStringLiteral("N/A");
     const QString code = layoutCode(country);
-    const QString value = m_negative ? NegativeIBAN(code)
-                                     : RegularIBAN(country, code, worldIban, bankCodes, ukSortCodes, ieSortCodes);
+    const QString value =
+        m_negative ? NegativeIBAN(code) : RegularIBAN(country, code, worldIban, bankCodes, ukSortCodes, ieSortCodes);
     if (IBANSpaces && value != QLatin1String("N/A"))
         return IBAN_Spaces(value);
     return value;

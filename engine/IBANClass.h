@@ -21,9 +21,8 @@ public:
     // worldIban: the WORLD_IBAN table; bankCodes: the country's BLZ table
     // (empty when the country has none); ukSortCodes / ieSortCodes: the sort-
     // code tables, read only for "UK" and "IE".
-    QString CreateIBAN(const QString &country, const DataTable &worldIban,
-                       const DataTable &bankCodes, const DataTable &ukSortCodes,
-                       const DataTable &ieSortCodes);
+    QString CreateIBAN(const QString &country, const DataTable &worldIban, const DataTable &bankCodes,
+                       const DataTable &ukSortCodes, const DataTable &ieSortCodes);
 
     // Orders and bounds a (minimum, maximum) pair: a minimum above the maximum
     // becomes the maximum minus 1, then both are clamped to [lowest, highest].
@@ -89,8 +88,7 @@ private:
 
     QString NegativeIBAN(const QString &code) const;
     QString RegularIBAN(const QString &country, const QString &code, const DataTable &worldIban,
-                        const DataTable &bankCodes, const DataTable &ukSortCodes,
-                        const DataTable &ieSortCodes);
+                        const DataTable &bankCodes, const DataTable &ukSortCodes, const DataTable &ieSortCodes);
     const Lengths &cachedLengths(const QString &country, const DataTable &worldIban);
     const QVector<SortCodeBank> &cachedSortCodeBanks(const DataTable &sortCodes, const DataTable &bankCodes);
 

@@ -29,26 +29,21 @@ struct LayoutRow
 };
 
 const LayoutRow kLayouts[] = {
-    {"AD", 24, "B4 S4 C12"},      {"AT", 20, "B5 C11"},        {"BE", 16, "B3 C7 X2"},
-    {"CH", 21, "B5 C12"},         {"DE", 22, "B8 C10"},        {"DK", 18, "B4 C10"},
-    {"ES", 24, "B4 S4 X2 C10"},   {"FI", 18, "B6 C7 X1"},      {"FR", 27, "B5 S5 C11 K2"},
-    {"GB", 22, "A4 S6 C8"},       {"GI", 23, "A4 C15"},        {"GR", 27, "B3 S5 C15"},
-    {"IE", 22, "A4 S6 C8"},       {"IS", 26, "B4 S2 C16"},     {"IT", 27, "L1 B5 S5 C12"},
-    {"LI", 21, "B5 C12"},         {"LU", 20, "B3 C13"},        {"MC", 27, "B5 S5 C11 K2"},
-    {"NL", 18, "A4 C10"},         {"NO", 15, "B4 C6 X1"},      {"PT", 25, "B4 S4 C11 X2"},
-    {"SE", 24, "B3 C17"},         {"SM", 27, "L1 B5 S5 C12"},  {"VA", 22, "B3 C15"},
-    {"AL", 28, "B3 S4 X1 C16"},   {"BA", 20, "B3 S3 C8 X2"},   {"BG", 22, "A4 S4 C10"},
-    {"BY", 28, "A4 C20"},         {"CY", 28, "B3 S5 C16"},     {"CZ", 24, "B4 S6 C10"},
-    {"EE", 20, "B2 S2 C12"},      {"HR", 21, "B7 C10"},        {"HU", 28, "B3 S4 X1 C16"},
-    {"LT", 20, "B5 C11"},         {"LV", 21, "A4 C13"},        {"MD", 24, "A4 C16"},
-    {"ME", 22, "B3 C13 X2"},      {"MK", 19, "B3 C10 X2"},     {"MT", 31, "A4 S5 C18"},
-    {"PL", 28, "B8 C16"},         {"RO", 24, "A4 C16"},        {"RS", 22, "B3 C13 X2"},
-    {"SI", 19, "B5 C8 X2"},       {"SK", 24, "B4 S6 C10"},     {"UA", 29, "B6 C19"},
-    {"FO", 18, "B4 C8 X2"},       {"GL", 18, "B4 C10"},        {"AZ", 28, "A4 C20"},
-    {"IL", 23, "B3 S3 C13"},      {"TR", 26, "B5 R1 C16"},     {"TM", 24, "B8 C12"},
-    {"AE", 23, "B3 C16"},         {"SA", 24, "B6 C14"},        {"KZ", 20, "B6 C10"},
-    {"GE", 22, "A2 C16"},         {"EG", 29, "B8 C17"},        {"BR", 29, "B8 S5 C10 L1 X1"},
-    {"QA", 29, "A4 C21"},         {"OM", 23, "B8 C11"},        {"RU", 33, "B9 S5 C15"},
+    {"AD", 24, "B4 S4 C12"},       {"AT", 20, "B5 C11"},       {"BE", 16, "B3 C7 X2"},     {"CH", 21, "B5 C12"},
+    {"DE", 22, "B8 C10"},          {"DK", 18, "B4 C10"},       {"ES", 24, "B4 S4 X2 C10"}, {"FI", 18, "B6 C7 X1"},
+    {"FR", 27, "B5 S5 C11 K2"},    {"GB", 22, "A4 S6 C8"},     {"GI", 23, "A4 C15"},       {"GR", 27, "B3 S5 C15"},
+    {"IE", 22, "A4 S6 C8"},        {"IS", 26, "B4 S2 C16"},    {"IT", 27, "L1 B5 S5 C12"}, {"LI", 21, "B5 C12"},
+    {"LU", 20, "B3 C13"},          {"MC", 27, "B5 S5 C11 K2"}, {"NL", 18, "A4 C10"},       {"NO", 15, "B4 C6 X1"},
+    {"PT", 25, "B4 S4 C11 X2"},    {"SE", 24, "B3 C17"},       {"SM", 27, "L1 B5 S5 C12"}, {"VA", 22, "B3 C15"},
+    {"AL", 28, "B3 S4 X1 C16"},    {"BA", 20, "B3 S3 C8 X2"},  {"BG", 22, "A4 S4 C10"},    {"BY", 28, "A4 C20"},
+    {"CY", 28, "B3 S5 C16"},       {"CZ", 24, "B4 S6 C10"},    {"EE", 20, "B2 S2 C12"},    {"HR", 21, "B7 C10"},
+    {"HU", 28, "B3 S4 X1 C16"},    {"LT", 20, "B5 C11"},       {"LV", 21, "A4 C13"},       {"MD", 24, "A4 C16"},
+    {"ME", 22, "B3 C13 X2"},       {"MK", 19, "B3 C10 X2"},    {"MT", 31, "A4 S5 C18"},    {"PL", 28, "B8 C16"},
+    {"RO", 24, "A4 C16"},          {"RS", 22, "B3 C13 X2"},    {"SI", 19, "B5 C8 X2"},     {"SK", 24, "B4 S6 C10"},
+    {"UA", 29, "B6 C19"},          {"FO", 18, "B4 C8 X2"},     {"GL", 18, "B4 C10"},       {"AZ", 28, "A4 C20"},
+    {"IL", 23, "B3 S3 C13"},       {"TR", 26, "B5 R1 C16"},    {"TM", 24, "B8 C12"},       {"AE", 23, "B3 C16"},
+    {"SA", 24, "B6 C14"},          {"KZ", 20, "B6 C10"},       {"GE", 22, "A2 C16"},       {"EG", 29, "B8 C17"},
+    {"BR", 29, "B8 S5 C10 L1 X1"}, {"QA", 29, "A4 C21"},       {"OM", 23, "B8 C11"},       {"RU", 33, "B9 S5 C15"},
 };
 
 const QHash<QString, Layout> &layouts()
@@ -68,15 +63,9 @@ const QHash<QString, Layout> &layouts()
     return table;
 }
 
-QChar randomDigit()
-{
-    return QChar(static_cast<ushort>('0' + RandomSource::uniform(0, 9)));
-}
+QChar randomDigit() { return QChar(static_cast<ushort>('0' + RandomSource::uniform(0, 9))); }
 
-QChar randomCapital()
-{
-    return QChar(static_cast<ushort>('A' + RandomSource::uniform(0, 25)));
-}
+QChar randomCapital() { return QChar(static_cast<ushort>('A' + RandomSource::uniform(0, 25))); }
 
 // Remainder modulo 97 of the number spelt by the text, letters counting 10 to
 // 35, carried on from `remainder`; -1 for a character that is neither a
@@ -116,8 +105,8 @@ QString IBANGenerator::generate_random_string(int length, const QString &allowed
     return result;
 }
 
-QString IBANGenerator::generate_bban(const QString &country, const QString &bank,
-                                     const QString &branch, const QString &account)
+QString IBANGenerator::generate_bban(const QString &country, const QString &bank, const QString &branch,
+                                     const QString &account)
 {
     const auto it = layouts().constFind(country);
     if (it == layouts().constEnd())
@@ -150,9 +139,7 @@ QString IBANGenerator::generate_bban(const QString &country, const QString &bank
             *out++ = accountIndex < account.size() ? account.at(accountIndex) : randomDigit();
             ++accountIndex;
             break;
-        case 'L':
-            *out++ = randomCapital();
-            break;
+        case 'L': *out++ = randomCapital(); break;
         default: // X, K, R
             *out++ = randomDigit();
             break;
@@ -172,8 +159,8 @@ QString IBANGenerator::calculate_iban_checksum(const QString &country, const QSt
     return QString(digits, 2);
 }
 
-QString IBANGenerator::generate_iban(const QString &country, const QString &bank,
-                                     const QString &branch, const QString &account)
+QString IBANGenerator::generate_iban(const QString &country, const QString &bank, const QString &branch,
+                                     const QString &account)
 {
     if (!layouts().contains(country))
         return QStringLiteral("N/A");
@@ -245,17 +232,10 @@ IBANGenerator::Runs IBANGenerator::runLengths(const QString &country)
     for (const QChar letter : it->positions) {
         switch (letter.unicode()) {
         case 'A':
-        case 'B':
-            ++runs.bank;
-            break;
-        case 'S':
-            ++runs.branch;
-            break;
-        case 'C':
-            ++runs.account;
-            break;
-        default:
-            break;
+        case 'B': ++runs.bank; break;
+        case 'S': ++runs.branch; break;
+        case 'C': ++runs.account; break;
+        default: break;
         }
     }
     return runs;

@@ -13,15 +13,14 @@ public:
     // The IBAN for a layout code, or "N/A" when the code has no layout. The
     // empty text when the filled BBAN holds a character that is neither a
     // letter nor a digit (no check digits can be computed then).
-    static QString generate_iban(const QString &country, const QString &bank,
-                                 const QString &branch, const QString &account);
+    static QString generate_iban(const QString &country, const QString &bank, const QString &branch,
+                                 const QString &account);
     // The filled BBAN, or "N/A" for a code without layout.
-    static QString generate_bban(const QString &country, const QString &bank,
-                                 const QString &branch, const QString &account);
+    static QString generate_bban(const QString &country, const QString &bank, const QString &branch,
+                                 const QString &account);
     // The two check digits; the empty text for a BBAN that is not alphanumeric.
     static QString calculate_iban_checksum(const QString &country, const QString &bban);
-    static QString generate_random_string(int length,
-                                          const QString &allowed = QStringLiteral("0123456789"));
+    static QString generate_random_string(int length, const QString &allowed = QStringLiteral("0123456789"));
 
     static bool is_valid_iban(const QString &iban);
     static bool validate_real_iban(const QString &text);

@@ -26,34 +26,20 @@ struct CheckRow
 // Positions are counted from 0 in the BBAN, the part behind country code and
 // IBAN check digits, in the layouts of IBANGenerator.
 const CheckRow kChecks[] = {
-    {"FR", &IBANNationalCheck::ribKey, 0, 21, 21, -1},
-    {"MC", &IBANNationalCheck::ribKey, 0, 21, 21, -1},
-    {"IT", &IBANNationalCheck::cin, 1, 22, 0, -1},
-    {"SM", &IBANNationalCheck::cin, 1, 22, 0, -1},
-    {"BE", &IBANNationalCheck::belgian, 0, 10, 10, -1},
-    {"ES", &IBANNationalCheck::spanish, 0, 8, 8, -1},
-    {"ES", &IBANNationalCheck::spanish, 10, 10, 9, -1},
-    {"PT", &IBANNationalCheck::mod97Pair, 0, 19, 19, -1},
-    {"CZ", &IBANNationalCheck::czech, 4, 5, 9, 4},
-    {"CZ", &IBANNationalCheck::czech, 10, 9, 19, 10},
-    {"SK", &IBANNationalCheck::czech, 4, 5, 9, 4},
-    {"SK", &IBANNationalCheck::czech, 10, 9, 19, 10},
-    {"HU", &IBANNationalCheck::weights9731, 0, 7, 7, -1},
-    {"HU", &IBANNationalCheck::weights9731, 8, 15, 23, -1},
-    {"PL", &IBANNationalCheck::weights3971, 0, 7, 7, -1},
-    {"HR", &IBANNationalCheck::mod11_10, 0, 6, 6, -1},
-    {"HR", &IBANNationalCheck::mod11_10, 7, 9, 16, -1},
-    {"EE", &IBANNationalCheck::estonian, 2, 13, 15, -1},
-    {"FI", &IBANNationalCheck::luhn, 0, 13, 13, -1},
-    {"NO", &IBANNationalCheck::norwegian, 0, 10, 10, 4},
-    {"AL", &IBANNationalCheck::weights9731, 0, 7, 7, -1},
-    {"BA", &IBANNationalCheck::mod97Pair, 0, 14, 14, -1},
-    {"RS", &IBANNationalCheck::mod97Pair, 0, 16, 16, -1},
-    {"MK", &IBANNationalCheck::mod97Pair, 0, 13, 13, -1},
-    {"SI", &IBANNationalCheck::mod97Pair, 0, 13, 13, -1},
-    {"ME", &IBANNationalCheck::mod97Pair, 0, 16, 16, -1},
-    {"TR", &IBANNationalCheck::reserveZero, 5, 0, 5, -1},
-    {"IS", &IBANNationalCheck::kennitala, 12, 0, 12, -1},
+    {"FR", &IBANNationalCheck::ribKey, 0, 21, 21, -1},    {"MC", &IBANNationalCheck::ribKey, 0, 21, 21, -1},
+    {"IT", &IBANNationalCheck::cin, 1, 22, 0, -1},        {"SM", &IBANNationalCheck::cin, 1, 22, 0, -1},
+    {"BE", &IBANNationalCheck::belgian, 0, 10, 10, -1},   {"ES", &IBANNationalCheck::spanish, 0, 8, 8, -1},
+    {"ES", &IBANNationalCheck::spanish, 10, 10, 9, -1},   {"PT", &IBANNationalCheck::mod97Pair, 0, 19, 19, -1},
+    {"CZ", &IBANNationalCheck::czech, 4, 5, 9, 4},        {"CZ", &IBANNationalCheck::czech, 10, 9, 19, 10},
+    {"SK", &IBANNationalCheck::czech, 4, 5, 9, 4},        {"SK", &IBANNationalCheck::czech, 10, 9, 19, 10},
+    {"HU", &IBANNationalCheck::weights9731, 0, 7, 7, -1}, {"HU", &IBANNationalCheck::weights9731, 8, 15, 23, -1},
+    {"PL", &IBANNationalCheck::weights3971, 0, 7, 7, -1}, {"HR", &IBANNationalCheck::mod11_10, 0, 6, 6, -1},
+    {"HR", &IBANNationalCheck::mod11_10, 7, 9, 16, -1},   {"EE", &IBANNationalCheck::estonian, 2, 13, 15, -1},
+    {"FI", &IBANNationalCheck::luhn, 0, 13, 13, -1},      {"NO", &IBANNationalCheck::norwegian, 0, 10, 10, 4},
+    {"AL", &IBANNationalCheck::weights9731, 0, 7, 7, -1}, {"BA", &IBANNationalCheck::mod97Pair, 0, 14, 14, -1},
+    {"RS", &IBANNationalCheck::mod97Pair, 0, 16, 16, -1}, {"MK", &IBANNationalCheck::mod97Pair, 0, 13, 13, -1},
+    {"SI", &IBANNationalCheck::mod97Pair, 0, 13, 13, -1}, {"ME", &IBANNationalCheck::mod97Pair, 0, 16, 16, -1},
+    {"TR", &IBANNationalCheck::reserveZero, 5, 0, 5, -1}, {"IS", &IBANNationalCheck::kennitala, 12, 0, 12, -1},
 };
 
 // A part whose check cannot be made is drawn anew at most this often; a
@@ -69,15 +55,9 @@ bool allDigits(QStringView text)
     return true;
 }
 
-int digitAt(QStringView text, qsizetype i)
-{
-    return text.at(i).unicode() - '0';
-}
+int digitAt(QStringView text, qsizetype i) { return text.at(i).unicode() - '0'; }
 
-QString digitText(int value, int width = 1)
-{
-    return QString::number(value).rightJustified(width, QLatin1Char('0'));
-}
+QString digitText(int value, int width = 1) { return QString::number(value).rightJustified(width, QLatin1Char('0')); }
 
 // Remainder modulo 97 of the decimal number the digits spell, carried on.
 int mod97(QStringView digits, int remainder = 0)
@@ -157,7 +137,7 @@ QString IBANNationalCheck::cin(QStringView part)
 {
     // Values of the characters at odd positions (1st, 3rd ...), digits 0-9
     // and letters A-Z alike; even positions count 0-9 and A-Z as 0 to 25.
-    static const int odd[26] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18,
+    static const int odd[26] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
                                 20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
     int sum = 0;
     for (qsizetype i = 0; i < part.size(); ++i) {
@@ -263,10 +243,7 @@ QString IBANNationalCheck::luhn(QStringView part)
     return digitText(CreditCardGenerator::get_check_digit(part.toString()));
 }
 
-QString IBANNationalCheck::reserveZero(QStringView)
-{
-    return QStringLiteral("0");
-}
+QString IBANNationalCheck::reserveZero(QStringView) { return QStringLiteral("0"); }
 
 QString IBANNationalCheck::kennitala(QStringView)
 {
@@ -277,8 +254,8 @@ QString IBANNationalCheck::kennitala(QStringView)
     const qint64 days = first.daysTo(QDate(2005, 12, 31));
     for (;;) {
         const QDate birth = first.addDays(RandomSource::uniform(0, days));
-        const QString head = birth.toString(QStringLiteral("ddMMyy"))
-                             + digitText(static_cast<int>(RandomSource::uniform(20, 99)), 2);
+        const QString head =
+            birth.toString(QStringLiteral("ddMMyy")) + digitText(static_cast<int>(RandomSource::uniform(20, 99)), 2);
         int sum = 0;
         for (int i = 0; i < 8; ++i)
             sum += digitAt(head, i) * weights[i];

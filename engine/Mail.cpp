@@ -10,10 +10,7 @@ namespace {
 const QString kMailTable = QStringLiteral("WORLD_Mail");
 const QString kFantasyTable = QStringLiteral("WORLD_EmailCreation");
 
-QString padded(const QString &number, int width)
-{
-    return number.rightJustified(width, QLatin1Char('0'));
-}
+QString padded(const QString &number, int width) { return number.rightJustified(width, QLatin1Char('0')); }
 
 // Characters RFC 5322 allows in an atom besides letters and digits.
 bool isAtomSign(QChar c)
@@ -44,10 +41,7 @@ Mail::Mail(const DataTables &tables, const ConfigRecord &config)
 {
 }
 
-QString Mail::FreeMailDomain()
-{
-    return QStringLiteral("gmail.com");
-}
+QString Mail::FreeMailDomain() { return QStringLiteral("gmail.com"); }
 
 QString Mail::ReplaceChars(const QString &name, const QString &countryname)
 {
@@ -65,13 +59,9 @@ QString Mail::ReplaceChars(const QString &name, const QString &countryname)
     return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(lower, countryname), QLatin1Char('_'));
 }
 
-QString Mail::AddNumber()
-{
-    return QLatin1Char('_') + HelperClass::RandomNumber(4);
-}
+QString Mail::AddNumber() { return QLatin1Char('_') + HelperClass::RandomNumber(4); }
 
-QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth,
-                          const QString &birthday)
+QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth, const QString &birthday)
 {
     const QString year = padded(birthyear, 2);
     const QString month = padded(birthmonth, 2);
@@ -81,8 +71,7 @@ QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth,
     return QLatin1Char('_') + day + month + year;
 }
 
-QString Mail::Real_Mail(const QString &forename, const QString &lastname,
-                        const QString &countryname) const
+QString Mail::Real_Mail(const QString &forename, const QString &lastname, const QString &countryname) const
 {
     const QString f = ReplaceChars(forename, countryname);
     const QString l = ReplaceChars(lastname, countryname);
@@ -101,8 +90,7 @@ QString Mail::Real_Mail(const QString &forename, const QString &lastname,
     }
 }
 
-QString Mail::Fantasy_Mail(const QString &birthyear, const QString &birthmonth,
-                           const QString &birthday) const
+QString Mail::Fantasy_Mail(const QString &birthyear, const QString &birthmonth, const QString &birthday) const
 {
     const DataTable &words = m_tables.world(kFantasyTable);
     const int index = words.randomIndex();
@@ -133,8 +121,7 @@ const QVector<Mail::DomainLine> &Mail::domainsFor(const QString &countryname)
         if (row.at(0) != countryname && row.at(0) != QLatin1String("WORLD"))
             continue;
         const QString &kind = row.at(2);
-        if ((kind == QLatin1String("P") && !m_mailPrivate)
-            || (kind == QLatin1String("U") && !m_mailUniversity)
+        if ((kind == QLatin1String("P") && !m_mailPrivate) || (kind == QLatin1String("U") && !m_mailUniversity)
             || (kind == QLatin1String("B") && !m_mailBusiness))
             continue;
         if (row.at(4).isEmpty())
@@ -194,9 +181,8 @@ QString Mail::GmailLocalPart(const QString &local)
     return result;
 }
 
-QString Mail::CreateMail(const QString &countryname, const QString &forename,
-                         const QString &lastname, const QString &birthyear,
-                         const QString &birthmonth, const QString &birthday)
+QString Mail::CreateMail(const QString &countryname, const QString &forename, const QString &lastname,
+                         const QString &birthyear, const QString &birthmonth, const QString &birthday)
 {
     const bool freeMail = RandomSource::chance(m_percentageGMail);
     bool fantasy = RandomSource::chance(m_percentageFantasy);

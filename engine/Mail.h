@@ -25,11 +25,9 @@ public:
 
     // Local part from the person's names, transliterated by the rules of the
     // country's language.
-    QString Real_Mail(const QString &forename, const QString &lastname,
-                      const QString &countryname = QString()) const;
+    QString Real_Mail(const QString &forename, const QString &lastname, const QString &countryname = QString()) const;
     // Local part from a fantasy word; empty when WORLD_EmailCreation holds no word.
-    QString Fantasy_Mail(const QString &birthyear, const QString &birthmonth,
-                         const QString &birthday) const;
+    QString Fantasy_Mail(const QString &birthyear, const QString &birthmonth, const QString &birthday) const;
 
     // Name part of a name or word: lower case, transliterated into ASCII by
     // the rules of the country's language (HelperClass::ReplaceChar), blanks
@@ -38,8 +36,7 @@ public:
     // "_" and four random digits.
     static QString AddNumber();
     // "_" and the birth date as digits, year first or day first.
-    static QString AddBirthday(const QString &birthyear, const QString &birthmonth,
-                               const QString &birthday);
+    static QString AddBirthday(const QString &birthyear, const QString &birthmonth, const QString &birthday);
 
     // The free-mail domain used for the free-mail share.
     static QString FreeMailDomain();

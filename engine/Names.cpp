@@ -20,15 +20,9 @@ const QString placeholderGender = QStringLiteral("w");
 // dozen tries practically always suffice; the bound keeps the loop finite.
 constexpr int maxDateDraws = 1000;
 
-int toInt(qint64 value)
-{
-    return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX)));
-}
+int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX))); }
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 // QDate::toString for the formats used here ("dd", "MM" and "yyyy" between
 // separators) without its locale machinery; it runs once per birthday.
@@ -89,7 +83,8 @@ Names::Settings Names::Settings::fromConfig(const ConfigRecord &config, int outp
 }
 
 Names::Names(const DataTables &tables, const Settings &settings)
-    : m_tables(tables), m_settings(settings)
+    : m_tables(tables),
+      m_settings(settings)
 {
 }
 
@@ -191,8 +186,8 @@ Names::Birthdate Names::createBirthdate(int minages, int maxages) const
         result.month = int(RandomSource::uniform(13, 23));
         result.day = int(RandomSource::uniform(31, 40));
         result.date = today;
-        result.text = twoDigits(result.day) + QLatin1Char('/') + twoDigits(result.month)
-            + QLatin1Char('/') + QString::number(result.year);
+        result.text = twoDigits(result.day) + QLatin1Char('/') + twoDigits(result.month) + QLatin1Char('/')
+            + QString::number(result.year);
         return result;
     }
     for (int attempt = 0;; ++attempt) {

@@ -9,24 +9,21 @@ namespace {
 
 bool isToken(QChar c)
 {
-    return c == QLatin1Char('Y') || c == QLatin1Char('M') || c == QLatin1Char('D')
-        || c == QLatin1Char('F') || c == QLatin1Char('L');
+    return c == QLatin1Char('Y') || c == QLatin1Char('M') || c == QLatin1Char('D') || c == QLatin1Char('F')
+        || c == QLatin1Char('L');
 }
 
 bool isClassLetter(QChar c)
 {
-    return c == QLatin1Char('N') || c == QLatin1Char('U') || c == QLatin1Char('A')
-        || c == QLatin1Char('X') || c == QLatin1Char('1') || c == QLatin1Char('2');
+    return c == QLatin1Char('N') || c == QLatin1Char('U') || c == QLatin1Char('A') || c == QLatin1Char('X')
+        || c == QLatin1Char('1') || c == QLatin1Char('2');
 }
 
-QString twoDigits(const QString &number)
-{
-    return number.rightJustified(2, QLatin1Char('0'));
-}
+QString twoDigits(const QString &number) { return number.rightJustified(2, QLatin1Char('0')); }
 
 // The value of a run of `length` token letters `token`.
-QString tokenValue(QChar token, int length, const QString &forename, const QString &lastname,
-                   const QString &year, const QString &month, const QString &day)
+QString tokenValue(QChar token, int length, const QString &forename, const QString &lastname, const QString &year,
+                   const QString &month, const QString &day)
 {
     QString source;
     switch (token.unicode()) {
@@ -40,24 +37,22 @@ QString tokenValue(QChar token, int length, const QString &forename, const QStri
         return QString(length, QLatin1Char('-'));
 
     switch (token.unicode()) {
-    case 'Y':
-        return length >= 3 ? source.rightJustified(4, QLatin1Char('0'))
-                           : twoDigits(source).right(2);
+    case 'Y': return length >= 3 ? source.rightJustified(4, QLatin1Char('0')) : twoDigits(source).right(2);
     case 'M':
-    case 'D':
-        return twoDigits(source);
-    default:
-        return length >= 3 ? source.toUpper() : source.left(length).toUpper();
+    case 'D': return twoDigits(source);
+    default: return length >= 3 ? source.toUpper() : source.left(length).toUpper();
     }
 }
 
 } // namespace
 
-Numbers::Numbers(CharDrawer randomChar) : m_randomChar(std::move(randomChar)) {}
+Numbers::Numbers(CharDrawer randomChar)
+    : m_randomChar(std::move(randomChar))
+{
+}
 
-QString Numbers::CreateAnyNumber(const QString &anyNumber, const QString &countryname,
-                                 const QString &thisGender, const QString &thisForename,
-                                 const QString &thisLastname, const QString &thisYear,
+QString Numbers::CreateAnyNumber(const QString &anyNumber, const QString &countryname, const QString &thisGender,
+                                 const QString &thisForename, const QString &thisLastname, const QString &thisYear,
                                  const QString &thisMonth, const QString &thisDay) const
 {
     if (anyNumber == QLatin1String("VAT"))
@@ -71,8 +66,7 @@ QString Numbers::CreateAnyNumber(const QString &anyNumber, const QString &countr
     // Writes the value of the pending run and ends it.
     const auto SetBack = [&]() {
         if (runLength > 0)
-            result += tokenValue(token, runLength, thisForename, thisLastname, thisYear,
-                                 thisMonth, thisDay);
+            result += tokenValue(token, runLength, thisForename, thisLastname, thisYear, thisMonth, thisDay);
         runLength = 0;
     };
 
@@ -95,9 +89,8 @@ QString Numbers::CreateAnyNumber(const QString &anyNumber, const QString &countr
     return result;
 }
 
-QString Numbers::CreatePERSID(const QString &countryname, const QString &thisYear,
-                              const QString &thisMonth, const QString &thisDay,
-                              const QString &thisGender)
+QString Numbers::CreatePERSID(const QString &countryname, const QString &thisYear, const QString &thisMonth,
+                              const QString &thisDay, const QString &thisGender)
 {
     if (countryname != QLatin1String("CZ") && countryname != QLatin1String("SK"))
         return QString();
@@ -158,15 +151,13 @@ QString Numbers::CreateVAT(const QString &countryname)
 {
     if (countryname == QLatin1String("DE")) {
         // German numbers never begin with 0.
-        const QString digits = QString::number(RandomSource::uniform(1, 9))
-            + HelperClass::RandomNumber(7);
+        const QString digits = QString::number(RandomSource::uniform(1, 9)) + HelperClass::RandomNumber(7);
         return QStringLiteral("DE") + digits + QString::number(Mod11_10(digits));
     }
     if (countryname == QLatin1String("BE")) {
         const QString digits = HelperClass::RandomNumber(7);
         const int check = 97 - static_cast<int>(digits.toLongLong() % 97);
-        return QStringLiteral("BE") + digits
-            + QString::number(check).rightJustified(2, QLatin1Char('0'));
+        return QStringLiteral("BE") + digits + QString::number(check).rightJustified(2, QLatin1Char('0'));
     }
 
     struct Layout
@@ -176,7 +167,7 @@ QString Numbers::CreateVAT(const QString &countryname)
         int digits;
     };
     static const Layout layouts[] = {
-        {"DK FI LU IE SI", "", 8}, {"FR IT", "", 11}, {"GR", "EL", 9},
+        {"DK FI LU IE SI", "", 8}, {"FR IT", "", 11},   {"GR", "EL", 9},
         {"UK", "GB", 9},           {"AT PT ES", "", 9}, {"PL", "", 10},
     };
     for (const Layout &layout : layouts) {

@@ -20,16 +20,14 @@ public:
 
     // The number for the pattern `anyNumber`. Birth date parts are decimal
     // texts without leading zeros, the year with four digits.
-    QString CreateAnyNumber(const QString &anyNumber, const QString &countryname,
-                            const QString &thisGender, const QString &thisForename,
-                            const QString &thisLastname, const QString &thisYear,
+    QString CreateAnyNumber(const QString &anyNumber, const QString &countryname, const QString &thisGender,
+                            const QString &thisForename, const QString &thisLastname, const QString &thisYear,
                             const QString &thisMonth, const QString &thisDay) const;
 
     // The birth number YYMMDD/NNNN (month + 50 for women, the ten digits a
     // multiple of 11) for CZ and SK; the empty text for every other country.
-    static QString CreatePERSID(const QString &countryname, const QString &thisYear,
-                                const QString &thisMonth, const QString &thisDay,
-                                const QString &thisGender);
+    static QString CreatePERSID(const QString &countryname, const QString &thisYear, const QString &thisMonth,
+                                const QString &thisDay, const QString &thisGender);
     // The VAT number of the country, with the national check digits where known.
     static QString CreateVAT(const QString &countryname);
     // True when the sum of the decimal digits of the text is a multiple of 11.

@@ -84,17 +84,14 @@ QString PassChars::RandomString(const QString &setChars)
             if (getrandom(0, 1) == 1)
                 result += QLatin1Char(' ');
             break;
-        default:
-            result += RandomChar(ch);
-            break;
+        default: result += RandomChar(ch); break;
         }
     }
     return result;
 }
 
-void PassChars::SetPasswordChars(bool inclPasswordLower, bool inclPasswordUpper,
-                                 bool inclPasswordNumber, bool inclPasswordSpecial,
-                                 const QString &specialChars)
+void PassChars::SetPasswordChars(bool inclPasswordLower, bool inclPasswordUpper, bool inclPasswordNumber,
+                                 bool inclPasswordSpecial, const QString &specialChars)
 {
     SetMeUpChars();
     passwordChars.clear();

@@ -25,9 +25,8 @@ public:
     QString RandomString(const QString &setChars);
 
     // specialChars: the special characters to offer; empty takes the built-in set.
-    void SetPasswordChars(bool inclPasswordLower, bool inclPasswordUpper,
-                          bool inclPasswordNumber, bool inclPasswordSpecial,
-                          const QString &specialChars = QString());
+    void SetPasswordChars(bool inclPasswordLower, bool inclPasswordUpper, bool inclPasswordNumber,
+                          bool inclPasswordSpecial, const QString &specialChars = QString());
     void SetBitcoinChars();
     void SetUUIDChars();
 

@@ -83,12 +83,12 @@ int digitsOf(const DataTable &table, int line)
 
 } // namespace
 
-Phones::Phones(const DataTables &tables) : m_tables(tables) {}
-
-QString Phones::RandomPhone(int min, int max)
+Phones::Phones(const DataTables &tables)
+    : m_tables(tables)
 {
-    return subscriberDigits(min, max, 0);
 }
+
+QString Phones::RandomPhone(int min, int max) { return subscriberDigits(min, max, 0); }
 
 const Phones::Dialling &Phones::diallingFor(const QString &countryname)
 {
@@ -117,8 +117,7 @@ const Phones::Dialling &Phones::diallingFor(const QString &countryname)
     return *m_dialling.insert(countryname, dialling);
 }
 
-int Phones::areaLine(const QString &countryname, const QString &zip, const QString &town,
-                     const QString &state)
+int Phones::areaLine(const QString &countryname, const QString &zip, const QString &town, const QString &state)
 {
     const QChar sep(0x1f);
     QString &key = m_areaKey;
@@ -134,14 +133,12 @@ int Phones::areaLine(const QString &countryname, const QString &zip, const QStri
     int found = -1;
     if (countryname == QLatin1String("DE")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 2) == zip
-                || containsEitherWay(table.field(i, 0), town, Qt::CaseInsensitive))
+            if (table.field(i, 2) == zip || containsEitherWay(table.field(i, 0), town, Qt::CaseInsensitive))
                 found = i;
         }
     } else if (countryname == QLatin1String("US")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 1) == state
-                && containsEitherWay(table.field(i, 0), town, Qt::CaseSensitive))
+            if (table.field(i, 1) == state && containsEitherWay(table.field(i, 0), town, Qt::CaseSensitive))
                 found = i;
         }
     } else {
@@ -171,8 +168,7 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
     QString area = line >= 0 ? m_tables.country(de, kAreaCodes).field(line, 1) : mobilePrefix(de, &digits);
     if (area.isEmpty() || area == QLatin1String("0")) {
         // No prefix to be had: a made-up one keeps the number well formed.
-        area = QLatin1Char('0') + QString::number(RandomSource::uniform(1, 9))
-            + HelperClass::RandomNumber(2);
+        area = QLatin1Char('0') + QString::number(RandomSource::uniform(1, 9)) + HelperClass::RandomNumber(2);
         digits = 0;
     }
 
@@ -219,15 +215,13 @@ QString Phones::usNumber(const Dialling &dialling, const QString &town, const QS
         area = digitsFrom(3, lowest);
     const QString subscriber = digitsFrom(7, lowest);
 
-    QString number = area + QLatin1Char('-') + subscriber.left(3) + QLatin1Char('-')
-        + subscriber.mid(3);
+    QString number = area + QLatin1Char('-') + subscriber.left(3) + QLatin1Char('-') + subscriber.mid(3);
     if (dialling.known)
         number = QLatin1Char('+') + dialling.code + QLatin1Char('-') + number;
     return number;
 }
 
-QString Phones::commonNumber(const QString &countryname, const Dialling &dialling,
-                             const QString &town)
+QString Phones::commonNumber(const QString &countryname, const Dialling &dialling, const QString &town)
 {
     const int line = areaLine(countryname, QString(), town, QString());
     int digits = 0;
@@ -264,8 +258,8 @@ QString Phones::commonNumber(const QString &countryname, const Dialling &diallin
     return number;
 }
 
-QString Phones::GetPhoneNumber(const QString &countryname, const QString &zip,
-                               const QString &town, const QString &state)
+QString Phones::GetPhoneNumber(const QString &countryname, const QString &zip, const QString &town,
+                               const QString &state)
 {
     const Dialling &dialling = diallingFor(countryname);
     if (countryname == QLatin1String("DE"))

@@ -18,8 +18,7 @@ public:
 
     // The phone number for the country and the zip code, town and state of the
     // address just drawn.
-    QString GetPhoneNumber(const QString &countryname, const QString &zip, const QString &town,
-                           const QString &state);
+    QString GetPhoneNumber(const QString &countryname, const QString &zip, const QString &town, const QString &state);
 
     // Random decimal digits, their count drawn from min to max (min when max is
     // smaller); the empty text for a count of 0 or less.
@@ -37,8 +36,7 @@ private:
 
     const Dialling &diallingFor(const QString &countryname);
     // Index of the first matching area-code line, -1 without a match.
-    int areaLine(const QString &countryname, const QString &zip, const QString &town,
-                 const QString &state);
+    int areaLine(const QString &countryname, const QString &zip, const QString &town, const QString &state);
     // A drawn mobile prefix; DIGITS, where given, takes the national digit
     // count of its numbers (0 where the line gives none).
     QString mobilePrefix(const QString &countryname, int *digits) const;

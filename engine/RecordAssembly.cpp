@@ -9,16 +9,12 @@
 #include "engine/DataTables.h"
 #include "engine/RecordStore.h"
 
-
 #include <climits>
 #include <cstring>
 
 namespace {
 
-int toInt(qint64 value)
-{
-    return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX)));
-}
+int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX))); }
 
 // Lines of the Countries table: code, then the German, English, French and
 // Czech names.
@@ -26,8 +22,7 @@ constexpr int countryNameFields = 4;
 
 } // namespace
 
-RecordAssembly::Settings RecordAssembly::Settings::fromConfig(const ConfigRecord &config,
-                                                              int outputLanguage)
+RecordAssembly::Settings RecordAssembly::Settings::fromConfig(const ConfigRecord &config, int outputLanguage)
 {
     Settings s;
     s.outputLanguage = outputLanguage;
@@ -43,9 +38,8 @@ RecordAssembly::Settings RecordAssembly::Settings::fromConfig(const ConfigRecord
     return s;
 }
 
-RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tables,
-                               RecordStore &store, const Selection &selected,
-                               const Settings &settings, LogLine log)
+RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store,
+                               const Selection &selected, const Settings &settings, LogLine log)
     : m_config(config),
       m_tables(tables),
       m_store(store),
@@ -53,18 +47,14 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
       m_settings(settings),
       m_log(std::move(log)),
       m_names(tables, Names::Settings::fromConfig(config, settings.outputLanguage)),
-      m_addresses(tables,
-                  Addresses::Settings::fromConfig(config, selected[ColumnCodes::Phone]),
-                  [this](const QString &country, const QString &zip, const QString &town,
-                         const QString &state) {
+      m_addresses(tables, Addresses::Settings::fromConfig(config, selected[ColumnCodes::Phone]),
+                  [this](const QString &country, const QString &zip, const QString &town, const QString &state) {
                       return m_phones.GetPhoneNumber(country, zip, town, state);
                   }),
       m_phones(tables),
       m_mail(tables, config),
       m_social(config,
-               [this](const QString &country, qint64 max) {
-                   return m_words.CreateWordlist(m_tables, country, max);
-               }),
+               [this](const QString &country, qint64 max) { return m_words.CreateWordlist(m_tables, country, max); }),
       m_numbers([this](QChar classLetter) { return m_passChars.RandomChar(classLetter); })
 {
     m_personOf.fill(-1);
@@ -100,17 +90,13 @@ void RecordAssembly::PrepareCharacterSets()
             const ConfigValue value = m_config.value(QString::fromLatin1(key));
             return value.isBoolean() && value.toBool();
         };
-        m_passChars.SetPasswordChars(flag("PasswordLower"), flag("PasswordUpper"),
-                                     flag("PasswordNumber"), flag("PasswordSpecial"),
-                                     m_config.text(QStringLiteral("PasswordSpecialChars")));
+        m_passChars.SetPasswordChars(flag("PasswordLower"), flag("PasswordUpper"), flag("PasswordNumber"),
+                                     flag("PasswordSpecial"), m_config.text(QStringLiteral("PasswordSpecialChars")));
     }
     m_holidays.ClearYear();
 }
 
-void RecordAssembly::StartCountry()
-{
-    m_holidays.ClearYear();
-}
+void RecordAssembly::StartCountry() { m_holidays.ClearYear(); }
 
 bool RecordAssembly::IsSelected(const QString &name) const
 {
@@ -118,10 +104,7 @@ bool RecordAssembly::IsSelected(const QString &name) const
     return column >= 0 && m_selected[size_t(column)];
 }
 
-bool RecordAssembly::Check_if_Company() const
-{
-    return m_selected[ColumnCodes::Company];
-}
+bool RecordAssembly::Check_if_Company() const { return m_selected[ColumnCodes::Company]; }
 
 void RecordAssembly::put(int column, const QString &value)
 {
@@ -161,8 +144,8 @@ void RecordAssembly::logColumn(const QString &countryname, int column, qint64 wh
             for (QByteArray &prefix : m_logPrefix)
                 prefix.clear();
         }
-        m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column) + " NAME="
-            + VarLists::names.at(column).toUtf8() + " LINE=";
+        m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column)
+            + " NAME=" + VarLists::names.at(column).toUtf8() + " LINE=";
     }
     // The record number, without a temporary: one line per value. With
     // QByteArray::number here pelgano-bench (100000 DE records, columns
@@ -195,14 +178,13 @@ QString RecordAssembly::cardPart(int column)
         : column == ColumnCodes::CCExpirationDate          ? &m_card.expiry
                                                            : &m_card.cvv;
     if (own->isEmpty()) {
-        m_card = CreditCardGenerator::GetCreditCard(m_tables.world(QStringLiteral("WORLD_CreditCard")),
-                                                    m_settings.card, m_settings.percentageFakeCC);
+        m_card = CreditCardGenerator::GetCreditCard(m_tables.world(QStringLiteral("WORLD_CreditCard")), m_settings.card,
+                                                    m_settings.percentageFakeCC);
     }
     return *own;
 }
 
-void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const QString &whatData,
-                             qint64 whichline)
+void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const QString &whatData, qint64 whichline)
 {
     if (whichcolumn < 0 || whichcolumn >= ColumnCodes::Count)
         return;
@@ -227,26 +209,17 @@ void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const 
     switch (whichcolumn) {
     case ColumnCodes::CreditCard:
     case ColumnCodes::CCExpirationDate:
-    case ColumnCodes::CCCVV:
-        value = cardPart(whichcolumn);
-        break;
+    case ColumnCodes::CCCVV: value = cardPart(whichcolumn); break;
     case ColumnCodes::SeqNumber:
-        value = SimpleValues::CreateSeqNumber(whichline, m_settings.startNumberSequence,
-                                              m_settings.numberRecords);
+        value = SimpleValues::CreateSeqNumber(whichline, m_settings.startNumberSequence, m_settings.numberRecords);
         break;
-    case ColumnCodes::Password:
-        value = SimpleValues::CreatePassword(m_passChars, m_config);
-        break;
+    case ColumnCodes::Password: value = SimpleValues::CreatePassword(m_passChars, m_config); break;
     case ColumnCodes::Eye:
-        value = m_simple.CreateEyeColour(m_tables.world(QStringLiteral("WORLD_Eye")),
-                                         m_settings.outputLanguage);
+        value = m_simple.CreateEyeColour(m_tables.world(QStringLiteral("WORLD_Eye")), m_settings.outputLanguage);
         break;
-    case ColumnCodes::DeliveryDay:
-        value = m_holidays.Get_DeliveryDay(countryname, m_settings.deliveryDate);
-        break;
+    case ColumnCodes::DeliveryDay: value = m_holidays.Get_DeliveryDay(countryname, m_settings.deliveryDate); break;
     case ColumnCodes::CombinedField:
-        value = CombinedFields::Get_CombinedField(m_last, m_settings.fieldsComposite,
-                                                  m_settings.outputLanguage);
+        value = CombinedFields::Get_CombinedField(m_last, m_settings.fieldsComposite, m_settings.outputLanguage);
         break;
     case ColumnCodes::CombinedField2:
         value = CombinedFields::Get_CombinedField2(m_last, m_settings.fieldsComposite2);
@@ -254,14 +227,9 @@ void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const 
     case ColumnCodes::LongText:
         value = m_words.CreateLongText(m_tables, countryname, m_settings.maxLongText, m_config);
         break;
-    case ColumnCodes::Bitcoin:
-        value = SimpleValues::CreateBitcoin(m_passChars, m_config);
-        break;
-    case ColumnCodes::UUID:
-        value = SimpleValues::CreateUUID(m_passChars, m_config);
-        break;
-    default:
-        break;
+    case ColumnCodes::Bitcoin: value = SimpleValues::CreateBitcoin(m_passChars, m_config); break;
+    case ColumnCodes::UUID: value = SimpleValues::CreateUUID(m_passChars, m_config); break;
+    default: break;
     }
     put(whichcolumn, value);
 }
@@ -285,8 +253,7 @@ void RecordAssembly::makeBirthdayAndStatus(const QString &countryname)
         myBirthday = birthday.formatted;
     }
     if (myMaritalStatus.isEmpty()) {
-        const Names::MaritalStatus status =
-            Names::CreateMaritalStatus(integrity_1_age, m_settings.outputLanguage);
+        const Names::MaritalStatus status = Names::CreateMaritalStatus(integrity_1_age, m_settings.outputLanguage);
         integrity_1_ms = status.number;
         myMaritalStatus = status.text;
     }
@@ -295,25 +262,17 @@ void RecordAssembly::makeBirthdayAndStatus(const QString &countryname)
 QString RecordAssembly::socialLink(int position, const QString &countryname) const
 {
     switch (position) {
-    case PLinkedin:
-        return m_social.CreateLinkedin(countryname, myForename, myLastname);
-    case PFacebook:
-        return m_social.CreateFacebook(countryname, myForename, myLastname);
-    case PInstagram:
-        return m_social.CreateInstagram(countryname, myForename, myLastname);
-    case PPinterest:
-        return m_social.CreatePinterest(countryname, myForename, myLastname);
-    case PX:
-        return m_social.CreateX(countryname, myForename, myLastname);
-    case PTelegram:
-        return m_social.CreateTelegram(countryname, myForename, myLastname);
-    default:
-        return QString();
+    case PLinkedin: return m_social.CreateLinkedin(countryname, myForename, myLastname);
+    case PFacebook: return m_social.CreateFacebook(countryname, myForename, myLastname);
+    case PInstagram: return m_social.CreateInstagram(countryname, myForename, myLastname);
+    case PPinterest: return m_social.CreatePinterest(countryname, myForename, myLastname);
+    case PX: return m_social.CreateX(countryname, myForename, myLastname);
+    case PTelegram: return m_social.CreateTelegram(countryname, myForename, myLastname);
+    default: return QString();
     }
 }
 
-void RecordAssembly::Check_Others_1(const QString &countryname, const QString &whatData,
-                                    int whichcolumn)
+void RecordAssembly::Check_Others_1(const QString &countryname, const QString &whatData, int whichcolumn)
 {
     Q_UNUSED(whatData) // the requested field is known by its column
     for (int pos = 0; pos < PersonCount; ++pos) {
@@ -363,16 +322,15 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
             break;
         case PMail:
             if (shown) {
-                field = m_mail.CreateMail(countryname, myForename, myLastname, integrity_1_year,
-                                          integrity_1_month, integrity_1_day);
+                field = m_mail.CreateMail(countryname, myForename, myLastname, integrity_1_year, integrity_1_month,
+                                          integrity_1_day);
             }
             break;
         case PAnyNumber:
             if (shown) {
-                field = m_numbers.CreateAnyNumber(m_settings.specialNumber, countryname,
-                                                  m_person[PSalutation], myForename, myLastname,
-                                                  integrity_1_year, integrity_1_month,
-                                                  integrity_1_day);
+                field =
+                    m_numbers.CreateAnyNumber(m_settings.specialNumber, countryname, m_person[PSalutation], myForename,
+                                              myLastname, integrity_1_year, integrity_1_month, integrity_1_day);
             }
             break;
         case PLinkedin:
@@ -417,16 +375,13 @@ void RecordAssembly::fetchAddress(const QString &countryname)
     }
 }
 
-void RecordAssembly::Check_Others_2(const QString &countryname, const QString &whatData,
-                                    int whichcolumn)
+void RecordAssembly::Check_Others_2(const QString &countryname, const QString &whatData, int whichcolumn)
 {
     Q_UNUSED(whatData)
     for (int pos = 0; pos < PlaceCount; ++pos) {
         QString &field = m_place[size_t(pos)];
         switch (pos) {
-        case QCountry:
-            field = GetTranslated(countryname);
-            break;
+        case QCountry: field = GetTranslated(countryname); break;
         case QCompany:
             if (Check_if_Company()) {
                 fetchAddress(countryname);
@@ -437,18 +392,10 @@ void RecordAssembly::Check_Others_2(const QString &countryname, const QString &w
             fetchAddress(countryname);
             field = m_addresses.C_Addr;
             break;
-        case QZip:
-            field = m_addresses.C_Zip;
-            break;
-        case QTown:
-            field = m_addresses.C_Town;
-            break;
-        case QState:
-            field = m_addresses.C_State;
-            break;
-        case QPhone:
-            field = m_addresses.C_Phone;
-            break;
+        case QZip: field = m_addresses.C_Zip; break;
+        case QTown: field = m_addresses.C_Town; break;
+        case QState: field = m_addresses.C_State; break;
+        case QPhone: field = m_addresses.C_Phone; break;
         case QPassport:
             // Drawn anew on every pass; only its own column shows it.
             if (m_selected[ColumnCodes::Passport]) {
@@ -466,8 +413,7 @@ void RecordAssembly::Check_Others_2(const QString &countryname, const QString &w
                 field.clear();
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (m_placeColumn[size_t(pos)] == whichcolumn)
             put(whichcolumn, field);

@@ -60,8 +60,8 @@ public:
     // tables: the run's tables (the world tables loaded; the country tables
     // replaced per country); store receives the values; log gets one line per
     // generated column (missing: nothing is logged).
-    RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store,
-                   const Selection &selected, const Settings &settings, LogLine log = {});
+    RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store, const Selection &selected,
+                   const Settings &settings, LogLine log = {});
     ~RecordAssembly();
 
     // The per-column lines go straight to this run log instead of the
@@ -74,8 +74,7 @@ public:
     void StartCountry();
 
     void Newline(const QString &countryname, qint64 whichline);
-    void GetData(const QString &countryname, int whichcolumn, const QString &whatData,
-                 qint64 whichline);
+    void GetData(const QString &countryname, int whichcolumn, const QString &whatData, qint64 whichline);
     void Check_Others_1(const QString &countryname, const QString &whatData, int whichcolumn);
     void Check_Others_2(const QString &countryname, const QString &whatData, int whichcolumn);
     void SetValue(const QString &thisValue, const QString &myValue);
@@ -87,11 +86,24 @@ public:
     const QStringList &last() const { return m_last; }
 
 private:
-    enum Person { PForename, PSalutation, PLastname, PBirthname, PMaritalStatus, PMail, PBirthday,
-                  PAnyNumber, PLinkedin, PFacebook, PInstagram, PPinterest, PX, PTelegram,
-                  PersonCount };
-    enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN,
-                 PlaceCount };
+    enum Person {
+        PForename,
+        PSalutation,
+        PLastname,
+        PBirthname,
+        PMaritalStatus,
+        PMail,
+        PBirthday,
+        PAnyNumber,
+        PLinkedin,
+        PFacebook,
+        PInstagram,
+        PPinterest,
+        PX,
+        PTelegram,
+        PersonCount
+    };
+    enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN, PlaceCount };
 
     void put(int column, const QString &value);
     void logColumn(const QString &countryname, int column, qint64 whichline);

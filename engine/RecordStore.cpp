@@ -60,8 +60,7 @@ void RecordStore::appendStore(const RecordStore &other)
 
 qint64 RecordStore::size(int column) const
 {
-    return validColumn(column) ? static_cast<qint64>(m_columns[static_cast<size_t>(column)].starts.size())
-                               : 0;
+    return validColumn(column) ? static_cast<qint64>(m_columns[static_cast<size_t>(column)].starts.size()) : 0;
 }
 
 QString RecordStore::value(int column, qint64 row) const

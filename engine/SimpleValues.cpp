@@ -13,10 +13,7 @@ namespace {
 
 // A length drawn from [low, high]; a reversed range is read the other way
 // round and a negative length counts as 0.
-int drawLength(qint64 low, qint64 high)
-{
-    return static_cast<int>(qMax<qint64>(0, RandomSource::uniform(low, high)));
-}
+int drawLength(qint64 low, qint64 high) { return static_cast<int>(qMax<qint64>(0, RandomSource::uniform(low, high))); }
 
 QString drawString(const QVector<QChar> &chars, int length)
 {
@@ -36,8 +33,8 @@ QString SimpleValues::CreatePassword(PassChars &pc, const ConfigRecord &config)
     const QVector<QChar> &set = pc.passwordChars;
     if (set.isEmpty())
         return QString();
-    const int length = drawLength(config.integer(QStringLiteral("PasswordMin")),
-                                  config.integer(QStringLiteral("PasswordMax")));
+    const int length =
+        drawLength(config.integer(QStringLiteral("PasswordMin")), config.integer(QStringLiteral("PasswordMax")));
     if (length == 0)
         return QString();
     QString password;
@@ -110,8 +107,7 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
     return text;
 }
 
-QString SimpleValues::CreatePassport(PassChars &pc, const QString &country,
-                                     const DataTable &WORLD_Passport)
+QString SimpleValues::CreatePassport(PassChars &pc, const QString &country, const DataTable &WORLD_Passport)
 {
     return pc.PassportID(country, WORLD_Passport);
 }

@@ -27,8 +27,7 @@ public:
     // Ordinary: an RFC 4122 version 4 UUID; negative: MaxUUID + 0..5 digits
     // with the four hyphens.
     static QString CreateUUID(PassChars &pc, const ConfigRecord &config);
-    static QString CreatePassport(PassChars &pc, const QString &country,
-                                  const DataTable &WORLD_Passport);
+    static QString CreatePassport(PassChars &pc, const QString &country, const DataTable &WORLD_Passport);
 
     // Eye colour in the output language (0 German, 1 English, 2 French,
     // 3 Czech; anything else English), drawn by the shares of WORLD_Eye.

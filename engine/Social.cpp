@@ -25,17 +25,13 @@ Social::Social(const ConfigRecord &config, WordChain wordChain)
 {
 }
 
-QString Social::AddNumberSocial()
-{
-    return HelperClass::RandomNumber(4);
-}
+QString Social::AddNumberSocial() { return HelperClass::RandomNumber(4); }
 
-QString Social::Real_Social(const QString &thisLink, const QString &forename,
-                            const QString &lastname, const QString &extra,
-                            const QString &countryname)
+QString Social::Real_Social(const QString &thisLink, const QString &forename, const QString &lastname,
+                            const QString &extra, const QString &countryname)
 {
     return thisLink
-           + handle(Mail::ReplaceChars(forename, countryname), Mail::ReplaceChars(lastname, countryname), extra);
+        + handle(Mail::ReplaceChars(forename, countryname), Mail::ReplaceChars(lastname, countryname), extra);
 }
 
 const QString &Social::NamePart::of(const QString &name, const QString &countryname)
@@ -82,7 +78,7 @@ QString Social::create(const Service &service, const QString &extra, const QStri
                        const QString &forename, const QString &lastname) const
 {
     QString link = service.prefix
-                   + handle(m_forenamePart.of(forename, countryname), m_lastnamePart.of(lastname, countryname), extra);
+        + handle(m_forenamePart.of(forename, countryname), m_lastnamePart.of(lastname, countryname), extra);
     if (!m_config.boolean(service.negKey))
         return link;
 
@@ -96,43 +92,37 @@ QString Social::create(const Service &service, const QString &extra, const QStri
     return link;
 }
 
-QString Social::CreateLinkedin(const QString &countryname, const QString &myForename,
-                               const QString &myLastname) const
+QString Social::CreateLinkedin(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"https://www.linkedin.com/in/", "Linkedin"};
     return create(service, m_extraLinkedin, countryname, myForename, myLastname);
 }
 
-QString Social::CreateFacebook(const QString &countryname, const QString &myForename,
-                               const QString &myLastname) const
+QString Social::CreateFacebook(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"https://www.facebook.com/", "Facebook"};
     return create(service, m_extraFacebook, countryname, myForename, myLastname);
 }
 
-QString Social::CreateInstagram(const QString &countryname, const QString &myForename,
-                                const QString &myLastname) const
+QString Social::CreateInstagram(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"https://www.instagram.com/", "Instagram"};
     return create(service, m_extraInstagram, countryname, myForename, myLastname);
 }
 
-QString Social::CreatePinterest(const QString &countryname, const QString &myForename,
-                                const QString &myLastname) const
+QString Social::CreatePinterest(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"https://www.pinterest.com/", "Pinterest"};
     return create(service, m_extraPinterest, countryname, myForename, myLastname);
 }
 
-QString Social::CreateX(const QString &countryname, const QString &myForename,
-                        const QString &myLastname) const
+QString Social::CreateX(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"https://x.com/", "X"};
     return create(service, m_extraX, countryname, myForename, myLastname);
 }
 
-QString Social::CreateTelegram(const QString &countryname, const QString &myForename,
-                               const QString &myLastname) const
+QString Social::CreateTelegram(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
     static const Service service{"", "Telegram"};
     return create(service, m_extraTelegram, countryname, myForename, myLastname);

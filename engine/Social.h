@@ -22,24 +22,17 @@ public:
 
     Social(const ConfigRecord &config, WordChain wordChain);
 
-    QString CreateLinkedin(const QString &countryname, const QString &myForename,
-                           const QString &myLastname) const;
-    QString CreateFacebook(const QString &countryname, const QString &myForename,
-                           const QString &myLastname) const;
-    QString CreateInstagram(const QString &countryname, const QString &myForename,
-                            const QString &myLastname) const;
-    QString CreatePinterest(const QString &countryname, const QString &myForename,
-                            const QString &myLastname) const;
-    QString CreateX(const QString &countryname, const QString &myForename,
-                    const QString &myLastname) const;
-    QString CreateTelegram(const QString &countryname, const QString &myForename,
-                           const QString &myLastname) const;
+    QString CreateLinkedin(const QString &countryname, const QString &myForename, const QString &myLastname) const;
+    QString CreateFacebook(const QString &countryname, const QString &myForename, const QString &myLastname) const;
+    QString CreateInstagram(const QString &countryname, const QString &myForename, const QString &myLastname) const;
+    QString CreatePinterest(const QString &countryname, const QString &myForename, const QString &myLastname) const;
+    QString CreateX(const QString &countryname, const QString &myForename, const QString &myLastname) const;
+    QString CreateTelegram(const QString &countryname, const QString &myForename, const QString &myLastname) const;
 
     // The prefix `thisLink` followed by a handle made with the separator `extra`;
     // the names are transliterated by the rules of the country's language.
-    static QString Real_Social(const QString &thisLink, const QString &forename,
-                               const QString &lastname, const QString &extra,
-                               const QString &countryname = QString());
+    static QString Real_Social(const QString &thisLink, const QString &forename, const QString &lastname,
+                               const QString &extra, const QString &countryname = QString());
     // Four random digits.
     static QString AddNumberSocial();
 
@@ -52,8 +45,8 @@ private:
         QString maxKey;
     };
 
-    QString create(const Service &service, const QString &extra, const QString &countryname,
-                   const QString &forename, const QString &lastname) const;
+    QString create(const Service &service, const QString &extra, const QString &countryname, const QString &forename,
+                   const QString &lastname) const;
     // The handle from the name parts f and l.
     static QString handle(const QString &f, const QString &l, const QString &extra);
     // The name part of one name, kept while the six services ask for it.

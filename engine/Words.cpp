@@ -46,10 +46,7 @@ Words::List Words::List::fromTable(const DataTable &table)
     return list;
 }
 
-QString Words::List::GetWord() const
-{
-    return drawWord();
-}
+QString Words::List::GetWord() const { return drawWord(); }
 
 const QString &Words::List::drawWord() const
 {
@@ -142,8 +139,8 @@ QString Words::CreateLongText(const DataTables &tables, const QString &countryna
     // Meant to be out of range: shorter than the minimum or longer than the maximum.
     auto setting = [&config](const char *key) {
         return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()),
-                                               config.integer(QString::fromLatin1(key)),
-                                               qint64(std::numeric_limits<int>::max())));
+                                       config.integer(QString::fromLatin1(key)),
+                                       qint64(std::numeric_limits<int>::max())));
     };
     const QPair<int, int> bounds = MinMax(setting("MinLongText"), setting("MaxLongText"), 10, 600);
     if (RandomSource::percent() < 50)
@@ -152,7 +149,4 @@ QString Words::CreateLongText(const DataTables &tables, const QString &countryna
     return growTo(list, text, bounds.second + excess);
 }
 
-void Words::Reset()
-{
-    m_lists.clear();
-}
+void Words::Reset() { m_lists.clear(); }

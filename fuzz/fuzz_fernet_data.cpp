@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The lines joined by the one separator chosen give the text back.
     const QString text = QString::fromUtf8(encrypt ? payload : cipher.decrypt(stored).plain);
     const QString separator = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n")
-                              : text.contains(QLatin1Char('\r'))   ? QStringLiteral("\r")
+        : text.contains(QLatin1Char('\r'))                         ? QStringLiteral("\r")
                                                                    : QStringLiteral("\n");
     FUZZ_CHECK(result.lines.join(separator) == text);
     FUZZ_CHECK(text.isEmpty() == result.lines.isEmpty());

@@ -1,7 +1,7 @@
 #include "resources/PelganoResources.h"
 
-#include <QtGlobal>
 #include <QDir>
+#include <QtGlobal>
 
 void PelganoResources::init()
 {

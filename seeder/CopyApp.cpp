@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CopyApp::CopyApp() : CopyApp(CopyThread::defaultVolumeRoot(), CopyThread::defaultDestination(),
-                             CopyThread::defaultPauseMs)
+CopyApp::CopyApp()
+    : CopyApp(CopyThread::defaultVolumeRoot(), CopyThread::defaultDestination(), CopyThread::defaultPauseMs)
 {
 }
 
@@ -35,10 +35,10 @@ void CopyApp::init_ui()
     setWindowTitle(QStringLiteral("Pelgano"));
     setGeometry(100, 100, 300, 100);
     auto *layout = new QVBoxLayout;
-    for (const QString &text : {QStringLiteral("Copying files, please wait..."),
-                                QStringLiteral("Kopiere Dateien, bitte warten..."),
-                                QStringLiteral("Copie des fichiers, veuillez patienter..."),
-                                QStringLiteral("Kopírování souborů, čekejte prosím...")}) {
+    for (const QString &text :
+         {QStringLiteral("Copying files, please wait..."), QStringLiteral("Kopiere Dateien, bitte warten..."),
+          QStringLiteral("Copie des fichiers, veuillez patienter..."),
+          QStringLiteral("Kopírování souborů, čekejte prosím...")}) {
         auto *label = new QLabel(text);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label, 0, Qt::AlignCenter);

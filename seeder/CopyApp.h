@@ -12,8 +12,7 @@ class CopyApp : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CopyApp(const QString &volumeRoot, const QString &destination, int pauseMs,
-                     QWidget *parent = nullptr);
+    explicit CopyApp(const QString &volumeRoot, const QString &destination, int pauseMs, QWidget *parent = nullptr);
     CopyApp();
     ~CopyApp() override;
 

@@ -12,7 +12,10 @@
 #include <sys/stat.h>
 
 CopyThread::CopyThread(const QString &volumeRoot, const QString &destination, int pauseMs, QObject *parent)
-    : QThread(parent), m_volumeRoot(volumeRoot), m_destination(destination), m_pauseMs(pauseMs)
+    : QThread(parent),
+      m_volumeRoot(volumeRoot),
+      m_destination(destination),
+      m_pauseMs(pauseMs)
 {
 }
 
@@ -31,14 +34,11 @@ int CopyThread::create_dir(const QString &path)
     if (::mkdir(native.constData(), 0777) == 0)
         return Created;
     switch (errno) {
-    case EEXIST:
-        return Exists;
+    case EEXIST: return Exists;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return PermissionDenied;
-    default:
-        return OtherFailure;
+    case EROFS: return PermissionDenied;
+    default: return OtherFailure;
     }
 }
 
@@ -149,8 +149,7 @@ void CopyThread::run()
     for (const QString &dir : {parent, destination}) {
         const int result = create_dir(dir);
         // An existing non-directory is as bad as a refused creation.
-        if (result == PermissionDenied || result == OtherFailure
-            || (result == Exists && !QFileInfo(dir).isDir()))
+        if (result == PermissionDenied || result == OtherFailure || (result == Exists && !QFileInfo(dir).isDir()))
             m_failed = true;
     }
     extract_dmg(m_volumeRoot, destination);

@@ -5,7 +5,8 @@
 QString AddTemplateDialog::myLanguage;
 
 AddTemplateDialog::AddTemplateDialog(const QString &language, QWidget *parent)
-    : TemplateDialog(language, parent), ui(std::make_unique<Ui::AddTemplateDialog>())
+    : TemplateDialog(language, parent),
+      ui(std::make_unique<Ui::AddTemplateDialog>())
 {
     myLanguage = languageResource();
     setupForm();
@@ -13,17 +14,8 @@ AddTemplateDialog::AddTemplateDialog(const QString &language, QWidget *parent)
 
 AddTemplateDialog::~AddTemplateDialog() = default;
 
-void AddTemplateDialog::saveTemplate()
-{
-    accepted_();
-}
+void AddTemplateDialog::saveTemplate() { accepted_(); }
 
-void AddTemplateDialog::setupUi()
-{
-    ui->setupUi(this);
-}
+void AddTemplateDialog::setupUi() { ui->setupUi(this); }
 
-void AddTemplateDialog::retranslateUi()
-{
-    ui->retranslateUi(this);
-}
+void AddTemplateDialog::retranslateUi() { ui->retranslateUi(this); }

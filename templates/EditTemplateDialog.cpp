@@ -5,7 +5,8 @@
 QString EditTemplateDialog::myLanguage;
 
 EditTemplateDialog::EditTemplateDialog(const QString &language, QWidget *parent)
-    : TemplateDialog(language, parent), ui(std::make_unique<Ui::EditTemplateDialog>())
+    : TemplateDialog(language, parent),
+      ui(std::make_unique<Ui::EditTemplateDialog>())
 {
     myLanguage = languageResource();
     setupForm();
@@ -13,17 +14,8 @@ EditTemplateDialog::EditTemplateDialog(const QString &language, QWidget *parent)
 
 EditTemplateDialog::~EditTemplateDialog() = default;
 
-void EditTemplateDialog::SaveTemplate()
-{
-    accepted_();
-}
+void EditTemplateDialog::SaveTemplate() { accepted_(); }
 
-void EditTemplateDialog::setupUi()
-{
-    ui->setupUi(this);
-}
+void EditTemplateDialog::setupUi() { ui->setupUi(this); }
 
-void EditTemplateDialog::retranslateUi()
-{
-    ui->retranslateUi(this);
-}
+void EditTemplateDialog::retranslateUi() { ui->retranslateUi(this); }

@@ -16,7 +16,8 @@
 #include <QTranslator>
 
 TemplateDialog::TemplateDialog(const QString &language, QWidget *parent)
-    : QDialog(parent), m_language(QStringLiteral(":/languages/") + language)
+    : QDialog(parent),
+      m_language(QStringLiteral(":/languages/") + language)
 {
 }
 
@@ -66,15 +67,9 @@ void TemplateDialog::accepted_()
     close();
 }
 
-QLineEdit *TemplateDialog::templateNameEdit() const
-{
-    return findChild<QLineEdit *>(QStringLiteral("TemplateName"));
-}
+QLineEdit *TemplateDialog::templateNameEdit() const { return findChild<QLineEdit *>(QStringLiteral("TemplateName")); }
 
-QLineEdit *TemplateDialog::fileNameEdit() const
-{
-    return findChild<QLineEdit *>(QStringLiteral("Filename"));
-}
+QLineEdit *TemplateDialog::fileNameEdit() const { return findChild<QLineEdit *>(QStringLiteral("Filename")); }
 
 QCheckBox *TemplateDialog::sectionCheckBox(const QString &section) const
 {

@@ -24,7 +24,8 @@ const QString kTemplateIncludedKey = QStringLiteral("Templateincluded");
 class FileBackup
 {
 public:
-    explicit FileBackup(const QString &path) : m_path(path)
+    explicit FileBackup(const QString &path)
+        : m_path(path)
     {
         QFile file(path);
         m_existed = file.exists();
@@ -68,7 +69,8 @@ templatesHelp &TemplatesWidget::th()
 }
 
 TemplatesWidget::TemplatesWidget(const QString &language, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TemplatesWidget>())
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TemplatesWidget>())
 {
     ui->setupUi(this);
     myLanguage = language;
@@ -217,8 +219,7 @@ bool TemplatesWidget::needsConfiguration()
 QString TemplatesWidget::stemProblem(const QString &stem, int row) const
 {
     if (!ConfigClass::isSafeFileStem(stem))
-        return tr("The file name %1 is not allowed: it may hold no path separator, \"..\" or NUL character")
-            .arg(stem);
+        return tr("The file name %1 is not allowed: it may hold no path separator, \"..\" or NUL character").arg(stem);
     // Case-insensitive file systems see these names as the same file.
     if (stem.compare(ConfigClass::progName, Qt::CaseInsensitive) == 0)
         return tr("The file name %1 is the configuration file itself").arg(stem);
@@ -266,10 +267,7 @@ void TemplatesWidget::CloseButtonClicked()
 // ---------------------------------------------------------------------------
 // Save Template, Save Configuration
 
-void TemplatesWidget::SaveTemplateClicked()
-{
-    SaveTemplateManually();
-}
+void TemplatesWidget::SaveTemplateClicked() { SaveTemplateManually(); }
 
 bool TemplatesWidget::SaveTemplateManually()
 {
@@ -286,10 +284,7 @@ bool TemplatesWidget::SaveTemplateManually()
     return true;
 }
 
-void TemplatesWidget::SaveButtonClicked()
-{
-    SaveConfigManually();
-}
+void TemplatesWidget::SaveButtonClicked() { SaveConfigManually(); }
 
 bool TemplatesWidget::SaveConfigManually()
 {
@@ -297,8 +292,7 @@ bool TemplatesWidget::SaveConfigManually()
         return false;
     // On a failed write the record keeps its old content, as the file does.
     ConfigRecord next = config;
-    const StorageResult written =
-        cc().ChooseOptionSave(templ, next, templatenames, templatefiles, templateincluded);
+    const StorageResult written = cc().ChooseOptionSave(templ, next, templatenames, templatefiles, templateincluded);
     if (!written) {
         if (written.message.isEmpty()) {
             // No template held: nothing to save, and Close waits for a save.
@@ -352,8 +346,7 @@ TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog
     return collected;
 }
 
-bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected,
-                                    int row)
+bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row)
 {
     ConfigRecord newTemplate = collected.templ;
     newTemplate.set(kTemplateKey, name);

@@ -12,10 +12,7 @@ SectionCopy templatesHelp::copy(const QString &section, const ConfigRecord &sour
     return {section, QString()};
 }
 
-SectionCopy templatesHelp::TemplateSection(const QString &section)
-{
-    return copy(section, *m_template);
-}
+SectionCopy templatesHelp::TemplateSection(const QString &section) { return copy(section, *m_template); }
 
 SectionCopy templatesHelp::TemplateInput() { return copy(QStringLiteral("Input"), *m_template); }
 SectionCopy templatesHelp::TemplateOutput() { return copy(QStringLiteral("Output"), *m_template); }
@@ -37,23 +34,18 @@ SectionCopy templatesHelp::ConfigNegative() { return copy(QStringLiteral("Negati
 
 const QStringList &templatesHelp::AddOrder()
 {
-    static const QStringList order = {QStringLiteral("Input"),    QStringLiteral("Output"),
-                                      QStringLiteral("Format"),   QStringLiteral("Columns"),
-                                      QStringLiteral("Negative"), QStringLiteral("Password"),
-                                      QStringLiteral("Extra"),    QStringLiteral("CNames")};
+    static const QStringList order = {QStringLiteral("Input"),   QStringLiteral("Output"),   QStringLiteral("Format"),
+                                      QStringLiteral("Columns"), QStringLiteral("Negative"), QStringLiteral("Password"),
+                                      QStringLiteral("Extra"),   QStringLiteral("CNames")};
     return order;
 }
 
 const QStringList &templatesHelp::EditOrder()
 {
-    static const QStringList order = {QStringLiteral("Input"),    QStringLiteral("Output"),
-                                      QStringLiteral("Format"),   QStringLiteral("Columns"),
-                                      QStringLiteral("Password"), QStringLiteral("Extra"),
-                                      QStringLiteral("CNames"),   QStringLiteral("Negative")};
+    static const QStringList order = {QStringLiteral("Input"),   QStringLiteral("Output"),   QStringLiteral("Format"),
+                                      QStringLiteral("Columns"), QStringLiteral("Password"), QStringLiteral("Extra"),
+                                      QStringLiteral("CNames"),  QStringLiteral("Negative")};
     return order;
 }
 
-bool templatesHelp::isIncluded(const QString &included, const QString &section)
-{
-    return included.contains(section);
-}
+bool templatesHelp::isIncluded(const QString &included, const QString &section) { return included.contains(section); }

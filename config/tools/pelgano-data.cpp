@@ -25,8 +25,7 @@ int fail(const QString &message)
 
 int usage()
 {
-    std::fputs("usage: pelgano-data keygen KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN\n",
-               stderr);
+    std::fputs("usage: pelgano-data keygen KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN\n", stderr);
     return 2;
 }
 
@@ -50,8 +49,8 @@ int main(int argc, char *argv[])
         if (!key.ok())
             return fail(key.message);
         const StorageResult written = command == QLatin1String("encrypt")
-                                          ? storage.Encrypt_File(args.at(2), args.at(3))
-                                          : storage.Decrypt_File(args.at(2), args.at(3));
+            ? storage.Encrypt_File(args.at(2), args.at(3))
+            : storage.Decrypt_File(args.at(2), args.at(3));
         return written ? 0 : fail(written.message);
     }
     return usage();

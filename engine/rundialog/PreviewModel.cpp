@@ -6,9 +6,8 @@
 
 #include <climits>
 
-PreviewModel::PreviewModel(const RecordStore &values, const QString &colOrder,
-                           const QStringList &titles, qint64 records, int outputLanguage,
-                           QObject *parent)
+PreviewModel::PreviewModel(const RecordStore &values, const QString &colOrder, const QStringList &titles,
+                           qint64 records, int outputLanguage, QObject *parent)
     : QAbstractTableModel(parent),
       m_values(values),
       m_titles(titles),
@@ -24,15 +23,9 @@ PreviewModel::PreviewModel(const RecordStore &values, const QString &colOrder,
     }
 }
 
-int PreviewModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
+int PreviewModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
-int PreviewModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
+int PreviewModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
 
 QVariant PreviewModel::data(const QModelIndex &index, int role) const
 {

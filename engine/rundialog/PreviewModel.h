@@ -16,14 +16,13 @@ class PreviewModel : public QAbstractTableModel
 
 public:
     // titles: the 35 column titles in vocabulary order.
-    PreviewModel(const RecordStore &values, const QString &colOrder, const QStringList &titles,
-                 qint64 records, int outputLanguage, QObject *parent = nullptr);
+    PreviewModel(const RecordStore &values, const QString &colOrder, const QStringList &titles, qint64 records,
+                 int outputLanguage, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
     const RecordStore &m_values;

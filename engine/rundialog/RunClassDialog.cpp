@@ -34,8 +34,8 @@ QString textOf(const QTranslator *translator, const char *context, const char *s
 
 } // namespace
 
-RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile,
-                               const ConfigRecord &myConfig, QWidget *parent)
+RunClassDialog::RunClassDialog(const QString &lang, const QString &mylogfile, const ConfigRecord &myConfig,
+                               QWidget *parent)
     : QDialog(parent),
       m_progressUi(std::make_unique<Ui::RunClassDialog>()),
       m_config(myConfig),
@@ -97,8 +97,8 @@ QString RunClassDialog::Run(bool ingui)
     hooks.stopped = [this, ingui](bool noCountry, const QString &text) {
         const QString shown = noCountry ? m_textNoCountry : text;
         if (ingui) {
-            QMessageBox box(noCountry ? QMessageBox::NoIcon : QMessageBox::Critical, m_textImportant,
-                            shown, QMessageBox::Ok, this);
+            QMessageBox box(noCountry ? QMessageBox::NoIcon : QMessageBox::Critical, m_textImportant, shown,
+                            QMessageBox::Ok, this);
             box.exec();
         } else {
             std::fprintf(noCountry ? stdout : stderr, "%s\n", shown.toLocal8Bit().constData());
@@ -114,10 +114,7 @@ QString RunClassDialog::Run(bool ingui)
     return result;
 }
 
-void RunClassDialog::setThreads(int threads)
-{
-    m_run->setThreads(threads);
-}
+void RunClassDialog::setThreads(int threads) { m_run->setThreads(threads); }
 
 void RunClassDialog::reject()
 {
@@ -128,10 +125,7 @@ void RunClassDialog::reject()
     QDialog::reject();
 }
 
-QString RunClassDialog::errorString() const
-{
-    return m_run->errorString();
-}
+QString RunClassDialog::errorString() const { return m_run->errorString(); }
 
 QString RunClassDialog::PreviewText() const
 {
@@ -139,8 +133,7 @@ QString RunClassDialog::PreviewText() const
     if (pieces.size() < previewPieces) {
         return QString::fromUtf8(pieces.utf8());
     }
-    QString text = m_textPreviewOnly + QStringLiteral(" \"") + m_run->resultFile()
-        + QStringLiteral("\"\r\n");
+    QString text = m_textPreviewOnly + QStringLiteral(" \"") + m_run->resultFile() + QStringLiteral("\"\r\n");
     for (qint64 i = 0; i < previewPieces; ++i)
         text += pieces.at(i);
     return text;
@@ -154,8 +147,8 @@ void RunClassDialog::NewView()
     setWindowTitle(m_textResult);
     m_resultUi->FilenameLabel->setText(m_run->resultFile());
 
-    m_preview = new PreviewModel(m_run->values(), m_run->colOrder(), m_run->thisHeadline(),
-                                 m_run->NoOfLines(), m_outputLanguage, this);
+    m_preview = new PreviewModel(m_run->values(), m_run->colOrder(), m_run->thisHeadline(), m_run->NoOfLines(),
+                                 m_outputLanguage, this);
     QTableView *table = m_resultUi->ResultTable;
     table->setModel(m_preview);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -181,26 +174,13 @@ QString RunClassDialog::Translate(const QString &myName, const QString &myValue,
 bool RunClassDialog::IsSelected(const QString &name) const
 {
     const int column = ColumnCodes::indexOfName(name);
-    return column >= 0
-        && m_config.text(QStringLiteral("ColumnOrder")).contains(VarLists::chars.at(column));
+    return column >= 0 && m_config.text(QStringLiteral("ColumnOrder")).contains(VarLists::chars.at(column));
 }
 
-QStringList RunClassDialog::ListOfLists() const
-{
-    return ColumnTitles::ListOfLists(m_translator);
-}
+QStringList RunClassDialog::ListOfLists() const { return ColumnTitles::ListOfLists(m_translator); }
 
-QString RunClassDialog::CSVDelimiter() const
-{
-    return OutputWriter::CSVDelimiter(m_config);
-}
+QString RunClassDialog::CSVDelimiter() const { return OutputWriter::CSVDelimiter(m_config); }
 
-QString RunClassDialog::CSVQuote() const
-{
-    return OutputWriter::CSVQuote(m_config);
-}
+QString RunClassDialog::CSVQuote() const { return OutputWriter::CSVQuote(m_config); }
 
-QString RunClassDialog::CSVLineBreak() const
-{
-    return OutputWriter::CSVLineBreak(m_config);
-}
+QString RunClassDialog::CSVLineBreak() const { return OutputWriter::CSVLineBreak(m_config); }

@@ -20,8 +20,7 @@ const QStringList &ColumnTitles::SourceTexts()
     return texts;
 }
 
-QStringList ColumnTitles::ListOfLists(const QTranslator *translator,
-                                      const std::function<void(const QString &)> &log)
+QStringList ColumnTitles::ListOfLists(const QTranslator *translator, const std::function<void(const QString &)> &log)
 {
     if (log)
         log(QStringLiteral("ListOfLists"));
@@ -40,8 +39,7 @@ QStringList ColumnTitles::ListOfLists(const QTranslator *translator,
     return titles;
 }
 
-QStringList ColumnTitles::Titles(const QStringList &defaults, const ConfigRecord &config,
-                                 int languageIndex)
+QStringList ColumnTitles::Titles(const QStringList &defaults, const ConfigRecord &config, int languageIndex)
 {
     const QString &suffix = Variables::LangList.at(Languages::outputIndex(languageIndex));
     QStringList titles = defaults;

@@ -2,7 +2,8 @@
 
 #include "engine/Utf8.h"
 
-CsvWriter::CsvWriter(WriterContext context) : OutputWriter(QStringLiteral("CSV"), std::move(context))
+CsvWriter::CsvWriter(WriterContext context)
+    : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {
     if (this->context().config) {
         m_delimiterUtf8 = CSVDelimiter(config()).toUtf8();
@@ -32,10 +33,11 @@ void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
     const QByteArrayView quote = m_quoteUtf8;
     if (quote.isEmpty()) {
         const bool needsQuotes = (!m_delimiterUtf8.isEmpty() && text.contains(QByteArrayView(m_delimiterUtf8)))
-                                 || text.contains('"') || text.contains('\r') || text.contains('\n')
-                                 // A lone empty field would leave an empty line,
-                                 // which readers skip: the record would be lost.
-                                 || (text.isEmpty() && context().columns.size() == 1);
+            || text.contains('"') || text.contains('\r')
+            || text.contains('\n')
+            // A lone empty field would leave an empty line,
+            // which readers skip: the record would be lost.
+            || (text.isEmpty() && context().columns.size() == 1);
         if (!needsQuotes) {
             Utf8::appendBytes(line, text);
             return;

@@ -9,8 +9,8 @@ namespace {
 bool xmlNameStart(QChar c)
 {
     if (c.unicode() < 0x80)
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-               || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || c == QLatin1Char('_');
     return c.isLetter();
 }
 
@@ -19,8 +19,7 @@ bool xmlNameChar(QChar c)
     if (xmlNameStart(c))
         return true;
     if (c.unicode() < 0x80)
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-               || c == QLatin1Char('.');
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('.');
     return c.isLetterOrNumber() || c.isMark();
 }
 
@@ -44,9 +43,7 @@ QString FieldNames::XmlName(const QString &name)
 
 QStringList FieldNames::Unique(const QStringList &names, Qt::CaseSensitivity cs)
 {
-    auto key = [cs](const QString &name) {
-        return cs == Qt::CaseSensitive ? name : name.toCaseFolded();
-    };
+    auto key = [cs](const QString &name) { return cs == Qt::CaseSensitive ? name : name.toCaseFolded(); };
     QSet<QString> taken;
     for (const QString &name : names)
         taken.insert(key(name));

@@ -83,8 +83,7 @@ bool JsonOutputWriter::writeRecord(qint64 record)
         if (!pending.isEmpty())
             append(pending + QLatin1Char(',') + lineBreak());
         value.replace(QLatin1Char('\''), QChar(0x00B4));
-        pending = indent + m_keys.at(i) + QLatin1Char(':')
-                  + (value.isEmpty() ? QStringLiteral("null") : String(value));
+        pending = indent + m_keys.at(i) + QLatin1Char(':') + (value.isEmpty() ? QStringLiteral("null") : String(value));
     }
     if (!pending.isEmpty())
         append(pending + lineBreak());

@@ -29,7 +29,8 @@ std::unique_ptr<OutputWriter> OutputWriter::create(const QString &OutputType, Wr
 }
 
 OutputWriter::OutputWriter(const QString &type, WriterContext context)
-    : m_type(type), m_context(std::move(context))
+    : m_type(type),
+      m_context(std::move(context))
 {
     if (m_context.config)
         m_lineBreak = CSVLineBreak(*m_context.config);
@@ -104,8 +105,8 @@ void OutputWriter::Endline(bool LastLine)
     }
 }
 
-bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName,
-                            const QString &OutputType, const QString &OutputEnding)
+bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName, const QString &OutputType,
+                            const QString &OutputEnding)
 {
     log(QStringLiteral("SAVE ") + OutputType);
     if (m_failed)
@@ -183,20 +184,11 @@ QString settingText(const FormatSetting &setting, const ConfigRecord &config)
 
 } // namespace
 
-QString OutputWriter::CSVDelimiter(const ConfigRecord &config)
-{
-    return settingText(delimiterSetting(), config);
-}
+QString OutputWriter::CSVDelimiter(const ConfigRecord &config) { return settingText(delimiterSetting(), config); }
 
-QString OutputWriter::CSVQuote(const ConfigRecord &config)
-{
-    return settingText(quoteSetting(), config);
-}
+QString OutputWriter::CSVQuote(const ConfigRecord &config) { return settingText(quoteSetting(), config); }
 
-QString OutputWriter::CSVLineBreak(const ConfigRecord &config)
-{
-    return settingText(lineBreakSetting(), config);
-}
+QString OutputWriter::CSVLineBreak(const ConfigRecord &config) { return settingText(lineBreakSetting(), config); }
 
 QStringList OutputWriter::UnknownFormatSettings(const ConfigRecord &config)
 {
@@ -262,7 +254,4 @@ void OutputWriter::log(const QString &line) const
         m_context.log(line);
 }
 
-const ConfigRecord &OutputWriter::config() const
-{
-    return *m_context.config;
-}
+const ConfigRecord &OutputWriter::config() const { return *m_context.config; }

@@ -16,9 +16,9 @@ class RecordStore;
 // One selected column, in output (ColumnOrder) order.
 struct OutputColumn
 {
-    int index = -1;  // position in the column vocabulary, 0 to 34
-    QString name;    // column key, such as "Lastname" or "CC CVV"
-    QString title;   // heading: the translated default or the user's text
+    int index = -1; // position in the column vocabulary, 0 to 34
+    QString name;   // column key, such as "Lastname" or "CC CVV"
+    QString title;  // heading: the translated default or the user's text
 };
 
 // What a writer reads of the run. The writer keeps the pointers; the run keeps
@@ -69,8 +69,8 @@ public:
     bool Everyline(qint64 whichline);
     void Endline(bool LastLine);
     // Appends the closing text and writes the file (the workbook is closed).
-    bool Lastline(const QString &OutputPath, const QString &OutputName,
-                  const QString &OutputType, const QString &OutputEnding);
+    bool Lastline(const QString &OutputPath, const QString &OutputName, const QString &OutputType,
+                  const QString &OutputEnding);
 
     QString outputType() const { return m_type; }
     // Full path of the result file.

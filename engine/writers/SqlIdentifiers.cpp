@@ -62,10 +62,7 @@ bool asciiLetter(QChar c)
 
 } // namespace
 
-bool isReserved(const QString &name)
-{
-    return reservedWords().contains(name.toUpper());
-}
+bool isReserved(const QString &name) { return reservedWords().contains(name.toUpper()); }
 
 bool isPlain(const QString &name)
 {

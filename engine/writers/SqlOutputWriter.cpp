@@ -17,10 +17,7 @@ SqlOutputWriter::SqlOutputWriter(WriterContext context)
 {
 }
 
-QString SqlOutputWriter::Identifier(const QString &name)
-{
-    return SqlIdentifiers::Identifier(name);
-}
+QString SqlOutputWriter::Identifier(const QString &name) { return SqlIdentifiers::Identifier(name); }
 
 QString SqlOutputWriter::Literal(const QString &text)
 {
@@ -36,13 +33,13 @@ QString SqlOutputWriter::Literal(const QString &text)
 qint64 SqlOutputWriter::ConfiguredWidth(const QString &columnName, const ConfigRecord &config)
 {
     static const QHash<QString, qint64> fixed = {
-        {QStringLiteral("Password"), 30},      {QStringLiteral("Birthname"), 30},
-        {QStringLiteral("Phone"), 30},         {QStringLiteral("Eye"), 30},
-        {QStringLiteral("AnyNumber"), 30},     {QStringLiteral("State"), 30},
-        {QStringLiteral("Country"), 30},       {QStringLiteral("MaritalStatus"), 30},
-        {QStringLiteral("Passport"), 10},      {QStringLiteral("SeqNumber"), 10},
-        {QStringLiteral("DeliveryDay"), 10},   {QStringLiteral("Birthday"), 10},
-        {QStringLiteral("Salutation"), 10},    {QStringLiteral("CombinedField"), 200},
+        {QStringLiteral("Password"), 30},        {QStringLiteral("Birthname"), 30},
+        {QStringLiteral("Phone"), 30},           {QStringLiteral("Eye"), 30},
+        {QStringLiteral("AnyNumber"), 30},       {QStringLiteral("State"), 30},
+        {QStringLiteral("Country"), 30},         {QStringLiteral("MaritalStatus"), 30},
+        {QStringLiteral("Passport"), 10},        {QStringLiteral("SeqNumber"), 10},
+        {QStringLiteral("DeliveryDay"), 10},     {QStringLiteral("Birthday"), 10},
+        {QStringLiteral("Salutation"), 10},      {QStringLiteral("CombinedField"), 200},
         {QStringLiteral("CombinedField2"), 200},
     };
     const auto it = fixed.constFind(columnName);
@@ -76,10 +73,8 @@ bool SqlOutputWriter::writeHeading()
         // A configured width below the longest value would make a strict
         // database refuse the inserts.
         const qint64 width = std::max<qint64>(
-                {ConfiguredWidth(columns.at(i).name, config()),
-                 context().values->maxLength(columns.at(i).index), 1});
-        statement += m_names.at(i) + QStringLiteral(" VARCHAR(") + QString::number(width)
-                     + QLatin1Char(')');
+            {ConfiguredWidth(columns.at(i).name, config()), context().values->maxLength(columns.at(i).index), 1});
+        statement += m_names.at(i) + QStringLiteral(" VARCHAR(") + QString::number(width) + QLatin1Char(')');
     }
     append(statement + QStringLiteral(");") + lineBreak());
     return true;

@@ -12,17 +12,11 @@
 
 namespace {
 
-QString lxwMessage(lxw_error error)
-{
-    return QString::fromUtf8(lxw_strerror(error));
-}
+QString lxwMessage(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
 
 } // namespace
 
-void XlsxOutputWriter::WorkbookFree::operator()(lxw_workbook *workbook) const
-{
-    lxw_workbook_free(workbook);
-}
+void XlsxOutputWriter::WorkbookFree::operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
 
 XlsxOutputWriter::XlsxOutputWriter(WriterContext context)
     : OutputWriter(QStringLiteral("XLSX"), std::move(context))
@@ -104,14 +98,11 @@ bool XlsxOutputWriter::writeCell(qint64 row, int column, const QString &text)
     if (text.isEmpty())
         return true;
     const QByteArray utf8 = text.toUtf8();
-    const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row),
-                                                   static_cast<lxw_col_t>(column),
+    const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                                    utf8.constData(), nullptr);
     if (error != LXW_NO_ERROR)
-        return fail(QStringLiteral("Cannot write cell %1 of row %2: %3")
-                            .arg(column + 1)
-                            .arg(row + 1)
-                            .arg(lxwMessage(error)));
+        return fail(
+            QStringLiteral("Cannot write cell %1 of row %2: %3").arg(column + 1).arg(row + 1).arg(lxwMessage(error)));
     return true;
 }
 

@@ -13,10 +13,7 @@ namespace {
 const QString indent = QStringLiteral("      ");
 
 // Characters that XML 1.0 allows in a document.
-bool allowedInXml(char16_t u)
-{
-    return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF);
-}
+bool allowedInXml(char16_t u) { return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF); }
 
 } // namespace
 
@@ -79,8 +76,8 @@ bool XmlOutputWriter::writeRecord(qint64 record)
         QString value = fieldValue(columns.at(i), record);
         value.replace(QLatin1Char('\''), QChar(0x00B4));
         const QString &name = m_names.at(i);
-        append(lineBreak() + indent + QLatin1Char('<') + name + QLatin1Char('>') + Text(value)
-               + QLatin1String("</") + name + QLatin1Char('>'));
+        append(lineBreak() + indent + QLatin1Char('<') + name + QLatin1Char('>') + Text(value) + QLatin1String("</")
+               + name + QLatin1Char('>'));
     }
     return true;
 }

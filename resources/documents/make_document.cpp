@@ -53,8 +53,8 @@ int main(int argc, char *argv[])
     writer.setCreator(QStringLiteral("Pelgano"));
     writer.setResolution(300);
     // No margins of the writer's own: the text layout keeps 2 cm on every side.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 
     QTextDocument document;
     QFont font(QStringLiteral("Liberation Sans"), 11);

@@ -48,10 +48,7 @@ QString text(QWidget &window, const char *name)
     return QString();
 }
 
-QString status(MainWindow &window)
-{
-    return window.statusBar()->currentMessage();
-}
+QString status(MainWindow &window) { return window.statusBar()->currentMessage(); }
 
 // What a message box showed, and the answer it was given.
 struct BoxSeen
@@ -67,7 +64,10 @@ struct BoxSeen
 class BoxAnswer
 {
 public:
-    explicit BoxAnswer(QMessageBox::StandardButton answer) : BoxAnswer(QList<QMessageBox::StandardButton>{answer}) {}
+    explicit BoxAnswer(QMessageBox::StandardButton answer)
+        : BoxAnswer(QList<QMessageBox::StandardButton>{answer})
+    {
+    }
     explicit BoxAnswer(const QList<QMessageBox::StandardButton> &answers)
         : m_driver(
             [this, answers](QMessageBox *box) {
@@ -227,7 +227,8 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
             for (int r = 0; r < rows; ++r) {
                 QJsonObject record;
                 for (int c = 0; c < model->columnCount(); ++c)
-                    record.insert(model->headerData(c, Qt::Horizontal).toString(), model->index(r, c).data().toString());
+                    record.insert(model->headerData(c, Qt::Horizontal).toString(),
+                                  model->index(r, c).data().toString());
                 records.append(record);
             }
             resultFile = dialog->run().resultFile();
@@ -312,21 +313,32 @@ TEST_F(MainWindowTest, StatusMessages)
         {"names without record", {}, QMessageBox::No, button("CNamesButton"), noConfig, 1000},
         {"negative without record", {}, QMessageBox::No, button("NegativeButton"), noConfig, 1000},
         {"load complete", configFile(), QMessageBox::No, {}, QStringLiteral("Configuration loaded"), 1000},
-        {"load incomplete, No", incomplete, QMessageBox::No, {},
-         QStringLiteral("This is not a complete or correct configuration file"), 5000},
+        {"load incomplete, No",
+         incomplete,
+         QMessageBox::No,
+         {},
+         QStringLiteral("This is not a complete or correct configuration file"),
+         5000},
         {"load incomplete, Yes", incomplete, QMessageBox::Yes, {}, QStringLiteral("Configuration loaded"), 1000},
         {"load unreadable", broken, QMessageBox::Yes, {}, QStringLiteral("Error in Reading Configuration"), 1000},
-        {"load missing", home.configFile(QStringLiteral("None.json")), QMessageBox::Yes, {},
-         QStringLiteral("Error in Reading Configuration"), 1000},
+        {"load missing",
+         home.configFile(QStringLiteral("None.json")),
+         QMessageBox::Yes,
+         {},
+         QStringLiteral("Error in Reading Configuration"),
+         1000},
         {"save", configFile(), QMessageBox::No, action("actionSave"), QStringLiteral("Configuration saved"), 1000},
         {"init", {}, QMessageBox::No, action("actionInit"), QStringLiteral("Initializing"), 1000},
-        {"about", {}, QMessageBox::No,
+        {"about",
+         {},
+         QMessageBox::No,
          [](MainWindow &w) {
              ModalDriver<AboutDialog> about;
              ASSERT_TRUE(triggerAction(w, QStringLiteral("actionAbout")));
              EXPECT_TRUE(about.handled());
          },
-         QStringLiteral("Loading About"), 1000},
+         QStringLiteral("Loading About"),
+         1000},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,7 +366,8 @@ TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKe
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
     ASSERT_TRUE(box.shown());
     EXPECT_EQ(box.seen().title, QStringLiteral("Configuration check"));
-    EXPECT_TRUE(box.seen().text.startsWith(QStringLiteral("Configuration is not complete : Keys missing are\nLanguage\nOutputPath\n")))
+    EXPECT_TRUE(box.seen().text.startsWith(
+        QStringLiteral("Configuration is not complete : Keys missing are\nLanguage\nOutputPath\n")))
         << box.seen().text.left(120).toStdString();
     EXPECT_TRUE(box.seen().text.endsWith(QStringLiteral("\nContinue?")));
     EXPECT_EQ(window->config.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
@@ -542,9 +555,9 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
             const QAction *action = window->findChild<QAction *>(QLatin1String(name));
             (action->isEnabled() ? enabled : disabled) << QLatin1String(name);
         }
-        for (const char *name : {"GenerateButton", "LoadButton", "InitButton", "TempButton", "InputSettingsButton",
-                                 "OutputSettingsButton", "FormatButton", "ColumnsButton", "PasswordButton",
-                                 "ExtraButton", "CNamesButton", "NegativeButton"}) {
+        for (const char *name :
+             {"GenerateButton", "LoadButton", "InitButton", "TempButton", "InputSettingsButton", "OutputSettingsButton",
+              "FormatButton", "ColumnsButton", "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}) {
             if (!window->findChild<QPushButton *>(QLatin1String(name))->isEnabled())
                 disabled << QLatin1String(name);
         }
@@ -554,10 +567,11 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
     ModalDriver<RunClassDialog> preview;
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
     EXPECT_TRUE(preview.handled());
-    EXPECT_EQ(disabled, (QStringList{"actionGenerate", "actionLoad", "actionInit", "actionTemplates",
-                                     "GenerateButton", "LoadButton", "InitButton", "TempButton",
-                                     "InputSettingsButton", "OutputSettingsButton", "FormatButton", "ColumnsButton",
-                                     "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}));
+    EXPECT_EQ(
+        disabled,
+        (QStringList{"actionGenerate", "actionLoad", "actionInit", "actionTemplates", "GenerateButton", "LoadButton",
+                     "InitButton", "TempButton", "InputSettingsButton", "OutputSettingsButton", "FormatButton",
+                     "ColumnsButton", "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}));
     EXPECT_EQ(enabled, (QStringList{"actionSave", "actionAbout", "actionGerman"}));
     EXPECT_EQ(recordsDuringRun, 30);
     EXPECT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 7);
@@ -571,8 +585,8 @@ TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)
     auto window = openWindow();
     load(*window);
     const ConfigRecord before = window->config;
-    for (const char *name : {"InputSettingsButton", "OutputSettingsButton", "FormatButton", "PasswordButton",
-                             "ExtraButton"}) {
+    for (const char *name :
+         {"InputSettingsButton", "OutputSettingsButton", "FormatButton", "PasswordButton", "ExtraButton"}) {
         SCOPED_TRACE(name);
         ModalDriver<QDialog> dialog;
         QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);

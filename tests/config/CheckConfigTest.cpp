@@ -13,8 +13,7 @@
 namespace {
 
 // Writes the default record less REMOVED (plus ADDED keys) to PATH.
-void writeConfig(const QString &path, const QStringList &removed,
-                 const QStringList &added = {})
+void writeConfig(const QString &path, const QStringList &removed, const QStringList &added = {})
 {
     ConfigRecord record = ConfigKeys::DefaultRecord();
     for (const QString &key : removed)
@@ -50,8 +49,9 @@ TEST(CheckConfig, RequiredKeysAreTheSettingKeysLessFive)
         EXPECT_TRUE(expected.remove(optional));
     EXPECT_EQ(unique, expected);
 
-    EXPECT_EQ(required.mid(0, 7), QStringList({"Language", "OutputPath", "Logfile", "Resultfile",
-                                               "NumberRecords", "LogFileEnding", "InputPath"}));
+    EXPECT_EQ(required.mid(0, 7),
+              QStringList(
+                  {"Language", "OutputPath", "Logfile", "Resultfile", "NumberRecords", "LogFileEnding", "InputPath"}));
     EXPECT_EQ(required.at(7), "Company");
     EXPECT_EQ(required.at(41), "UUID");
     EXPECT_EQ(required.mid(42, 3), QStringList({"FieldsComposite", "FieldsComposite2", "ColumnOrder"}));
@@ -60,8 +60,7 @@ TEST(CheckConfig, RequiredKeysAreTheSettingKeysLessFive)
     EXPECT_EQ(required.at(60), "PasswordLower");
     EXPECT_EQ(required.at(67), "BirthdayMin");
     EXPECT_EQ(required.at(78), "DeliveryDate");
-    EXPECT_EQ(required.mid(79, 5),
-              QStringList({"MinForename", "MinLastname", "MinAddress", "MinZip", "MinTown"}));
+    EXPECT_EQ(required.mid(79, 5), QStringList({"MinForename", "MinLastname", "MinAddress", "MinZip", "MinTown"}));
     EXPECT_EQ(required.at(79 + 19), "MinLongText");
     EXPECT_EQ(required.at(79 + 20), "MaxForename");
     EXPECT_EQ(required.at(158), "NegLongText");
@@ -95,12 +94,16 @@ TEST(CheckConfig, ReportsMissingKeysInRequiredOrder)
         {"only InputPath and Language", allButTwo, false, withoutLanguageAndInput},
         {"only InputPath, Language and Dataset", allButThree, false, withoutLanguageAndInput},
         {"no Dataset, no Company stem",
-         {"Dataset", "MinCompany", "MaxCompany", "ExtraCompany", "NegCompany"}, true, {}},
+         {"Dataset", "MinCompany", "MaxCompany", "ExtraCompany", "NegCompany"},
+         true,
+         {}},
         {"no AnyNumber", {"AnyNumber"}, false, {"AnyNumber"}},
         {"no SpecialNumber", {"SpecialNumber"}, false, {"SpecialNumber"}},
         {"no InputPath, no Language", {"InputPath", "Language"}, false, {"Language", "InputPath"}},
         {"no MinZip, MaxLongText, NegIBAN",
-         {"NegIBAN", "MaxLongText", "MinZip"}, false, {"MinZip", "MaxLongText", "NegIBAN"}},
+         {"NegIBAN", "MaxLongText", "MinZip"},
+         false,
+         {"MinZip", "MaxLongText", "NegIBAN"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,11 @@ namespace {
 
 TEST(ConfigClassDataFilesTest, SplitsAtTheOneLineEndTheTextUses)
 {
-    const struct { const char *text; QStringList lines; } cases[] = {
+    const struct
+    {
+        const char *text;
+        QStringList lines;
+    } cases[] = {
         {"a;b\r\nc;d\r\n", {QStringLiteral("a;b"), QStringLiteral("c;d"), QString()}},
         {"a\r\nb\nc\rd", {QStringLiteral("a"), QStringLiteral("b\nc\rd")}},
         {"a\nb\n\nc", {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c")}},
@@ -28,7 +32,8 @@ TEST(ConfigClassDataFilesTest, SplitsAtTheOneLineEndTheTextUses)
     ConfigClass cc;
     for (const auto &c : cases) {
         ASSERT_TRUE(fixture.addRaw(QStringLiteral("T"), fixture.encrypt(c.text)));
-        const DataFileResult read = cc.ReadTestFileResult(true, QStringLiteral("T"), fixture.dir(), fixture.keyEnding());
+        const DataFileResult read =
+            cc.ReadTestFileResult(true, QStringLiteral("T"), fixture.dir(), fixture.keyEnding());
         EXPECT_TRUE(read.ok()) << c.text << ": " << read.message.toStdString();
         EXPECT_EQ(read.lines, c.lines) << c.text;
         EXPECT_EQ(ConfigClass::SplitDataText(QString::fromUtf8(c.text)), c.lines) << c.text;
@@ -38,13 +43,16 @@ TEST(ConfigClassDataFilesTest, SplitsAtTheOneLineEndTheTextUses)
 TEST(ConfigClassDataFilesTest, ReadsTablesOfTheFixture)
 {
     EncryptedFixture fixture;
-    ASSERT_TRUE(fixture.addTable(QStringLiteral("DE_Forename"), {QStringLiteral("Name;Gender"), QStringLiteral("Jörg;m"),
-                                                                QStringLiteral("Čeněk;m")}));
+    ASSERT_TRUE(fixture.addTable(QStringLiteral("DE_Forename"),
+                                 {QStringLiteral("Name;Gender"), QStringLiteral("Jörg;m"), QStringLiteral("Čeněk;m")}));
     ConfigClass cc;
     const QStringList lines = cc.ReadTestFile(true, QStringLiteral("DE_Forename"), fixture.dir(), fixture.keyEnding());
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Name;Gender"), QStringLiteral("Jörg;m"), QStringLiteral("Čeněk;m"), QString()}));
+    EXPECT_EQ(
+        lines,
+        (QStringList{QStringLiteral("Name;Gender"), QStringLiteral("Jörg;m"), QStringLiteral("Čeněk;m"), QString()}));
     EXPECT_EQ(ConfigClass::SplitLine(lines.at(1)), (QStringList{QStringLiteral("Jörg"), QStringLiteral("m")}));
-    EXPECT_EQ(ConfigClass::SplitLine(QStringLiteral("a;;b;")), (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
+    EXPECT_EQ(ConfigClass::SplitLine(QStringLiteral("a;;b;")),
+              (QStringList{QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
 
     // A key file with a line end, and a token with one, still read.
     ASSERT_TRUE(TempConfigDir::writeBytes(fixture.keyFile(), fixture.key() + "\r\n"));
@@ -71,7 +79,11 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
     ASSERT_TRUE(fixture.addRaw(QStringLiteral("Latin1"), fixture.encrypt("M\xFCller\r\n")));
     ASSERT_TRUE(QDir().mkpath(fixture.dir() + QStringLiteral("/Dir.enc")));
 
-    const struct { const char *name; DataFileError error; } cases[] = {
+    const struct
+    {
+        const char *name;
+        DataFileError error;
+    } cases[] = {
         {"Missing", DataFileError::MissingFile},
         {"Dir", DataFileError::MissingFile},
         {"Flipped", DataFileError::BadToken},
@@ -84,13 +96,16 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
     };
     ConfigClass cc;
     for (const auto &c : cases) {
-        const DataFileResult read = cc.ReadTestFileResult(true, QString::fromUtf8(c.name), fixture.dir(), fixture.keyEnding());
+        const DataFileResult read =
+            cc.ReadTestFileResult(true, QString::fromUtf8(c.name), fixture.dir(), fixture.keyEnding());
         EXPECT_EQ(read.error, c.error) << c.name;
         EXPECT_TRUE(read.lines.isEmpty()) << c.name;
         EXPECT_FALSE(read.message.isEmpty()) << c.name;
-        EXPECT_TRUE(cc.ReadTestFile(true, QString::fromUtf8(c.name), fixture.dir(), fixture.keyEnding()).isEmpty()) << c.name;
+        EXPECT_TRUE(cc.ReadTestFile(true, QString::fromUtf8(c.name), fixture.dir(), fixture.keyEnding()).isEmpty())
+            << c.name;
     }
-    const DataFileResult flippedRead = cc.ReadTestFileResult(true, QStringLiteral("Flipped"), fixture.dir(), fixture.keyEnding());
+    const DataFileResult flippedRead =
+        cc.ReadTestFileResult(true, QStringLiteral("Flipped"), fixture.dir(), fixture.keyEnding());
     EXPECT_TRUE(flippedRead.message.contains(QLatin1String("Flipped")));
     EXPECT_TRUE(flippedRead.message.contains(QLatin1String("decrypted")));
 
@@ -99,7 +114,8 @@ TEST(ConfigClassDataFilesTest, FailuresAreToldApart)
     EXPECT_EQ(cc.ReadTestFileResult(true, QStringLiteral("Good"), fixture.dir(), fixture.keyEnding()).error,
               DataFileError::BadKey);
     ASSERT_TRUE(QFile::remove(fixture.keyFile()));
-    const DataFileResult noKey = cc.ReadTestFileResult(true, QStringLiteral("Good"), fixture.dir(), fixture.keyEnding());
+    const DataFileResult noKey =
+        cc.ReadTestFileResult(true, QStringLiteral("Good"), fixture.dir(), fixture.keyEnding());
     EXPECT_EQ(noKey.error, DataFileError::MissingKeyFile);
     EXPECT_TRUE(noKey.message.contains(QLatin1String("crypto.csv")));
     // The key file follows the configured ending.
@@ -116,20 +132,27 @@ TEST(ConfigClassDataFilesTest, PreparationRoundTripInTheInputDirectory)
     ASSERT_TRUE(cc.CryptoKey_Create(input + QStringLiteral("/crypto.csv")).ok);
     EXPECT_EQ(TempConfigDir::readBytes(input + QStringLiteral("/crypto.csv")).size(), 44);
     const QStringList table = {QStringLiteral("Code;Name"), QStringLiteral("CZ;Česko")};
-    ASSERT_TRUE(cc.WriteTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv"), table).ok);
-    ASSERT_TRUE(cc.WriteTestFile(false, QStringLiteral("Plain"), QStringLiteral("TestData"), QStringLiteral(".csv"), table).ok);
-    EXPECT_EQ(TempConfigDir::readBytes(input + QStringLiteral("/Plain.csv")), QStringLiteral("Code;Name\r\nCZ;Česko\r\n").toUtf8());
+    ASSERT_TRUE(
+        cc.WriteTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv"), table)
+            .ok);
+    ASSERT_TRUE(
+        cc.WriteTestFile(false, QStringLiteral("Plain"), QStringLiteral("TestData"), QStringLiteral(".csv"), table).ok);
+    EXPECT_EQ(TempConfigDir::readBytes(input + QStringLiteral("/Plain.csv")),
+              QStringLiteral("Code;Name\r\nCZ;Česko\r\n").toUtf8());
 
     ConfigClass reader;
-    EXPECT_EQ(reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv")),
-              table + QStringList{QString()});
+    EXPECT_EQ(
+        reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("TestData"), QStringLiteral(".csv")),
+        table + QStringList{QString()});
     EXPECT_EQ(reader.ReadTestFile_EXTRA(true, QStringLiteral("Countries"), input, QStringLiteral(".csv")).lines,
               table + QStringList{QString()});
     EXPECT_EQ(reader.ReadTestFile_EXTRA(true, QStringLiteral("Nope"), input, QStringLiteral(".csv")).lines,
               QStringList{QStringLiteral("NOT READABLE")});
 
     // Reading with a relative input path that does not exist yet creates it.
-    EXPECT_TRUE(reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("New/Sub"), QStringLiteral(".csv")).isEmpty());
+    EXPECT_TRUE(
+        reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("New/Sub"), QStringLiteral(".csv"))
+            .isEmpty());
     EXPECT_TRUE(QFileInfo(home.inputDir() + QStringLiteral("/New/Sub")).isDir());
 }
 
@@ -138,13 +161,13 @@ TEST(ConfigClassDataFilesTest, EncryptFileBringsLineEndsToCrLf)
     EncryptedFixture fixture;
     ConfigClass cc;
     ASSERT_TRUE(cc.CryptoKey_Read(fixture.keyFile()).ok());
-    const struct { QByteArray in; QByteArray stored; } cases[] = {
-        {"a\nb\n", "a\r\nb\r\n"},
-        {"a\rb\r", "a\r\nb\r\n"},
-        {"a\r\nb\n", "a\r\nb\n"},
-        {"a\n\rb\n", "a\n\rb\n"},
-        {"a\nb\rc", "a\nb\rc"},
-        {"plain", "plain"},
+    const struct
+    {
+        QByteArray in;
+        QByteArray stored;
+    } cases[] = {
+        {"a\nb\n", "a\r\nb\r\n"}, {"a\rb\r", "a\r\nb\r\n"}, {"a\r\nb\n", "a\r\nb\n"},
+        {"a\n\rb\n", "a\n\rb\n"}, {"a\nb\rc", "a\nb\rc"},   {"plain", "plain"},
     };
     const QString plain = fixture.dir() + QStringLiteral("/in.txt");
     const QString enc = fixture.dir() + QStringLiteral("/out.enc");

@@ -46,7 +46,8 @@ TEST(ConfigClassFilesTest, ConfigurationFileNames)
     EXPECT_EQ(ConfigClass::GetLanguageFile(), home.configFile(QStringLiteral("language.txt")));
     EXPECT_EQ(ConfigClass::GetTemplateFileJSON(QStringLiteral("TempA")), home.configFile(QStringLiteral("TempA.json")));
     EXPECT_EQ(ConfigClass::GetConfigFileList(), home.configFile(QStringLiteral("Pelgano.config")));
-    EXPECT_EQ(ConfigClass::GetTemplateFileList(QStringLiteral("TempA")), home.configFile(QStringLiteral("TempA.config")));
+    EXPECT_EQ(ConfigClass::GetTemplateFileList(QStringLiteral("TempA")),
+              home.configFile(QStringLiteral("TempA.config")));
     EXPECT_EQ(cc.traceFile(), home.home() + QStringLiteral("/output.log"));
 }
 
@@ -72,12 +73,17 @@ TEST(ConfigClassFilesTest, InitListsTheTemplatesOfTheDirectory)
 {
     TempConfigDir home;
     ConfigClass cc;
-    ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TempA"), templateRecord(QStringLiteral("Alpha"), QStringLiteral("Output,"))).ok);
-    ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TempB"), templateRecord(QStringLiteral("Beta"), QStringLiteral("Format,Extra,"))).ok);
+    ASSERT_TRUE(
+        cc.SaveTemplate(QStringLiteral("TempA"), templateRecord(QStringLiteral("Alpha"), QStringLiteral("Output,")))
+            .ok);
+    ASSERT_TRUE(cc.SaveTemplate(QStringLiteral("TempB"),
+                                templateRecord(QStringLiteral("Beta"), QStringLiteral("Format,Extra,")))
+                    .ok);
     // Neither of these is a template; the old configuration file holds the
     // template keys after a save from the templates window.
     ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("language.txt")), ":/languages/de"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("list.json")), "[{\"Template\":1,\"Templateincluded\":2}]"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("list.json")),
+                                          "[{\"Template\":1,\"Templateincluded\":2}]"));
     ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("half.json")), "{\"Template\":\"Half\"}"));
     ASSERT_TRUE(cc.SaveConfig(templateRecord(QStringLiteral("Old"), QStringLiteral("Input,"))).ok);
     ASSERT_TRUE(QDir().mkpath(home.configFile(QStringLiteral("sub.json"))));
@@ -91,13 +97,15 @@ TEST(ConfigClassFilesTest, InitListsTheTemplatesOfTheDirectory)
     const ConfigLoad loaded = cc.LoadConfig();
     ASSERT_EQ(loaded.record.size(), 310);
     QStringList tail = loaded.record.keys().mid(304);
-    EXPECT_EQ(tail, (QStringList{QStringLiteral("Template_000000"), QStringLiteral("TempFile_000000"),
-                                 QStringLiteral("TempIncluded_000000"), QStringLiteral("Template_000001"),
-                                 QStringLiteral("TempFile_000001"), QStringLiteral("TempIncluded_000001")}));
+    EXPECT_EQ(tail,
+              (QStringList{QStringLiteral("Template_000000"), QStringLiteral("TempFile_000000"),
+                           QStringLiteral("TempIncluded_000000"), QStringLiteral("Template_000001"),
+                           QStringLiteral("TempFile_000001"), QStringLiteral("TempIncluded_000001")}));
     const TemplateList list = ConfigClass::ReadTemplatesList(loaded.record);
     QStringList found;
     for (int i = 0; i < list.names.size(); ++i)
-        found.append(list.names.at(i) + QLatin1Char('|') + list.fileStems.at(i) + QLatin1Char('|') + list.included.at(i));
+        found.append(list.names.at(i) + QLatin1Char('|') + list.fileStems.at(i) + QLatin1Char('|')
+                     + list.included.at(i));
     found.sort();
     EXPECT_EQ(found, (QStringList{QStringLiteral("Alpha|TempA|Output,"), QStringLiteral("Beta|TempB|Format,Extra,")}));
 }
@@ -147,12 +155,17 @@ TEST(ConfigClassFilesTest, FailedWritesAreReportedAndKeepTheOldFile)
     if (::geteuid() != 0) { // root writes into read-only directories
         ASSERT_TRUE(QFile::setPermissions(home.configDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         result = cc.SaveConfig(ConfigRecord());
-        QFile::setPermissions(home.configDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(home.configDir(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(TempConfigDir::readBytes(file), old);
     }
 
-    const struct { const char *desc; QString path; } targets[] = {
+    const struct
+    {
+        const char *desc;
+        QString path;
+    } targets[] = {
         {"missing directory", home.home() + QStringLiteral("/nowhere/Pelgano.json")},
         {"a directory", home.configDir()},
     };
@@ -184,10 +197,23 @@ TEST(ConfigClassFilesTest, LanguageFile)
 
 TEST(ConfigClassFilesTest, LanguageCodes)
 {
-    const struct { const char *code; int index; const char *name; } cases[] = {
-        {"de", 0, "Deutsch"}, {"en", 1, "English"}, {"fr", 2, "Francais"}, {"cz", 3, "Česky"},
-        {":/languages/cz", 3, "Česky"}, {":/languages/fr", 2, "Francais"}, {":/languages/en", 1, "English"},
-        {"cs", 0, "Deutsch"}, {"", 0, "Deutsch"}, {"e", 0, "Deutsch"}, {"EN", 0, "Deutsch"},
+    const struct
+    {
+        const char *code;
+        int index;
+        const char *name;
+    } cases[] = {
+        {"de", 0, "Deutsch"},
+        {"en", 1, "English"},
+        {"fr", 2, "Francais"},
+        {"cz", 3, "Česky"},
+        {":/languages/cz", 3, "Česky"},
+        {":/languages/fr", 2, "Francais"},
+        {":/languages/en", 1, "English"},
+        {"cs", 0, "Deutsch"},
+        {"", 0, "Deutsch"},
+        {"e", 0, "Deutsch"},
+        {"EN", 0, "Deutsch"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ConfigClass::ilang(QString::fromUtf8(c.code)), c.index) << c.code;
@@ -203,25 +229,33 @@ TEST(ConfigClassFilesTest, PlainTextFilesKeepTheirLineEnds)
     ASSERT_TRUE(TempConfigDir::writeBytes(path, "a\r\nb\rc\nd"));
     const TextFileResult read = cc.ReadFile(path);
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.lines, (QStringList{QStringLiteral("a\n"), QStringLiteral("b\n"), QStringLiteral("c\n"), QStringLiteral("d")}));
+    EXPECT_EQ(read.lines,
+              (QStringList{QStringLiteral("a\n"), QStringLiteral("b\n"), QStringLiteral("c\n"), QStringLiteral("d")}));
     EXPECT_FALSE(cc.ReadFile(home.configFile(QStringLiteral("missing"))).ok);
     ASSERT_TRUE(TempConfigDir::writeBytes(path, "M\xFCller\n"));
     EXPECT_FALSE(cc.ReadFile(path).ok);
 
     ASSERT_TRUE(cc.WriteFileLine(path, {QStringLiteral("x"), QStringLiteral("Čech")}).ok);
-    EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("x\n\xC4\x8C" "ech\n"));
+    EXPECT_EQ(TempConfigDir::readBytes(path),
+              QByteArray("x\n\xC4\x8C"
+                         "ech\n"));
     ASSERT_TRUE(cc.WriteFile(path, {QStringLiteral("x"), QStringLiteral("y")}).ok);
     EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("xy"));
 }
 
 TEST(ConfigClassFilesTest, NumberTexts)
 {
-    const struct { const char *text; bool isInt; bool isFloat; } cases[] = {
-        {"42", true, true}, {" -7 ", true, true}, {"+3", true, true}, {"1_000", true, true},
-        {"1__0", false, false}, {"_1", false, false}, {"1_", false, false}, {"", false, false},
-        {"3.5", false, true}, {".5", false, true}, {"5.", false, true}, {"1e5", false, true},
-        {"-2.5E-3", false, true}, {"inf", false, true}, {"-Infinity", false, true}, {"NaN", false, true},
-        {"abc", false, false}, {"1.2.3", false, false}, {"0x10", false, false}, {"e5", false, false},
+    const struct
+    {
+        const char *text;
+        bool isInt;
+        bool isFloat;
+    } cases[] = {
+        {"42", true, true},       {" -7 ", true, true},    {"+3", true, true},         {"1_000", true, true},
+        {"1__0", false, false},   {"_1", false, false},    {"1_", false, false},       {"", false, false},
+        {"3.5", false, true},     {".5", false, true},     {"5.", false, true},        {"1e5", false, true},
+        {"-2.5E-3", false, true}, {"inf", false, true},    {"-Infinity", false, true}, {"NaN", false, true},
+        {"abc", false, false},    {"1.2.3", false, false}, {"0x10", false, false},     {"e5", false, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ConfigClass::is_int(QString::fromUtf8(c.text)), c.isInt) << c.text;
@@ -250,7 +284,8 @@ TEST(ConfigClassFilesTest, ResultFilesAreWrittenByteForByte)
 {
     TempConfigDir home;
     ConfigClass cc;
-    const QStringList pieces = {QStringLiteral("Name;Town\r\n"), QStringLiteral("Jörg;Plzeň\r\n"), QStringLiteral("x\n")};
+    const QStringList pieces = {QStringLiteral("Name;Town\r\n"), QStringLiteral("Jörg;Plzeň\r\n"),
+                                QStringLiteral("x\n")};
     const StorageResult written = cc.WriteResultFile(pieces, QStringLiteral("Runs/Deep"), QStringLiteral("Pelgano"),
                                                      QStringLiteral("CSV"), QStringLiteral(".csv"));
     ASSERT_TRUE(written.ok) << written.message.toStdString();
@@ -258,17 +293,20 @@ TEST(ConfigClassFilesTest, ResultFilesAreWrittenByteForByte)
     EXPECT_EQ(TempConfigDir::readBytes(written.path), QStringLiteral("Name;Town\r\nJörg;Plzeň\r\nx\n").toUtf8());
 
     ASSERT_TRUE(cc.AppendResultFile({QStringLiteral("more")}, QStringLiteral("Runs/Deep"), QStringLiteral("Pelgano"),
-                                    QStringLiteral("CSV"), QStringLiteral(".csv")).ok);
+                                    QStringLiteral("CSV"), QStringLiteral(".csv"))
+                    .ok);
     EXPECT_TRUE(TempConfigDir::readBytes(written.path).endsWith("x\nmore"));
 
     ASSERT_TRUE(cc.WriteResultFile({}, QStringLiteral("Runs/Deep"), QStringLiteral("Pelgano"), QStringLiteral("CSV"),
-                                   QStringLiteral(".csv")).ok);
+                                   QStringLiteral(".csv"))
+                    .ok);
     EXPECT_EQ(QFileInfo(written.path).size(), 0);
 
     // A result directory that cannot be made is reported, not fatal.
     ASSERT_TRUE(TempConfigDir::writeBytes(home.home() + QStringLiteral("/blocker"), "x"));
-    const StorageResult failed = cc.WriteResultFile(pieces, home.home() + QStringLiteral("/blocker/sub"),
-                                                    QStringLiteral("Pelgano"), QStringLiteral("CSV"), QStringLiteral(".csv"));
+    const StorageResult failed =
+        cc.WriteResultFile(pieces, home.home() + QStringLiteral("/blocker/sub"), QStringLiteral("Pelgano"),
+                           QStringLiteral("CSV"), QStringLiteral(".csv"));
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.message.isEmpty());
 }
@@ -289,8 +327,9 @@ TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
     Clock::reset();
     const QString stamp = QStringLiteral("2026/05/04 07:08:09 ");
     EXPECT_EQ(QString::fromUtf8(TempConfigDir::readBytes(traceFile)),
-              stamp + QStringLiteral("CONFIG FILES: x\n") + stamp + QStringLiteral("CONFIG MAC DIRECTORY = ") + home.configDir()
-                  + QStringLiteral("\n") + stamp + QStringLiteral("GET CONFIG PATH: ") + home.configDir() + QStringLiteral("\n"));
+              stamp + QStringLiteral("CONFIG FILES: x\n") + stamp + QStringLiteral("CONFIG MAC DIRECTORY = ")
+                  + home.configDir() + QStringLiteral("\n") + stamp + QStringLiteral("GET CONFIG PATH: ")
+                  + home.configDir() + QStringLiteral("\n"));
 }
 
 namespace {
@@ -333,7 +372,8 @@ TEST(ConfigClassFilesTest, AWriteThatFailsHalfwayKeepsTheOldFile)
     ConfigRecord small;
     small.set(QStringLiteral("Small"), 1);
 
-    const struct {
+    const struct
+    {
         const char *desc;
         QString path;
         std::function<StorageResult(bool large)> write;

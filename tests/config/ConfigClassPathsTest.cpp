@@ -150,7 +150,11 @@ TEST(ConfigClassPathsTest, WindowsRegistryValues)
     const QString first = QStringLiteral("SOFTWARE\\Pelgano");
     const QString second = QStringLiteral("SOFTWARE\\WOW6432Node\\Pelgano");
 
-    const struct { const char *value; const char *configDir; } configs[] = {
+    const struct
+    {
+        const char *value;
+        const char *configDir;
+    } configs[] = {
         {"D:\\Cfg", "D:\\Cfg\\ConfigData"},
         {"D:\\Cfg\\ConfigData", "D:\\Cfg\\ConfigData"},
         {"D:\\Cfg\\ConfigData\\", "D:\\Cfg\\ConfigData\\ConfigData"},
@@ -176,7 +180,12 @@ TEST(ConfigClassPathsTest, IdentStringRules)
 {
     ScopedFakePlatform fake;
     fake->description = FakePlatform::descriptionLinux();
-    const struct { const char *dir; const char *name; const char *out; } cases[] = {
+    const struct
+    {
+        const char *dir;
+        const char *name;
+        const char *out;
+    } cases[] = {
         {"/a/TestData", "TestData", "/a/TestData"},
         {"/a/TestData", "Other", "/a/TestData/Other"},
         {"/a/TestData/", "TestData", "/a/TestData/TestData"},
@@ -186,7 +195,8 @@ TEST(ConfigClassPathsTest, IdentStringRules)
         {"TestData", "TestData", "TestData"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ConfigClass::IdentString(QString::fromUtf8(c.dir), QString::fromUtf8(c.name)), QString::fromUtf8(c.out))
+        EXPECT_EQ(ConfigClass::IdentString(QString::fromUtf8(c.dir), QString::fromUtf8(c.name)),
+                  QString::fromUtf8(c.out))
             << c.dir << " + " << c.name;
 }
 
@@ -236,7 +246,8 @@ TEST(ConfigClassPathsTest, BundleLayerFindsTheReadmeInTheResources)
     EXPECT_TRUE(MacBundle::resourcePathFor(root.path(), QStringLiteral("readme"), QStringLiteral("txt")).isEmpty());
     // This test program runs from no bundle.
     EXPECT_TRUE(MacBundle::resourcePath(QStringLiteral("readme"), QStringLiteral("txt")).isEmpty());
-    EXPECT_FALSE(WindowsRegistry::localMachineValue(QStringLiteral("SOFTWARE\\Pelgano"), QStringLiteral("InputPath")).has_value());
+    EXPECT_FALSE(WindowsRegistry::localMachineValue(QStringLiteral("SOFTWARE\\Pelgano"), QStringLiteral("InputPath"))
+                     .has_value());
 }
 
 TEST(ConfigClassPathsTest, RealPlatformOfThisMachine)

@@ -7,23 +7,21 @@
 
 namespace {
 
-QByteArray utf8(const char *text)
-{
-    return QByteArray(text);
-}
+QByteArray utf8(const char *text) { return QByteArray(text); }
 
 // Python's json module writes this layout with indent=4 and the separators
 // "," and ":"; an independent check of our writer's bytes.
 bool pythonWritesTheSame(const QByteArray &ours, QString *detail)
 {
     QProcess python;
-    python.start(QStringLiteral(PELGANO_PYTHON),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import json,sys\n"
-                                 "data=sys.stdin.buffer.read()\n"
-                                 "obj=json.loads(data.decode('utf-8'))\n"
-                                 "out=json.dumps(obj,indent=4,separators=(',',':'),ensure_ascii=False).encode('utf-8')\n"
-                                 "sys.exit(0 if out==data else 1)\n")});
+    python.start(
+        QStringLiteral(PELGANO_PYTHON),
+        {QStringLiteral("-c"),
+         QStringLiteral("import json,sys\n"
+                        "data=sys.stdin.buffer.read()\n"
+                        "obj=json.loads(data.decode('utf-8'))\n"
+                        "out=json.dumps(obj,indent=4,separators=(',',':'),ensure_ascii=False).encode('utf-8')\n"
+                        "sys.exit(0 if out==data else 1)\n")});
     if (!python.waitForStarted())
         return false;
     python.write(ours);
@@ -102,8 +100,8 @@ TEST(ConfigJsonTest, RoundTripKeepsOrderAndTypes)
 
 TEST(ConfigJsonTest, ReaderKeepsIntegersFloatsAndBooleansApart)
 {
-    const ConfigJson::ReadResult read = ConfigJson::read(
-        "{\"a\": 1, \"b\": 1.0, \"c\": true, \"d\": \"1\", \"e\": 1e3, \"f\": null, \"g\": -0}");
+    const ConfigJson::ReadResult read =
+        ConfigJson::read("{\"a\": 1, \"b\": 1.0, \"c\": true, \"d\": \"1\", \"e\": 1e3, \"f\": null, \"g\": -0}");
     ASSERT_TRUE(read.ok) << read.message.toStdString();
     const auto &r = read.object;
     EXPECT_EQ(r.value(QStringLiteral("a")).type(), ConfigValue::Type::Integer);
@@ -127,7 +125,11 @@ TEST(ConfigJsonTest, DuplicateKeyKeepsLastValueAtFirstPlace)
 
 TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
 {
-    const struct { const char *desc; QByteArray bytes; } cases[] = {
+    const struct
+    {
+        const char *desc;
+        QByteArray bytes;
+    } cases[] = {
         {"empty file", QByteArray()},
         {"byte-order mark", QByteArray("\xEF\xBB\xBF{\"a\":1}")},
         {"invalid UTF-8 in a string", QByteArray("{\"a\":\"\xC3\x28\"}")},
@@ -156,8 +158,21 @@ TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
 
 TEST(ConfigJsonTest, FloatsInTheShortestFormThatReadsBack)
 {
-    const double values[] = {1e15,  1e16,   1e17,  123456789012345678.0, 0.0001, 0.00001, 1.5e-7, 0.1,
-                             1 / 3.0, -0.0, 5e-324, 1.7976931348623157e308, 1234567890123456.0, 2.5, -100.0};
+    const double values[] = {1e15,
+                             1e16,
+                             1e17,
+                             123456789012345678.0,
+                             0.0001,
+                             0.00001,
+                             1.5e-7,
+                             0.1,
+                             1 / 3.0,
+                             -0.0,
+                             5e-324,
+                             1.7976931348623157e308,
+                             1234567890123456.0,
+                             2.5,
+                             -100.0};
     ConfigRecord record;
     for (int i = 0; i < int(std::size(values)); ++i)
         record.set(QStringLiteral("f%1").arg(i), values[i]);

@@ -29,14 +29,10 @@ TEST(ConfigKeys, DefaultRecordHoldsTheSectionsInOrder)
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 304);
 
     const SectionCase cases[] = {
-        {"Input", 1, "InputPath", "InputPath"},
-        {"Output", 7, "Language", "LogFileEnding"},
-        {"Format", 15, "CSVFile", "tableName"},
-        {"Columns", 38, "Company", "ColumnOrder"},
-        {"CNames", 140, "Company_german", "UUID_czech"},
-        {"Password", 7, "PasswordLower", "PasswordSpecialChars"},
-        {"Negative", 84, "MinCompany", "NegUUID"},
-        {"Extra", 12, "BirthdayMin", "DeliveryDate"},
+        {"Input", 1, "InputPath", "InputPath"},          {"Output", 7, "Language", "LogFileEnding"},
+        {"Format", 15, "CSVFile", "tableName"},          {"Columns", 38, "Company", "ColumnOrder"},
+        {"CNames", 140, "Company_german", "UUID_czech"}, {"Password", 7, "PasswordLower", "PasswordSpecialChars"},
+        {"Negative", 84, "MinCompany", "NegUUID"},       {"Extra", 12, "BirthdayMin", "DeliveryDate"},
     };
     QStringList joined;
     for (const SectionCase &c : cases) {
@@ -48,8 +44,7 @@ TEST(ConfigKeys, DefaultRecordHoldsTheSectionsInOrder)
         joined += fields;
     }
     EXPECT_EQ(ConfigKeys::SectionNames(),
-              QStringList({"Input", "Output", "Format", "Columns", "CNames", "Password",
-                           "Negative", "Extra"}));
+              QStringList({"Input", "Output", "Format", "Columns", "CNames", "Password", "Negative", "Extra"}));
     EXPECT_EQ(keys, joined);
     EXPECT_TRUE(ConfigKeys::SectionFields("Templates").isEmpty());
 }
@@ -73,8 +68,7 @@ TEST(ConfigKeys, ValuesRunParallelToFields)
     EXPECT_EQ(Config_Input_List(), ConfigKeys::InputFields());
     EXPECT_EQ(Config_Negative_List(), ConfigKeys::NegativeFields());
     EXPECT_EQ(Config_Columns_List(), ConfigKeys::ColumnsFields().mid(0, 35));
-    EXPECT_EQ(ConfigKeys::ColumnsFields().mid(35),
-              QStringList({"FieldsComposite", "FieldsComposite2", "ColumnOrder"}));
+    EXPECT_EQ(ConfigKeys::ColumnsFields().mid(35), QStringList({"FieldsComposite", "FieldsComposite2", "ColumnOrder"}));
 }
 
 TEST(ConfigKeys, DefaultsHaveTheirExactValuesAndTypes)
@@ -175,15 +169,14 @@ TEST(ConfigKeys, TypesFollowTheKeyKinds)
             expected = Type::Integer;
         else if (e.key.startsWith("Extra") || e.key.contains('_'))
             expected = Type::Text;
-        else if (QStringList({"Language", "NumberRecords", "PasswordMin", "PasswordMax",
-                              "BirthdayMin", "BirthdayMax", "StartNumberSequence",
-                              "PercentageFantasy", "PercentageGMail", "PercentageFakeCC",
+        else if (QStringList({"Language", "NumberRecords", "PasswordMin", "PasswordMax", "BirthdayMin", "BirthdayMax",
+                              "StartNumberSequence", "PercentageFantasy", "PercentageGMail", "PercentageFakeCC",
                               "DeliveryDate"})
                      .contains(e.key))
             expected = Type::Integer;
-        else if (QStringList({"JSONArray", "JSONEmpty", "inclCreateTable", "PasswordLower",
-                              "PasswordUpper", "PasswordNumber", "PasswordSpecial",
-                              "MailPrivate", "MailUniversity", "MailBusiness", "IBANSpace"})
+        else if (QStringList({"JSONArray", "JSONEmpty", "inclCreateTable", "PasswordLower", "PasswordUpper",
+                              "PasswordNumber", "PasswordSpecial", "MailPrivate", "MailUniversity", "MailBusiness",
+                              "IBANSpace"})
                      .contains(e.key))
             expected = Type::Boolean;
         EXPECT_EQ(e.value.type(), expected);

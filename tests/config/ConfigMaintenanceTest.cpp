@@ -1,6 +1,6 @@
+#include "config/ConfigMaintenance.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
-#include "config/ConfigMaintenance.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ void setOldStamp(const QString &path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6), Qt::UTC),
-                                 QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime(QDate(2020, 2, 3), QTime(4, 5, 6), Qt::UTC), QFileDevice::FileModificationTime));
 }
 
 QStringList fileNames(const QString &dir)
@@ -35,10 +35,9 @@ QStringList fileNames(const QString &dir)
 // key=type:value, one per line, in file order.
 QString pythonMembers(const QString &path)
 {
-    const char *script =
-        "import json,sys\n"
-        "d=json.load(open(sys.argv[1],encoding='utf-8'))\n"
-        "for k,v in d.items(): print('%s=%s:%s' % (k, type(v).__name__, v))\n";
+    const char *script = "import json,sys\n"
+                         "d=json.load(open(sys.argv[1],encoding='utf-8'))\n"
+                         "for k,v in d.items(): print('%s=%s:%s' % (k, type(v).__name__, v))\n";
     QProcess python;
     python.start(PELGANO_PYTHON, {"-c", script, path});
     python.waitForFinished(30000);
@@ -81,11 +80,21 @@ TEST(ConfigMaintenance, OlderListLinesBecomeTypedEntries)
         ConfigValue value;
     };
     const Case cases[] = {
-        {"LogFileEnding", ".log"},   {"NumberRecords", 30},    {"JSONArray", true},
-        {"JSONEmpty", false},        {"IBANSpace", true},      {"MailPrivate", false},
-        {"SpecialNumber", "YY:MM-NN"}, {"XMLRoot", "Dataset"}, {"Padded", " two words "},
-        {"Rate", 2.5},               {"Grouped", 1000},        {"Signed", -3},
-        {"Huge", 1000.0},            {"Empty", ""},            {"tableName", "Pelgano"},
+        {"LogFileEnding", ".log"},
+        {"NumberRecords", 30},
+        {"JSONArray", true},
+        {"JSONEmpty", false},
+        {"IBANSpace", true},
+        {"MailPrivate", false},
+        {"SpecialNumber", "YY:MM-NN"},
+        {"XMLRoot", "Dataset"},
+        {"Padded", " two words "},
+        {"Rate", 2.5},
+        {"Grouped", 1000},
+        {"Signed", -3},
+        {"Huge", 1000.0},
+        {"Empty", ""},
+        {"tableName", "Pelgano"},
     };
     QStringList expectedKeys;
     for (const Case &c : cases) {
@@ -99,8 +108,8 @@ TEST(ConfigMaintenance, OlderListLinesBecomeTypedEntries)
     // Line order, a repeated key keeps its first place.
     EXPECT_EQ(record.keys(), expectedKeys);
 
-    const ConfigRecord special = ConfigMaintenance::Convert_List_To_Dict(
-        {"PosInf:inf\n", "NegInf:-Infinity\n", "NaN:nan\n", "Word:Truely\n"});
+    const ConfigRecord special =
+        ConfigMaintenance::Convert_List_To_Dict({"PosInf:inf\n", "NegInf:-Infinity\n", "NaN:nan\n", "Word:Truely\n"});
     EXPECT_TRUE(std::isinf(special.value("PosInf").toDouble()));
     EXPECT_LT(special.value("NegInf").toDouble(), 0);
     EXPECT_TRUE(std::isnan(special.value("NaN").toDouble()));
@@ -193,15 +202,16 @@ TEST(ConfigMaintenance, CopyKeepsStampsAndPermissionsRemoveSparesDirectories)
 
     out.str("");
     EXPECT_FALSE(maintenance.Remove_ConfigDir(dst + "/*"));
-    EXPECT_EQ(out.str(), "CONFIG File to remove " + (dst + "/keep").toStdString()
-                             + "\nCONFIG FILES TO REMOVE IN DIR: " + (dst + "/*").toStdString()
-                             + " PROBLEM: Is a directory\n");
+    EXPECT_EQ(out.str(),
+              "CONFIG File to remove " + (dst + "/keep").toStdString()
+                  + "\nCONFIG FILES TO REMOVE IN DIR: " + (dst + "/*").toStdString() + " PROBLEM: Is a directory\n");
     EXPECT_TRUE(QFileInfo::exists(dst + "/keep/inner.json"));
 
     out.str("");
     EXPECT_TRUE(maintenance.Copy_ConfigDir(src + "/*", dst));
-    EXPECT_EQ(out.str(), "CONFIG File to copy: " + (src + "/a.json").toStdString()
-                             + "\nCONFIG File to copy: " + (src + "/b.txt").toStdString() + "\n");
+    EXPECT_EQ(out.str(),
+              "CONFIG File to copy: " + (src + "/a.json").toStdString()
+                  + "\nCONFIG File to copy: " + (src + "/b.txt").toStdString() + "\n");
     EXPECT_EQ(fileNames(dst), QStringList({"a.json", "b.txt", "keep"}));
     EXPECT_EQ(QFileInfo(dst + "/a.json").lastModified(), QFileInfo(src + "/a.json").lastModified());
     EXPECT_EQ(QFile::permissions(dst + "/a.json"), QFile::permissions(src + "/a.json"));
@@ -213,10 +223,9 @@ TEST(ConfigMaintenance, CopyKeepsStampsAndPermissionsRemoveSparesDirectories)
     EXPECT_EQ(TempConfigDir::readBytes(dst + "/b.txt"), "newer");
     out.str("");
     EXPECT_FALSE(maintenance.Copy_ConfigDir(src + "/*", home.root() + "/missing"));
-    EXPECT_EQ(out.str().rfind("CONFIG FILES TO COPY IN DIR: " + (home.root() + "/missing").toStdString()
-                                  + " PROBLEM: ",
-                              0),
-              0u);
+    EXPECT_EQ(
+        out.str().rfind("CONFIG FILES TO COPY IN DIR: " + (home.root() + "/missing").toStdString() + " PROBLEM: ", 0),
+        0u);
     EXPECT_FALSE(QFileInfo::exists(home.root() + "/missing"));
 }
 
@@ -233,8 +242,7 @@ struct CommandFixture
     CommandFixture()
     {
         ConfigRecord config = ConfigKeys::DefaultRecord();
-        ConfigClass::Add_Templates_To_Config(config, {"Stale", "Gone"}, {"stale", "gone"},
-                                             {"Input,", "Input,"});
+        ConfigClass::Add_Templates_To_Config(config, {"Stale", "Gone"}, {"stale", "gone"}, {"Input,", "Input,"});
         EXPECT_TRUE(storage.SaveConfig(config).ok);
         ConfigRecord templ;
         templ.set("Template", "Real");
@@ -307,8 +315,8 @@ TEST(ConfigMaintenance, CommandReplacesCopiesOnlyOnAnExplicitYes)
         EXPECT_EQ(fileNames(f.copy2), c.secondReplaced ? sourceFiles : QStringList({"old2.json"}));
         EXPECT_EQ(fileNames(f.source), sourceFiles);
         if (c.reset) {
-            const std::string announce = "Copying Configuration Files from: " + f.source.toStdString()
-                                         + " to: " + f.copy1.toStdString() + "\n";
+            const std::string announce =
+                "Copying Configuration Files from: " + f.source.toStdString() + " to: " + f.copy1.toStdString() + "\n";
             EXPECT_NE(out.find(announce), std::string::npos);
         }
     }

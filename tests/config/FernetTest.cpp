@@ -18,10 +18,7 @@ QJsonObject vectors()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QByteArray bytesOf(const QJsonValue &value)
-{
-    return value.toString().toUtf8();
-}
+QByteArray bytesOf(const QJsonValue &value) { return value.toString().toUtf8(); }
 
 } // namespace
 
@@ -99,7 +96,11 @@ TEST(FernetTest, WrongKeyAndTamperingAreRejectedBeforeDecrypting)
 
 TEST(FernetTest, KeysThatAreNotThirtyTwoBytesAreInvalid)
 {
-    const struct { const char *key; bool valid; } cases[] = {
+    const struct
+    {
+        const char *key;
+        bool valid;
+    } cases[] = {
         {"cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=", true},
         {"cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4=\r\n", true}, // line end skipped
         {"cw_0x689RpI-jtRR7oE8h_eQsKImvJapLeSbXpwF4e4", true},      // padding left out

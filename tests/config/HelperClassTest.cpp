@@ -7,7 +7,11 @@
 
 TEST(HelperClassTest, ReplaceCharTransliterates)
 {
-    const struct { const char *in; const char *out; } cases[] = {
+    const struct
+    {
+        const char *in;
+        const char *out;
+    } cases[] = {
         {"Müller", "Mueller"},
         {"ÄRGER", "aeRGER"},
         {"Dvořák", "Dvorak"},
@@ -30,7 +34,12 @@ TEST(HelperClassTest, ReplaceCharByTheLanguageOfTheCountry)
     // Each language its own way, and always ASCII: German umlauts as two
     // letters, the Nordic, Hungarian, Turkish and Estonian ones as the bare
     // vowel, Danish å as aa; other scripts and marks by the common rules.
-    const struct { const char *country; const char *in; const char *out; } cases[] = {
+    const struct
+    {
+        const char *country;
+        const char *in;
+        const char *out;
+    } cases[] = {
         {"DE", "Jörg Müller Straße", "Joerg Mueller Strasse"},
         {"AT", "Ärger", "aerger"},
         {"FI", "Mäkinen Hämäläinen", "Makinen Hamalainen"},
@@ -59,7 +68,11 @@ TEST(HelperClassTest, ReplaceCharByTheLanguageOfTheCountry)
 
 TEST(HelperClassTest, LatinLettersOfGreekAndCyrillic)
 {
-    const struct { const char *in; const char *out; } cases[] = {
+    const struct
+    {
+        const char *in;
+        const char *out;
+    } cases[] = {
         {"Παπαδόπουλος", "Papadopoulos"},
         {"Χριστίνα", "Christina"},
         {"Θεόδωρος", "Theodoros"},
@@ -120,8 +133,9 @@ TEST(HelperClassTest, CodeListsAndNumbers)
     const QStringList allowed = {QStringLiteral("DE"), QStringLiteral("FR")};
     EXPECT_EQ(HelperClass::MainDataSetValidator(QStringLiteral("DE;XX;FR"), allowed), QStringLiteral("DE;FR"));
     EXPECT_EQ(HelperClass::MainDataSetValidator(QString(), allowed), QString());
-    EXPECT_EQ(HelperClass::DataSetValidator({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}, allowed),
-              (QStringList{QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}));
+    EXPECT_EQ(
+        HelperClass::DataSetValidator({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}, allowed),
+        (QStringList{QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("FR")}));
     EXPECT_EQ(HelperClass::SplitString(QStringLiteral("DE;;FR")),
               (QStringList{QStringLiteral("DE"), QString(), QStringLiteral("FR")}));
     EXPECT_EQ(HelperClass::SplitString(QString()), QStringList{QString()});
@@ -129,7 +143,10 @@ TEST(HelperClassTest, CodeListsAndNumbers)
     EXPECT_TRUE(HelperClass::CountryValidator(QStringLiteral("DE"), allowed));
     EXPECT_FALSE(HelperClass::CountryValidator(QStringLiteral("de"), allowed));
 
-    const struct { int n, lo, hi, out; } ranges[] = {{0, 1, 20, 1}, {25, 1, 20, 20}, {5, 10, 3, 3}, {7, 1, 20, 7}, {1, 1, 1, 1}};
+    const struct
+    {
+        int n, lo, hi, out;
+    } ranges[] = {{0, 1, 20, 1}, {25, 1, 20, 20}, {5, 10, 3, 3}, {7, 1, 20, 7}, {1, 1, 1, 1}};
     for (const auto &r : ranges)
         EXPECT_EQ(HelperClass::NumberValidator(r.n, r.lo, r.hi), r.out) << r.n << " " << r.lo << " " << r.hi;
 }

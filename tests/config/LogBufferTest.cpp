@@ -41,8 +41,8 @@ TEST(LogBufferTest, LinesBeyondOneBlockArriveInOrder)
     const QList<QByteArray> written = file.readAll().split('\n');
     ASSERT_EQ(written.size(), lines + 3); // markers and the empty rest after the last line end
     for (int i = 0; i < lines; ++i) {
-        const QByteArray expected = "2026-01-02 03:04:05.060000 C=DE I=2 NAME=Forename LINE=" + QByteArray::number(i)
-            + " J\xC3\xB6rg";
+        const QByteArray expected =
+            "2026-01-02 03:04:05.060000 C=DE I=2 NAME=Forename LINE=" + QByteArray::number(i) + " J\xC3\xB6rg";
         ASSERT_EQ(written.at(i + 1), expected) << i;
     }
 }

@@ -1,5 +1,5 @@
-#include "config/Clock.h"
 #include "config/Log.h"
+#include "config/Clock.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempConfigDir.h"
 
@@ -48,7 +48,8 @@ TEST(LogTest, RunsShareOneFileBetweenTheirMarkers)
     Log fresh;
     ASSERT_TRUE(fresh.NewLog(path));
     ASSERT_TRUE(fresh.flush());
-    EXPECT_EQ(TempConfigDir::readBytes(path), QByteArray("2026-01-02 03:04:05 ------------------START NEW LOG------------------\n"));
+    EXPECT_EQ(TempConfigDir::readBytes(path),
+              QByteArray("2026-01-02 03:04:05 ------------------START NEW LOG------------------\n"));
 }
 
 TEST(LogTest, LinesReachTheDiskAtFlushAndAfterClose)

@@ -42,7 +42,8 @@ TEST(TemplateStorageTest, IndexKeysAreSixDigits)
 {
     EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), 0), QStringLiteral("Template_000000"));
     EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 42), QStringLiteral("TempFile_000042"));
-    EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("TempIncluded_"), 1234567), QStringLiteral("TempIncluded_1234567"));
+    EXPECT_EQ(ConfigClass::TemplateIndexKey(QStringLiteral("TempIncluded_"), 1234567),
+              QStringLiteral("TempIncluded_1234567"));
 }
 
 TEST(TemplateStorageTest, ListReadingStopsAtTheFirstIncompleteTriple)
@@ -74,8 +75,9 @@ TEST(TemplateStorageTest, AddingReplacesInPlaceAndAppendsNewTriples)
     addTriple(record, 0, QStringLiteral("Old"), QStringLiteral("TOld"), QStringLiteral("Input,"));
     record.set(QStringLiteral("Later"), 1);
     ConfigClass::Add_Templates_To_Config(record, names({"New", "Two"}), names({"TNew", "TTwo"}), names({"Output,"}));
-    EXPECT_EQ(record.keys(), names({"InputPath", "Template_000000", "TempFile_000000", "TempIncluded_000000", "Later",
-                                    "Template_000001", "TempFile_000001", "TempIncluded_000001"}));
+    EXPECT_EQ(record.keys(),
+              names({"InputPath", "Template_000000", "TempFile_000000", "TempIncluded_000000", "Later",
+                     "Template_000001", "TempFile_000001", "TempIncluded_000001"}));
     EXPECT_EQ(record.text(QStringLiteral("Template_000000")), QStringLiteral("New"));
     EXPECT_EQ(record.text(QStringLiteral("TempIncluded_000001")), QString()); // shorter list reads as empty
 }
@@ -159,17 +161,17 @@ TEST(TemplateStorageTest, ChooseOptionSave)
     EXPECT_TRUE(record == before);
     EXPECT_FALSE(QFileInfo::exists(cc.GetConfigFileJSON()));
 
-    const StorageResult saved = cc.ChooseOptionSave(makeTemplate(QStringLiteral("Mine"), 77), record,
-                                                    names({"A", "B", "C"}), names({"TA", "TB", "TC"}),
-                                                    names({"Input,", "Output,", "Extra,"}));
+    const StorageResult saved =
+        cc.ChooseOptionSave(makeTemplate(QStringLiteral("Mine"), 77), record, names({"A", "B", "C"}),
+                            names({"TA", "TB", "TC"}), names({"Input,", "Output,", "Extra,"}));
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     const ConfigLoad loaded = cc.LoadConfig();
     ASSERT_TRUE(loaded.message.isEmpty());
     EXPECT_TRUE(loaded.record == record);
     const QStringList keys = loaded.record.keys();
-    EXPECT_EQ(keys.mid(keys.size() - 9), names({"Template_000000", "TempFile_000000", "TempIncluded_000000",
-                                                "Template_000001", "TempFile_000001", "TempIncluded_000001",
-                                                "Template_000002", "TempFile_000002", "TempIncluded_000002"}));
+    EXPECT_EQ(keys.mid(keys.size() - 9),
+              names({"Template_000000", "TempFile_000000", "TempIncluded_000000", "Template_000001", "TempFile_000001",
+                     "TempIncluded_000001", "Template_000002", "TempFile_000002", "TempIncluded_000002"}));
     EXPECT_FALSE(loaded.record.contains(QStringLiteral("Template_000003")));
     EXPECT_EQ(loaded.record.integer(QStringLiteral("NumberRecords")), 77);
     EXPECT_EQ(loaded.record.text(QStringLiteral("Template")), QStringLiteral("Mine"));
@@ -187,11 +189,13 @@ TEST(TemplateStorageTest, SearchListsOnlyTemplates)
     ConfigClass cc;
     const QString dir = home.configDir() + QLatin1Char('/');
     ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Other.tpl"),
-                           "{\"Template\":\"Other ending\",\"Templateincluded\":\"Extra,\"}"));
+                                          "{\"Template\":\"Other ending\",\"Templateincluded\":\"Extra,\"}"));
     ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("notes.txt"), "just words"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("array.json"), "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("array.json"),
+                                          "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
     ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("half.json"), "{\"Templateincluded\":\"y\"}"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Pelgano.config"), "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Pelgano.config"),
+                                          "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
 
     ConfigRecord record;
     record.set(QStringLiteral("Keep"), 1);
@@ -202,8 +206,9 @@ TEST(TemplateStorageTest, SearchListsOnlyTemplates)
     EXPECT_EQ(search.templates.fileStems, names({"Other"}));
     EXPECT_EQ(search.templates.included, names({"Extra,"}));
     // Listed by its stem, but loading looks for the stem's .json file.
-    EXPECT_EQ(cc.LoadTemplate(QStringLiteral("Other ending"), search.templates.names, search.templates.fileStems).message,
-              QStringLiteral("Templatefile not found"));
+    EXPECT_EQ(
+        cc.LoadTemplate(QStringLiteral("Other ending"), search.templates.names, search.templates.fileStems).message,
+        QStringLiteral("Templatefile not found"));
 
     ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
     const TemplateSearch missing = cc.Look_For_Templates(record);
@@ -220,7 +225,8 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
         QFile f(cc.GetConfigFileJSON());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", "", "a..b"};
+    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", "",
+                                  "a..b"};
     for (const char *stem : unsafe) {
         const QString s = QString::fromUtf8(stem);
         EXPECT_FALSE(ConfigClass::isSafeFileStem(s)) << stem;

@@ -1,5 +1,5 @@
-#include "config/ConfigKeys.h"
 #include "config/VarLists.h"
+#include "config/ConfigKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,9 @@ TEST(VarLists, GroupsSplitTheVocabulary)
     EXPECT_EQ(VarLists::integrity_2.at(1), "Company");
     EXPECT_EQ(VarLists::integrity_2.last(), "IBAN");
 
-    const QStringList ungrouped = {"SeqNumber", "CreditCard", "CC Expiration Date", "CC CVV",
-                                   "Password",  "Eye",        "DeliveryDay",        "CombinedField",
-                                   "CombinedField2", "LongText", "Bitcoin",         "UUID"};
+    const QStringList ungrouped = {"SeqNumber", "CreditCard",  "CC Expiration Date", "CC CVV",         "Password",
+                                   "Eye",       "DeliveryDay", "CombinedField",      "CombinedField2", "LongText",
+                                   "Bitcoin",   "UUID"};
     QStringList all = VarLists::integrity_1 + VarLists::integrity_2 + ungrouped;
     QSet<QString> unique(all.begin(), all.end());
     EXPECT_EQ(unique.size(), all.size());

@@ -21,15 +21,9 @@ PromptResult ask(Prompt prompt, const std::string &input)
     std::ostringstream out;
     bool answer = false;
     switch (prompt) {
-    case Prompt::OKYS:
-        answer = XX_Files::OKYS("Remove all", in, out);
-        break;
-    case Prompt::OKY:
-        answer = XX_Files::OKY(in, out);
-        break;
-    case Prompt::OKN:
-        answer = XX_Files::OKN(in, out);
-        break;
+    case Prompt::OKYS: answer = XX_Files::OKYS("Remove all", in, out); break;
+    case Prompt::OKY: answer = XX_Files::OKY(in, out); break;
+    case Prompt::OKN: answer = XX_Files::OKN(in, out); break;
     }
     return {answer, out.str()};
 }
@@ -47,12 +41,10 @@ TEST(XXFiles, PromptsAnswerByTheFirstCharacter)
     };
     const Case cases[] = {
         {"\n", true, true, false},     {"", true, true, false}, // empty answer, end of input
-        {"y\n", true, true, true},     {"Y\n", true, true, true},
-        {"yes\n", true, true, true},   {"Yabba\n", true, true, true},
-        {"n\n", false, false, false},  {"N\n", false, false, false},
-        {"no\n", false, false, false}, {"Nope\n", false, false, false},
-        {"x\n", true, true, false},    {" n\n", true, true, false},
-        {"1\n", true, true, false},    {"j\n", true, true, false},
+        {"y\n", true, true, true},     {"Y\n", true, true, true},       {"yes\n", true, true, true},
+        {"Yabba\n", true, true, true}, {"n\n", false, false, false},    {"N\n", false, false, false},
+        {"no\n", false, false, false}, {"Nope\n", false, false, false}, {"x\n", true, true, false},
+        {" n\n", true, true, false},   {"1\n", true, true, false},      {"j\n", true, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.input);
@@ -83,7 +75,9 @@ TEST(XXFiles, ProgramConstants)
     EXPECT_EQ(Variables::language, QStringList({"english", "german", "french", "czech"}));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(Variables::LangList.contains("_" + Variables::language.at(i)));
-    EXPECT_EQ(Variables::Alanguage.at(3), QString::fromUtf8("\xC4\x8C" "esky"));
+    EXPECT_EQ(Variables::Alanguage.at(3),
+              QString::fromUtf8("\xC4\x8C"
+                                "esky"));
     EXPECT_EQ(Variables::OFormat, QStringList({"CSV", "JSON", "XML", "SQL", "Excel"}));
     EXPECT_EQ(Variables::extback, "\\");
     EXPECT_FALSE(Variables::printok);
@@ -92,13 +86,12 @@ TEST(XXFiles, ProgramConstants)
 
 TEST(XXFiles, CountryTableIsParallel)
 {
-    const QList<QStringList> old = {XX_Files::Country_German, XX_Files::Country_English,
-                                    XX_Files::Country_French, XX_Files::Country_Czech};
+    const QList<QStringList> old = {XX_Files::Country_German, XX_Files::Country_English, XX_Files::Country_French,
+                                    XX_Files::Country_Czech};
     const QList<QStringList> added = {XX_Files::CountryNew_German, XX_Files::CountryNew_English,
                                       XX_Files::CountryNew_French, XX_Files::CountryNew_Czech};
-    const QList<QStringList> joined = {
-        XX_Files::VeryNew_AreaList_German, XX_Files::VeryNew_AreaList_English,
-        XX_Files::VeryNew_AreaList_French, XX_Files::VeryNew_AreaList_Czech};
+    const QList<QStringList> joined = {XX_Files::VeryNew_AreaList_German, XX_Files::VeryNew_AreaList_English,
+                                       XX_Files::VeryNew_AreaList_French, XX_Files::VeryNew_AreaList_Czech};
     ASSERT_EQ(XX_Files::Country_Code.size(), 45);
     ASSERT_EQ(XX_Files::CountryNew_Code.size(), 21);
     for (int i = 0; i < 4; ++i) {
@@ -144,6 +137,5 @@ TEST(XXFiles, DerivedFileLists)
     EXPECT_EQ(XX_Files::AllFiles, XX_Files::UsedFiles + XX_Files::ww_files2);
     EXPECT_EQ(XX_Files::ww_files2.size(), 18);
     EXPECT_EQ(XX_Files::AllUsedFiles, XX_Files::AllCountryFiles + XX_Files::UsedFiles);
-    EXPECT_EQ(XX_Files::VeryNew_AllUsedFiles,
-              XX_Files::VeryNew_AllCountryFiles + XX_Files::UsedFiles);
+    EXPECT_EQ(XX_Files::VeryNew_AllUsedFiles, XX_Files::VeryNew_AllCountryFiles + XX_Files::UsedFiles);
 }

@@ -22,10 +22,7 @@ namespace {
 
 const QString kShipped = QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData");
 
-QStringList shippedFiles()
-{
-    return QDir(kShipped).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-}
+QStringList shippedFiles() { return QDir(kShipped).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name); }
 
 ConfigRecord readShipped(const QString &name)
 {

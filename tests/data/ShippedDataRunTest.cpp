@@ -20,9 +20,10 @@
 namespace {
 
 const QString kTestData = QStringLiteral(PELGANO_RUNTIME_DIR "/TestData");
-const QStringList kCountries = QStringLiteral(
-    "DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
-    "LV LT EE IS BA RS MK ME AL IN CA TR MX").split(QLatin1Char(' '));
+const QStringList kCountries =
+    QStringLiteral("DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
+                   "LV LT EE IS BA RS MK ME AL IN CA TR MX")
+        .split(QLatin1Char(' '));
 constexpr int kPerCountry = 30;
 
 // Plain source table lines, split at ";" (header lines dropped).
@@ -37,17 +38,14 @@ QList<QStringList> sourceRows(const QString &name, int headerLines = 1)
     return rows;
 }
 
-int column(const QString &name)
-{
-    return ConfigClass::ListOfAllColumns().indexOf(name);
-}
+int column(const QString &name) { return ConfigClass::ListOfAllColumns().indexOf(name); }
 
-const QStringList kPlaceholders = {"No Company", "No Address", "No Zip", "No Town", "No State",
-                                   "No Forename", "No Lastname", "No Country"};
+const QStringList kPlaceholders = {"No Company", "No Address",  "No Zip",      "No Town",
+                                   "No State",   "No Forename", "No Lastname", "No Country"};
 
 // A default configuration for a run over every shipped country.
-ConfigRecord runConfig(const QString &outputPath, const QString &format, int language,
-                       int perCountry, const QString &columnOrder)
+ConfigRecord runConfig(const QString &outputPath, const QString &format, int language, int perCountry,
+                       const QString &columnOrder)
 {
     ConfigRecord config = ConfigKeys::DefaultRecord();
     config.set(QStringLiteral("InputPath"), kTestData);
@@ -121,7 +119,8 @@ void checkRun(const QString &columnOrder)
     ASSERT_FALSE(ibans.isEmpty());
     QProcess python;
     python.start(QStringLiteral(PELGANO_PYTHON),
-                 {QStringLiteral("-c"), QStringLiteral(
+                 {QStringLiteral("-c"),
+                  QStringLiteral(
                       "import sys\nfrom stdnum import iban\n"
                       "bad = [l for l in sys.stdin.read().splitlines() if not iban.is_valid(l, check_country=False)]\n"
                       "print('\\n'.join(bad))\nsys.exit(1 if bad else 0)\n")});
@@ -129,7 +128,8 @@ void checkRun(const QString &columnOrder)
     python.write(ibans.join(QLatin1Char('\n')).toUtf8());
     python.closeWriteChannel();
     ASSERT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << "invalid IBANs:\n" << python.readAllStandardOutput().toStdString()
+    EXPECT_EQ(python.exitCode(), 0) << "invalid IBANs:\n"
+                                    << python.readAllStandardOutput().toStdString()
                                     << python.readAllStandardError().toStdString();
 }
 
@@ -150,11 +150,12 @@ TEST(ShippedDataRun, AllColumnsInEveryOutputLanguage)
     QMap<QString, QStringList> names;
     for (const QStringList &row : sourceRows(QStringLiteral("Countries"), 2))
         names.insert(row.value(0), row);
-    const QStringList always = {"Company", "Salutation", "Forename", "Address", "Zip", "Town", "Country",
-                                "Phone", "Birthday", "MaritalStatus", "Mail", "SeqNumber", "Passport",
-                                "CreditCard", "CC Expiration Date", "CC CVV", "Password", "AnyNumber",
-                                "Eye", "Linkedin", "Facebook", "Instagram", "Pinterest", "X", "Telegram",
-                                "IBAN", "DeliveryDay", "LongText", "Bitcoin", "UUID"};
+    const QStringList always = {"Company",  "Salutation",  "Forename",  "Address",    "Zip",
+                                "Town",     "Country",     "Phone",     "Birthday",   "MaritalStatus",
+                                "Mail",     "SeqNumber",   "Passport",  "CreditCard", "CC Expiration Date",
+                                "CC CVV",   "Password",    "AnyNumber", "Eye",        "Linkedin",
+                                "Facebook", "Instagram",   "Pinterest", "X",          "Telegram",
+                                "IBAN",     "DeliveryDay", "LongText",  "Bitcoin",    "UUID"};
     constexpr int perCountry = 6;
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);

@@ -212,5 +212,4 @@ TEST_P(CNamesDialogWayOut, LeavesEveryLanguageOfTheRecordByteIdentical)
 }
 
 INSTANTIATE_TEST_SUITE_P(NoOk, CNamesDialogWayOut,
-                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         wayOutName);
+                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl), wayOutName);

@@ -28,10 +28,7 @@ const QString separator = QString(20, QLatin1Char('='));
 
 enum class Part { Used, Separator, Unused };
 
-QImage imageOf(const QIcon &icon)
-{
-    return icon.pixmap(16, 16).toImage();
-}
+QImage imageOf(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
 
 Part partOf(const QListWidgetItem *item)
 {
@@ -85,15 +82,9 @@ void expectBuiltLowerPart(const QListWidget *list, const QStringList &labels)
     EXPECT_EQ(lower, expected);
 }
 
-QStringList englishLabels()
-{
-    return VarLists::lists;
-}
+QStringList englishLabels() { return VarLists::lists; }
 
-QListWidget *list(const QWidget *dialog, const char *name)
-{
-    return child<QListWidget>(dialog, name);
-}
+QListWidget *list(const QWidget *dialog, const char *name) { return child<QListWidget>(dialog, name); }
 
 // The pointer enters a list: the refresh every list does then.
 void enter(QListWidget *widget)
@@ -103,9 +94,9 @@ void enter(QListWidget *widget)
 }
 
 // Drags the entry at SOURCEROW of SOURCE to the upper edge of the entry at
-// TARGETROW of TARGET, where it lands in front of that entry, through the target view's own drop handling, with the data the
-// source's model gives for a drag. As the toolkit's drag does after an
-// accepted move, the source then loses the entry.
+// TARGETROW of TARGET, where it lands in front of that entry, through the target view's own drop handling, with the
+// data the source's model gives for a drag. As the toolkit's drag does after an accepted move, the source then loses
+// the entry.
 bool dragEntry(QListWidget *source, int sourceRow, QListWidget *target, int targetRow)
 {
     const QModelIndex index = source->model()->index(sourceRow, 0);
@@ -192,7 +183,11 @@ TEST_P(ColumnsDialogLanguage, TitleTextsAndEntriesFollowTheLanguage)
     dialog.set_widget();
     EXPECT_EQ(dialog.windowTitle(), c.title);
     EXPECT_EQ(child<QLabel>(&dialog, "SelectedLabel")->text(), c.selected);
-    const struct { const char *name; const char *source; } texts[] = {
+    const struct
+    {
+        const char *name;
+        const char *source;
+    } texts[] = {
         {"Combined1Label", "Combined Field 1"},
         {"Combined2Label", "Combined Field 2"},
         {"TextLabel",
@@ -244,7 +239,7 @@ TEST(ColumnsDialog, ListsAllowDragAndDropOfSingleEntries)
 struct BuildCase
 {
     const char *order;
-    QStringList upper;  // what stands above the separator
+    QStringList upper;    // what stands above the separator
     const char *readBack; // the code string after OK without changes
 };
 
@@ -279,11 +274,9 @@ TEST_P(ColumnsDialogBuild, EachListShowsItsCodesThenTheRestAndReadsBackWhatItSho
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ColumnsDialogBuild,
-    ::testing::Values(BuildCase{"", {}, ""},
-                      BuildCase{"SFL", {"Salutation", "Forename", "Lastname"}, "SFL"},
+    ::testing::Values(BuildCase{"", {}, ""}, BuildCase{"SFL", {"Salutation", "Forename", "Lastname"}, "SFL"},
                       BuildCase{"SFS", {"Salutation", "Forename", "Salutation"}, "SFS"},
-                      BuildCase{"S?F", {"Salutation", "Forename"}, "SF"},
-                      BuildCase{"sF", {"Forename"}, "F"},
+                      BuildCase{"S?F", {"Salutation", "Forename"}, "SF"}, BuildCase{"sF", {"Forename"}, "F"},
                       BuildCase{"0KJ89", {"UUID", "Bitcoin", "Long Text", "CC Expiration Date", "CC CVV"}, "0KJ89"}));
 
 TEST(ColumnsDialog, TheFirstSeparatorEndsThePartInUse)
@@ -333,8 +326,7 @@ TEST(ColumnsDialog, GermanEntriesReadBackToTheSameCodes)
 {
     ConfigRecord record = columnsRecord(QStringLiteral("HSMU"), QStringLiteral("YU"), QStringLiteral("0"));
     onModal([](QWidget *d) {
-        EXPECT_EQ(upperPart(list(d, "ColumnsList")),
-                  QStringList({"Any Number", "Anrede", "Firma", "Familienstand"}));
+        EXPECT_EQ(upperPart(list(d, "ColumnsList")), QStringList({"Any Number", "Anrede", "Firma", "Familienstand"}));
         EXPECT_EQ(upperPart(list(d, "Combined1")), QStringList({"Augenfarbe", "Familienstand"}));
         pressOk(d);
     });
@@ -353,8 +345,8 @@ TEST(ColumnsDialog, ANewTemplateStartsWithNothingSelected)
             EXPECT_EQ(list(d, name)->item(0)->text(), separator) << name;
         pressOk(d);
     });
-    EXPECT_TRUE(ColumnsWidgetDialog::edit(record, QStringLiteral(":/languages/en"),
-                                          SettingsFlowOptions::addTemplateDialog()));
+    EXPECT_TRUE(
+        ColumnsWidgetDialog::edit(record, QStringLiteral(":/languages/en"), SettingsFlowOptions::addTemplateDialog()));
     EXPECT_EQ(record.text(QStringLiteral("ColumnOrder")), QString());
     EXPECT_EQ(record.text(QStringLiteral("FieldsComposite")), QString());
     EXPECT_EQ(record.text(QStringLiteral("FieldsComposite2")), QString());
@@ -444,5 +436,4 @@ TEST_P(ColumnsDialogWayOut, LeavesTheRecordByteIdenticalAfterRearranging)
 }
 
 INSTANTIATE_TEST_SUITE_P(NoOk, ColumnsDialogWayOut,
-                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         wayOutName);
+                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl), wayOutName);

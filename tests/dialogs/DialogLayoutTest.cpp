@@ -29,10 +29,10 @@ void expectNothingClipped(const char *name)
 {
     TempConfigDir home;
     EncryptedFixture data;
-    ASSERT_TRUE(data.addTable(QStringLiteral("Countries"),
-                              {QStringLiteral("h"), QStringLiteral("h"),
-                               QStringLiteral("DE;Deutschland;Germany;Allemagne;Německo"),
-                               QStringLiteral("UK;Vereinigtes Königreich;United Kingdom;Royaume-Uni;Spojené království")}));
+    ASSERT_TRUE(data.addTable(
+        QStringLiteral("Countries"),
+        {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("DE;Deutschland;Germany;Allemagne;Německo"),
+         QStringLiteral("UK;Vereinigtes Königreich;United Kingdom;Royaume-Uni;Spojené království")}));
     ConfigRecord record = ConfigKeys::DefaultRecord();
     record.set(QStringLiteral("InputPath"), data.dir());
     record.set(QStringLiteral("CSVFile"), data.keyEnding());
@@ -57,8 +57,8 @@ void expectNothingClipped(const char *name)
                 continue;
             // The small "..." buttons only need room for their text; the others for their frame too.
             const int needed = qobject_cast<const QToolButton *>(button)
-                                   ? button->fontMetrics().horizontalAdvance(button->text())
-                                   : button->sizeHint().width();
+                ? button->fontMetrics().horizontalAdvance(button->text())
+                : button->sizeHint().width();
             EXPECT_LE(needed, button->width())
                 << name << " " << language.toStdString() << " " << button->objectName().toStdString() << " \""
                 << button->text().toStdString() << "\"";
@@ -66,7 +66,8 @@ void expectNothingClipped(const char *name)
         const QByteArray dir = qgetenv("PELGANO_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             const QString code = language.right(2);
-            dialog->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), code)));
+            dialog->grab().save(
+                QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), code)));
         }
     }
 }

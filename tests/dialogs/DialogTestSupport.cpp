@@ -35,10 +35,7 @@ const QStringList &languages()
     return list;
 }
 
-QByteArray bytesOf(const ConfigRecord &record)
-{
-    return ConfigJson::write(record).text;
-}
+QByteArray bytesOf(const ConfigRecord &record) { return ConfigJson::write(record).text; }
 
 QString translated(const QString &language, const char *context, const char *source)
 {
@@ -68,9 +65,19 @@ void onModal(std::function<void(QWidget *)> action)
 const std::vector<NumberText> &numberTexts()
 {
     static const std::vector<NumberText> texts = {
-        {"20", 20},  {" 25 ", 25}, {"+5", 5},  {"020", 20}, {"-5", -5},  {"0", 0},
-        {"", std::nullopt},   {"  ", std::nullopt},  {"1.5", std::nullopt}, {"1e3", std::nullopt},
-        {"12a", std::nullopt}, {"five", std::nullopt}, {"5%", std::nullopt},
+        {"20", 20},
+        {" 25 ", 25},
+        {"+5", 5},
+        {"020", 20},
+        {"-5", -5},
+        {"0", 0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12a", std::nullopt},
+        {"five", std::nullopt},
+        {"5%", std::nullopt},
     };
     return texts;
 }
@@ -103,12 +110,9 @@ QStringList tabOrder(QWidget *dialog)
 const char *nameOf(WayOut way)
 {
     switch (way) {
-    case WayOut::Cancel:
-        return "Cancel";
-    case WayOut::Escape:
-        return "Escape";
-    case WayOut::CloseControl:
-        return "close control";
+    case WayOut::Cancel: return "Cancel";
+    case WayOut::Escape: return "Escape";
+    case WayOut::CloseControl: return "close control";
     }
     return "?";
 }
@@ -119,12 +123,8 @@ void leave(QWidget *dialog, WayOut way)
     case WayOut::Cancel:
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("CancelButton")), Qt::LeftButton);
         break;
-    case WayOut::Escape:
-        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
-        break;
-    case WayOut::CloseControl:
-        dialog->close();
-        break;
+    case WayOut::Escape: QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape); break;
+    case WayOut::CloseControl: dialog->close(); break;
     }
 }
 

@@ -60,8 +60,7 @@ W *child(const QWidget *dialog, const char *name)
 
 // Runs FLOW (a dialog's edit()) with ACTION applied to its dialog, then OK pressed.
 template <class Dialog, class Action>
-bool editAndOk(ConfigRecord &record, const QString &language, Action action,
-               const SettingsFlowOptions &options = {})
+bool editAndOk(ConfigRecord &record, const QString &language, Action action, const SettingsFlowOptions &options = {})
 {
     onModal([action](QWidget *modal) {
         auto *dialog = qobject_cast<Dialog *>(modal);
@@ -75,8 +74,7 @@ bool editAndOk(ConfigRecord &record, const QString &language, Action action,
 
 // Runs the flow, types into every line edit and ticks every check box, then leaves by WAY.
 template <class Dialog>
-bool editAndLeave(ConfigRecord &record, const QString &language, WayOut way,
-                  const SettingsFlowOptions &options = {})
+bool editAndLeave(ConfigRecord &record, const QString &language, WayOut way, const SettingsFlowOptions &options = {})
 {
     onModal([way](QWidget *modal) {
         scribble(modal);
@@ -96,8 +94,8 @@ struct NumberText
 const std::vector<NumberText> &numberTexts();
 
 template <class Dialog>
-void expectNumberRule(const ConfigRecord &start, const char *fieldName, const char *key,
-                      const QString &label, const SettingsFlowOptions &options = {})
+void expectNumberRule(const ConfigRecord &start, const char *fieldName, const char *key, const QString &label,
+                      const SettingsFlowOptions &options = {})
 {
     for (const NumberText &c : numberTexts()) {
         ConfigRecord record = start;

@@ -20,24 +20,28 @@ struct Texts
 TEST(ExtraWidgetDialog, TextsInEachLanguage)
 {
     const Texts cases[] = {
-        {":/languages/en", "Extra Settings",
+        {":/languages/en",
+         "Extra Settings",
          {"Format for Numbers", "Minimum age for birthday", "Maximum Age", "Numbering Start", "% for fantasy email",
-          "% for Gmail email", "% for faked Credit Card", "+ x working days", "Spaces in IBAN",
-          "Allow private emails", "Allow university emails", "Allow company emails"},
+          "% for Gmail email", "% for faked Credit Card", "+ x working days", "Spaces in IBAN", "Allow private emails",
+          "Allow university emails", "Allow company emails"},
          "Cancel"},
-        {":/languages/de", "Zusätzliche Einstellungen",
+        {":/languages/de",
+         "Zusätzliche Einstellungen",
          {"Format für Nummern", "Mindestalter für den Geburtstag", "Höchstalter", "Startnummer",
           "% für Fantasie-E-Mails", "% für Gmail-Adressen", "% für Test-Kreditkarten", "+ x Arbeitstage",
           "Leerzeichen in der IBAN", "Private E-Mails erlauben", "Universitäts-E-Mails erlauben",
           "Firmen-E-Mails erlauben"},
          "Abbrechen"},
-        {":/languages/fr", "Formats supplémentaires",
+        {":/languages/fr",
+         "Formats supplémentaires",
          {"Format des numéros", "Âge minimal pour l’anniversaire", "Âge maximal", "Début de la numérotation",
           "% d’e-mails fantaisie", "% d’adresses Gmail", "% de fausses cartes de crédit", "+ x jours ouvrables",
           "Espaces dans l’IBAN", "Autoriser les e-mails privés", "Autoriser les e-mails universitaires",
           "Autoriser les e-mails d’entreprise"},
          "Annuler"},
-        {":/languages/cz", "Další nastavení",
+        {":/languages/cz",
+         "Další nastavení",
          {"Formát čísel", "Minimální věk pro datum narození", "Maximální věk", "Počáteční číslo",
           "% pro smyšlené e-maily", "% pro e-maily Gmail", "% pro testovací kreditní karty", "+ x pracovních dnů",
           "Mezery v IBAN", "Povolit soukromé e-maily", "Povolit univerzitní e-maily", "Povolit firemní e-maily"},
@@ -45,12 +49,18 @@ TEST(ExtraWidgetDialog, TextsInEachLanguage)
     };
     for (const Texts &c : cases) {
         ExtraWidgetDialog d(QString::fromLatin1(c.language));
-        const QStringList shown = {d.ui->FormatLabel->text(), d.ui->MinBirthdayLabel->text(),
-                                   d.ui->MaxAgeLabel->text(), d.ui->NumberStartLabel->text(),
-                                   d.ui->FantasyMailLabel->text(), d.ui->GmailEmaiLabel->text(),
-                                   d.ui->FakedCCLabel->text(), d.ui->WorkingDaysLabel->text(),
-                                   d.ui->IBANcheckBox->text(), d.ui->PrivateMailsCheckBox->text(),
-                                   d.ui->UniversityMailsCheckBox->text(), d.ui->CompanyMailsCheckBox->text()};
+        const QStringList shown = {d.ui->FormatLabel->text(),
+                                   d.ui->MinBirthdayLabel->text(),
+                                   d.ui->MaxAgeLabel->text(),
+                                   d.ui->NumberStartLabel->text(),
+                                   d.ui->FantasyMailLabel->text(),
+                                   d.ui->GmailEmaiLabel->text(),
+                                   d.ui->FakedCCLabel->text(),
+                                   d.ui->WorkingDaysLabel->text(),
+                                   d.ui->IBANcheckBox->text(),
+                                   d.ui->PrivateMailsCheckBox->text(),
+                                   d.ui->UniversityMailsCheckBox->text(),
+                                   d.ui->CompanyMailsCheckBox->text()};
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
@@ -75,7 +85,7 @@ ConfigRecord extraRecord()
 {
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const std::pair<const char *, ConfigValue> values[] = {
-        {"SpecialNumber", "AAA-999"}, {"BirthdayMin", 8}, {"BirthdayMax", 80}, {"StartNumberSequence", 1},
+        {"SpecialNumber", "AAA-999"}, {"BirthdayMin", 8},      {"BirthdayMax", 80},      {"StartNumberSequence", 1},
         {"PercentageFantasy", 25},    {"PercentageGMail", 50}, {"PercentageFakeCC", 25}, {"DeliveryDate", 10},
         {"IBANSpace", true},          {"MailPrivate", false},  {"MailUniversity", true}, {"MailBusiness", false},
     };
@@ -123,9 +133,18 @@ TEST(ExtraWidgetDialog, OkStoresEveryKey)
              d.ui->UniversityMailsCheckBox->setChecked(false);
              d.ui->CompanyMailsCheckBox->setChecked(true);
          },
-         {{"SpecialNumber", ""}, {"BirthdayMin", 90}, {"BirthdayMax", 18}, {"StartNumberSequence", -3},
-          {"PercentageFantasy", 150}, {"PercentageGMail", 0}, {"PercentageFakeCC", 7}, {"DeliveryDate", 2},
-          {"IBANSpace", false}, {"MailPrivate", true}, {"MailUniversity", false}, {"MailBusiness", true}}},
+         {{"SpecialNumber", ""},
+          {"BirthdayMin", 90},
+          {"BirthdayMax", 18},
+          {"StartNumberSequence", -3},
+          {"PercentageFantasy", 150},
+          {"PercentageGMail", 0},
+          {"PercentageFakeCC", 7},
+          {"DeliveryDate", 2},
+          {"IBANSpace", false},
+          {"MailPrivate", true},
+          {"MailUniversity", false},
+          {"MailBusiness", true}}},
     };
     for (const Case &c : cases) {
         ConfigRecord record = extraRecord();
@@ -141,9 +160,8 @@ TEST(ExtraWidgetDialog, OkStoresEveryKey)
 TEST(ExtraWidgetDialog, NumberRuleInEveryNumberField)
 {
     const std::pair<const char *, const char *> fields[] = {
-        {"MinBirthday", "BirthdayMin"},      {"MaxBirthday", "BirthdayMax"},
-        {"NumberStart", "StartNumberSequence"}, {"FantasyMail", "PercentageFantasy"},
-        {"GMailEmail", "PercentageGMail"},    {"FakedCC", "PercentageFakeCC"},
+        {"MinBirthday", "BirthdayMin"},       {"MaxBirthday", "BirthdayMax"},    {"NumberStart", "StartNumberSequence"},
+        {"FantasyMail", "PercentageFantasy"}, {"GMailEmail", "PercentageGMail"}, {"FakedCC", "PercentageFakeCC"},
         {"WorkingDays", "DeliveryDate"},
     };
     ExtraWidgetDialog labels(QStringLiteral(":/languages/en"));

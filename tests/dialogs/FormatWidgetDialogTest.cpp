@@ -31,19 +31,23 @@ struct Texts
 TEST(FormatWidgetDialog, TextsInEachLanguageChoicesUntranslated)
 {
     const Texts cases[] = {
-        {":/languages/en", "Output Format",
+        {":/languages/en",
+         "Output Format",
          {"Delimiter", "Quote", "Linebreak", "XML Root Name", "XML Record Name", "Table Name", "Create Table",
           "Output as JSON Array", "Output incl. empty values"},
          "Cancel"},
-        {":/languages/de", "Ausgabeformat",
-         {"Trennzeichen", "Anführungszeichen", "Zeilenumbruch", "XML-Wurzelname", "XML-Datensatzname",
-          "Tabellenname", "Tabelle anlegen", "Ausgabe als JSON-Array", "Ausgabe inkl. leerer Werte"},
+        {":/languages/de",
+         "Ausgabeformat",
+         {"Trennzeichen", "Anführungszeichen", "Zeilenumbruch", "XML-Wurzelname", "XML-Datensatzname", "Tabellenname",
+          "Tabelle anlegen", "Ausgabe als JSON-Array", "Ausgabe inkl. leerer Werte"},
          "Abbrechen"},
-        {":/languages/fr", "Format de sortie",
+        {":/languages/fr",
+         "Format de sortie",
          {"Délimiteur", "Guillemets", "Saut de ligne", "Nom de la racine XML", "Nom de l’enregistrement XML",
           "Nom de la table", "Créer la table", "Sortie en tableau JSON", "Sortie avec les valeurs vides"},
          "Annuler"},
-        {":/languages/cz", "Výstupní formát",
+        {":/languages/cz",
+         "Výstupní formát",
          {"Oddělovač", "Uvozovky", "Zalomení řádku", "Název kořene XML", "Název záznamu XML", "Název tabulky",
           "Vytvořit tabulku", "Výstup jako pole JSON", "Výstup včetně prázdných hodnot"},
          "Zrušit"},
@@ -54,11 +58,10 @@ TEST(FormatWidgetDialog, TextsInEachLanguageChoicesUntranslated)
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
-        const QStringList shown = {d.ui->DelimiterLabel->text(),   d.ui->QuoteLabel->text(),
-                                   d.ui->LinebreakLabel->text(),   d.ui->XMLRootLabel->text(),
-                                   d.ui->XMLRecordLabel->text(),   d.ui->TableNameLabel->text(),
-                                   d.ui->SQLTable->text(),         d.ui->JSONArrayCheckBox->text(),
-                                   d.ui->JSONEmptyCheckBox->text()};
+        const QStringList shown = {
+            d.ui->DelimiterLabel->text(), d.ui->QuoteLabel->text(),        d.ui->LinebreakLabel->text(),
+            d.ui->XMLRootLabel->text(),   d.ui->XMLRecordLabel->text(),    d.ui->TableNameLabel->text(),
+            d.ui->SQLTable->text(),       d.ui->JSONArrayCheckBox->text(), d.ui->JSONEmptyCheckBox->text()};
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(d.ui->outputFormatLabel->text(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(shown, expected) << c.language;
@@ -80,8 +83,7 @@ TEST(FormatWidgetDialog, FocusOrderIsCreationOrder)
     EXPECT_EQ(DialogTest::tabOrder(&d),
               (QStringList{"CancelButton", "OkButton", "XMLRecord", "SQLTable", "TableName", "XMLRoot",
                            "JSONArrayCheckBox", "JSONEmptyCheckBox", "outputFormat", "DelimiterComboBox",
-                           "QuoteComboBox", "LinebreakComboBox", "CSVEnd", "XMLEnd", "SQLEnd", "JSONEnd",
-                           "XLSXEnd"}));
+                           "QuoteComboBox", "LinebreakComboBox", "CSVEnd", "XMLEnd", "SQLEnd", "JSONEnd", "XLSXEnd"}));
 }
 
 // A stored choice outside its list opens on the list's default, which OK then stores.
@@ -94,9 +96,9 @@ TEST(FormatWidgetDialog, StoredChoiceOutsideItsList)
         const char *shown;
     };
     const Case cases[] = {
-        {"OutputFormat", "XLSX", "CSV"},       {"OutputFormat", "json", "CSV"},  {"OutputFormat", "", "CSV"},
-        {"OutputFormat", "Excel", "Excel"},    {"Delimiter", "COMMA", "SEMICOLON"}, {"Delimiter", "TAB", "TAB"},
-        {"LineBreak", "crlf", "CRLF"},         {"LineBreak", "LF", "LF"},         {"Quote", "Triple", "No"},
+        {"OutputFormat", "XLSX", "CSV"},    {"OutputFormat", "json", "CSV"},     {"OutputFormat", "", "CSV"},
+        {"OutputFormat", "Excel", "Excel"}, {"Delimiter", "COMMA", "SEMICOLON"}, {"Delimiter", "TAB", "TAB"},
+        {"LineBreak", "crlf", "CRLF"},      {"LineBreak", "LF", "LF"},           {"Quote", "Triple", "No"},
         {"Quote", "Double", "Double"},
     };
     for (const Case &c : cases) {
@@ -113,7 +115,8 @@ TEST(FormatWidgetDialog, StoredChoiceOutsideItsList)
             record, QStringLiteral(":/languages/en"),
             [&shownBeforeOk](FormatWidgetDialog &d) { shownBeforeOk = d.ReturnFormat(); }))
             << c.key << "=" << c.stored;
-        const int index = QStringList{"OutputFormat", "Delimiter", "LineBreak", "Quote"}.indexOf(QString::fromLatin1(c.key));
+        const int index =
+            QStringList{"OutputFormat", "Delimiter", "LineBreak", "Quote"}.indexOf(QString::fromLatin1(c.key));
         EXPECT_EQ(shownBeforeOk.value(index), QString::fromLatin1(c.shown)) << c.key << "=" << c.stored;
         EXPECT_EQ(DialogTest::bytesOf(record), DialogTest::bytesOf(expected)) << c.key << "=" << c.stored;
     }
@@ -147,10 +150,21 @@ TEST(FormatWidgetDialog, OkStoresEveryKey)
              d.ui->SQLTable->setChecked(false);
              d.ui->TableName->setText(QStringLiteral(""));
          },
-         {{"CSVFile", "csv"}, {"JSONFile", ".js"}, {"XMLFile", ".x"}, {"SQLFile", ".s"}, {"XLSXFile", ".xl"},
-          {"OutputFormat", "Excel"}, {"Delimiter", "COMA"}, {"LineBreak", "LF"}, {"Quote", "Double"},
-          {"JSONArray", false}, {"JSONEmpty", false}, {"XMLRoot", ""}, {"XMLRecord", "Row"},
-          {"inclCreateTable", false}, {"tableName", ""}}},
+         {{"CSVFile", "csv"},
+          {"JSONFile", ".js"},
+          {"XMLFile", ".x"},
+          {"SQLFile", ".s"},
+          {"XLSXFile", ".xl"},
+          {"OutputFormat", "Excel"},
+          {"Delimiter", "COMA"},
+          {"LineBreak", "LF"},
+          {"Quote", "Double"},
+          {"JSONArray", false},
+          {"JSONEmpty", false},
+          {"XMLRoot", ""},
+          {"XMLRecord", "Row"},
+          {"inclCreateTable", false},
+          {"tableName", ""}}},
     };
     for (const Case &c : cases) {
         ConfigRecord record = ConfigKeys::DefaultRecord();

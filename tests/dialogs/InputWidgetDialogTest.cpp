@@ -48,8 +48,7 @@ TEST(InputWidgetDialog, FieldFirstInFocusOrder)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     EXPECT_EQ(dialog.focusWidget(), dialog.ui->inputPath);
-    EXPECT_EQ(DialogTest::tabOrder(&dialog),
-              (QStringList{"inputPath", "OkButton", "CancelButton", "toolButton"}));
+    EXPECT_EQ(DialogTest::tabOrder(&dialog), (QStringList{"inputPath", "OkButton", "CancelButton", "toolButton"}));
 }
 
 struct FillCase
@@ -63,15 +62,9 @@ TEST(InputWidgetDialog, FieldShowsTheResolvedPath)
 {
     TempConfigDir home;
     const FillCase cases[] = {
-        {"TestData", false, ""},
-        {"TestData/", false, ""},
-        {"TestData\\", false, ""},
-        {"TestData//", false, ""},
-        {"TestData", true, ""},
-        {"TestData/", true, "/TestData/"},
-        {"Other", false, "/Other"},
-        {"/data/sets", false, nullptr},
-        {"/data/sets", true, nullptr},
+        {"TestData", false, ""},    {"TestData/", false, ""},       {"TestData\\", false, ""},
+        {"TestData//", false, ""},  {"TestData", true, ""},         {"TestData/", true, "/TestData/"},
+        {"Other", false, "/Other"}, {"/data/sets", false, nullptr}, {"/data/sets", true, nullptr},
     };
     for (const FillCase &c : cases) {
         ConfigRecord record = ConfigKeys::DefaultRecord();

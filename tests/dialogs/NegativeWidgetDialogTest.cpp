@@ -44,7 +44,6 @@ QLineEdit *edit(QWidget *dialog, const QString &name)
     return field;
 }
 
-
 class NegativeDialog : public ::testing::Test
 {
 protected:
@@ -78,10 +77,13 @@ TEST_P(NegativeDialogLanguage, TitleHeadingsAndLabelsFollowTheLanguage)
     EXPECT_EQ(child<QPushButton>(&dialog, "CancelButton")->text(), c.cancel);
     EXPECT_EQ(child<QPushButton>(&dialog, "OkButton")->text(), QStringLiteral("OK"));
     // No catalogue has the Mail row's label.
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("MailLabel"))->text(),
-              QStringLiteral("EMail Address"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("MailLabel"))->text(), QStringLiteral("EMail Address"));
 
-    const struct { QLabel *label; const char *source; } headings[] = {
+    const struct
+    {
+        QLabel *label;
+        const char *source;
+    } headings[] = {
         {child<QLabel>(&dialog, "MinLengthLabel"), "Min. Length"},
         {child<QLabel>(&dialog, "MaxLengthLabel"), "Max. Length"},
         {child<QLabel>(&dialog, "NegTestcasesLabel"), "Negative Testcase"},
@@ -95,15 +97,15 @@ TEST_P(NegativeDialogLanguage, TitleHeadingsAndLabelsFollowTheLanguage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLanguages, NegativeDialogLanguage,
-    ::testing::Values(
-        NegativeLanguageCase{":/languages/en", "Negative Testcases", "Extra Chars", "Company", "Cancel"},
-        NegativeLanguageCase{":/languages/de", "Negative Testfälle", "Extra Buchstaben", "Firma", "Abbrechen"},
-        NegativeLanguageCase{":/languages/fr", "Cas de test négatifs", "Caractères supplémentaires", "Société",
-                     "Annuler"},
-        NegativeLanguageCase{":/languages/cz", "Negativní testovací případy", "Další znaky", "Společnost",
-                     "Zrušit"}));
+INSTANTIATE_TEST_SUITE_P(AllLanguages, NegativeDialogLanguage,
+                         ::testing::Values(NegativeLanguageCase{":/languages/en", "Negative Testcases", "Extra Chars",
+                                                                "Company", "Cancel"},
+                                           NegativeLanguageCase{":/languages/de", "Negative Testfälle",
+                                                                "Extra Buchstaben", "Firma", "Abbrechen"},
+                                           NegativeLanguageCase{":/languages/fr", "Cas de test négatifs",
+                                                                "Caractères supplémentaires", "Société", "Annuler"},
+                                           NegativeLanguageCase{":/languages/cz", "Negativní testovací případy",
+                                                                "Další znaky", "Společnost", "Zrušit"}));
 
 TEST_F(NegativeDialog, EveryRowHasItsFourWidgetsAndTheKeysAreThoseOfTheSection)
 {
@@ -127,12 +129,14 @@ TEST_F(NegativeDialog, RowsKeepTheirGeometryAndTheFocusRunsRowByRowToOkAndCancel
 {
     NegativeWidgetDialog dialog(QStringLiteral(":/languages/en"));
     EXPECT_EQ(dialog.size(), QSize(840, 749));
-    const struct { const char *name; QRect geometry; } cases[] = {
-        {"MinCompany", {289, 60, 91, 25}},   {"MinLastname", {290, 120, 91, 25}},
-        {"MaxZip", {430, 180, 91, 28}},      {"NegTown", {720, 214, 70, 20}},
-        {"ExtraLinkedin", {571, 270, 51, 25}}, {"NegCC", {720, 545, 70, 17}},
-        {"MinExpDate", {288, 570, 91, 25}},  {"NegBitcoin", {720, 632, 70, 17}},
-        {"MaxUUID", {430, 660, 91, 25}},
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } cases[] = {
+        {"MinCompany", {289, 60, 91, 25}},  {"MinLastname", {290, 120, 91, 25}},   {"MaxZip", {430, 180, 91, 28}},
+        {"NegTown", {720, 214, 70, 20}},    {"ExtraLinkedin", {571, 270, 51, 25}}, {"NegCC", {720, 545, 70, 17}},
+        {"MinExpDate", {288, 570, 91, 25}}, {"NegBitcoin", {720, 632, 70, 17}},    {"MaxUUID", {430, 660, 91, 25}},
     };
     for (const auto &c : cases) {
         auto *widget = dialog.findChild<QWidget *>(QLatin1String(c.name));
@@ -228,8 +232,7 @@ TEST_P(NegativeDialogWayOut, LeavesTheRecordByteIdentical)
 }
 
 INSTANTIATE_TEST_SUITE_P(NoOk, NegativeDialogWayOut,
-                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl),
-                         wayOutName);
+                         ::testing::Values(WayOut::Cancel, WayOut::Escape, WayOut::CloseControl), wayOutName);
 
 // ---- the number rule at OK ---------------------------------------------
 
@@ -281,26 +284,27 @@ TEST_P(NegativeDialogNumber, OkTakesWholeNumbersAndRefusesEverythingElse)
     ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
     // The message names the row and the column in the interface language.
     const QString message = CustomMessageBox::recorded().first().text;
-    const QString row = QLatin1String(c.field).contains(QLatin1String("BIrthday")) ? QStringLiteral("Geburtstag")
-                                                                                   : QStringLiteral("Kreditkartennummer");
+    const QString row = QLatin1String(c.field).contains(QLatin1String("BIrthday"))
+        ? QStringLiteral("Geburtstag")
+        : QStringLiteral("Kreditkartennummer");
     EXPECT_TRUE(message.contains(row)) << qPrintable(message);
-    EXPECT_TRUE(message.contains(QLatin1String(c.field).startsWith(QLatin1String("Min")) ? QStringLiteral("Min. Länge")
-                                                                                         : QStringLiteral("Max. Länge")))
+    EXPECT_TRUE(message.contains(QLatin1String(c.field).startsWith(QLatin1String("Min"))
+                                     ? QStringLiteral("Min. Länge")
+                                     : QStringLiteral("Max. Länge")))
         << qPrintable(message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rule, NegativeDialogNumber,
-    ::testing::Values(NumberCase{"MinBIrthday", "MinBirthday", "  25 ", true, 25},
-                      NumberCase{"MinBIrthday", "MinBirthday", "+7", true, 7},
-                      NumberCase{"MinBIrthday", "MinBirthday", "007", true, 7},
-                      NumberCase{"MaxCC", "MaxCreditCard", "-3", true, -3},
-                      NumberCase{"MaxCC", "MaxCreditCard", "0", true, 0},
-                      NumberCase{"MinBIrthday", "MinBirthday", "", false, 0},
-                      NumberCase{"MaxCC", "MaxCreditCard", "   ", false, 0},
-                      NumberCase{"MinBIrthday", "MinBirthday", "1.5", false, 0},
-                      NumberCase{"MaxCC", "MaxCreditCard", "1e3", false, 0},
-                      NumberCase{"MaxCC", "MaxCreditCard", "abc", false, 0},
-                      NumberCase{"MinBIrthday", "MinBirthday", "12a", false, 0},
-                      NumberCase{"MaxCC", "MaxCreditCard", "- 4", false, 0},
-                      NumberCase{"MaxCC", "MaxCreditCard", "0x10", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Rule, NegativeDialogNumber,
+                         ::testing::Values(NumberCase{"MinBIrthday", "MinBirthday", "  25 ", true, 25},
+                                           NumberCase{"MinBIrthday", "MinBirthday", "+7", true, 7},
+                                           NumberCase{"MinBIrthday", "MinBirthday", "007", true, 7},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "-3", true, -3},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "0", true, 0},
+                                           NumberCase{"MinBIrthday", "MinBirthday", "", false, 0},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "   ", false, 0},
+                                           NumberCase{"MinBIrthday", "MinBirthday", "1.5", false, 0},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "1e3", false, 0},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "abc", false, 0},
+                                           NumberCase{"MinBIrthday", "MinBirthday", "12a", false, 0},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "- 4", false, 0},
+                                           NumberCase{"MaxCC", "MaxCreditCard", "0x10", false, 0}));

@@ -83,19 +83,27 @@ struct Texts
 TEST_F(OutputDialogTest, TextsInEachLanguage)
 {
     const Texts cases[] = {
-        {":/languages/en", "Output Settings",
+        {":/languages/en",
+         "Output Settings",
          {"Output Path", "Log File", "Result File", "Number of records", "Output Language", "Output Countries"},
-         {"German", "English", "French", "Czech"}, "Cancel"},
-        {":/languages/de", "Ausgabe-Einstellungen",
+         {"German", "English", "French", "Czech"},
+         "Cancel"},
+        {":/languages/de",
+         "Ausgabe-Einstellungen",
          {"Ausgabepfad", "Protokolldatei", "Ergebnisdatei", "Anzahl der Datensätze", "Ausgabesprache", "Ausgabeländer"},
-         {"Deutsch", "Englisch", "Französisch", "Tschechisch"}, "Abbrechen"},
-        {":/languages/fr", "Paramètres de sortie",
-         {"Chemin de sortie", "Fichier journal", "Fichier de résultat", "Nombre d’enregistrements",
-          "Langue de sortie", "Pays de sortie"},
-         {"Allemand", "Anglais", "Français", "Tchèque"}, "Annuler"},
-        {":/languages/cz", "Nastavení výstupu",
+         {"Deutsch", "Englisch", "Französisch", "Tschechisch"},
+         "Abbrechen"},
+        {":/languages/fr",
+         "Paramètres de sortie",
+         {"Chemin de sortie", "Fichier journal", "Fichier de résultat", "Nombre d’enregistrements", "Langue de sortie",
+          "Pays de sortie"},
+         {"Allemand", "Anglais", "Français", "Tchèque"},
+         "Annuler"},
+        {":/languages/cz",
+         "Nastavení výstupu",
          {"Výstupní cesta", "Soubor protokolu", "Výsledný soubor", "Počet záznamů", "Výstupní jazyk", "Výstupní země"},
-         {"Němčina", "Angličtina", "Francouzština", "Čeština"}, "Zrušit"},
+         {"Němčina", "Angličtina", "Francouzština", "Čeština"},
+         "Zrušit"},
     };
     for (const Texts &c : cases) {
         OutputWidgetDialog d(QString::fromLatin1(c.language));
@@ -134,8 +142,8 @@ TEST_F(OutputDialogTest, FocusOrderIsCreationOrder)
 TEST_F(OutputDialogTest, CountryNamesInTheInterfaceLanguage)
 {
     const std::pair<const char *, QStringList> cases[] = {
-        {":/languages/de", {"Deutschland", "Frankreich", "Vereinigtes Königreich", "Vereinigte Staaten", "Tschechien",
-                            "Österreich"}},
+        {":/languages/de",
+         {"Deutschland", "Frankreich", "Vereinigtes Königreich", "Vereinigte Staaten", "Tschechien", "Österreich"}},
         {":/languages/en", {"Germany", "France", "United Kingdom", "United States", "Czech Republic", "Austria"}},
         {":/languages/fr", {"Allemagne", "France", "Royaume-Uni", "États-Unis", "Tchéquie", "Autriche"}},
         {":/languages/cz", {"Německo", "Francie", "Spojené království", "Spojené státy", "Česko", "Rakousko"}},
@@ -163,8 +171,7 @@ TEST_F(OutputDialogTest, SelectionOrder)
     const Case cases[] = {
         {"default kept", "DE;FR;UK;US;CZ", {}, "DE;FR;UK;US;CZ"},
         {"stored order is not list order", "US;CZ;DE", {}, "US;CZ;DE"},
-        {"deselected and selected again moves to the end", "DE;FR;UK;US;CZ", {"France", "France"},
-         "DE;UK;US;CZ;FR"},
+        {"deselected and selected again moves to the end", "DE;FR;UK;US;CZ", {"France", "France"}, "DE;UK;US;CZ;FR"},
         {"a new choice goes last", "CZ;DE", {"Austria", "France"}, "CZ;DE;AT;FR"},
         {"unknown code dropped", "DE;XX", {}, "DE"},
         {"repeated code once", "DE;DE;FR", {}, "DE;FR"},
@@ -279,11 +286,11 @@ TEST_F(OutputDialogTest, OutputLanguageChoice)
         r.set(QStringLiteral("Language"), c.stored);
         int shown = -2;
         EXPECT_TRUE(DialogTest::editAndOk<OutputWidgetDialog>(r, QStringLiteral(":/languages/en"),
-                                                             [&c, &shown](OutputWidgetDialog &d) {
-                                                                 shown = d.ui->outputLanguage->currentIndex();
-                                                                 if (c.choose >= 0)
-                                                                     d.ui->outputLanguage->setCurrentIndex(c.choose);
-                                                             }));
+                                                              [&c, &shown](OutputWidgetDialog &d) {
+                                                                  shown = d.ui->outputLanguage->currentIndex();
+                                                                  if (c.choose >= 0)
+                                                                      d.ui->outputLanguage->setCurrentIndex(c.choose);
+                                                              }));
         EXPECT_EQ(shown, c.shown) << c.stored;
         EXPECT_EQ(r.value(QStringLiteral("Language")), ConfigValue(c.storedAfterOk)) << c.stored;
     }
@@ -300,15 +307,16 @@ TEST_F(OutputDialogTest, OkStoresEveryKey)
     expected.set(QStringLiteral("NumberRecords"), 20);
     expected.set(QStringLiteral("Language"), 3);
     expected.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;UK;US;CZ;AT"));
-    EXPECT_TRUE(DialogTest::editAndOk<OutputWidgetDialog>(r, QStringLiteral(":/languages/en"), [this](OutputWidgetDialog &d) {
-        d.ui->outputPath->setText(QStringLiteral("/results"));
-        d.ui->logFile->setText(QStringLiteral("runs"));
-        d.ui->logFileEnding->setText(QStringLiteral(".txt"));
-        d.ui->resultFile->setText(QStringLiteral("people"));
-        d.ui->numRecords->setText(QStringLiteral(" 020 "));
-        d.ui->outputLanguage->setCurrentIndex(3);
-        clickCountry(d, QStringLiteral("Austria"));
-    }));
+    EXPECT_TRUE(
+        DialogTest::editAndOk<OutputWidgetDialog>(r, QStringLiteral(":/languages/en"), [this](OutputWidgetDialog &d) {
+            d.ui->outputPath->setText(QStringLiteral("/results"));
+            d.ui->logFile->setText(QStringLiteral("runs"));
+            d.ui->logFileEnding->setText(QStringLiteral(".txt"));
+            d.ui->resultFile->setText(QStringLiteral("people"));
+            d.ui->numRecords->setText(QStringLiteral(" 020 "));
+            d.ui->outputLanguage->setCurrentIndex(3);
+            clickCountry(d, QStringLiteral("Austria"));
+        }));
     EXPECT_EQ(DialogTest::bytesOf(r), DialogTest::bytesOf(expected));
 }
 
@@ -343,9 +351,10 @@ TEST_F(OutputDialogTest, MainWindowAndTemplateVariants)
     // The default input directory holds a data set of its own with other countries.
     ASSERT_TRUE(QDir().mkpath(home.inputDir()));
     EncryptedFixture defaults;
-    ASSERT_TRUE(defaults.addTable(QStringLiteral("Countries"),
-                                  {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("PL;Polen;Poland;Pologne;Polsko"),
-                                   QStringLiteral("DE;Deutschland;Germany;Allemagne;Německo")}));
+    ASSERT_TRUE(
+        defaults.addTable(QStringLiteral("Countries"),
+                          {QStringLiteral("h"), QStringLiteral("h"), QStringLiteral("PL;Polen;Poland;Pologne;Polsko"),
+                           QStringLiteral("DE;Deutschland;Germany;Allemagne;Německo")}));
     for (const char *file : {"crypto.csv", "Countries.enc"})
         ASSERT_TRUE(QFile::copy(QDir(defaults.dir()).filePath(QString::fromLatin1(file)),
                                 QDir(home.inputDir()).filePath(QString::fromLatin1(file))));
@@ -359,9 +368,15 @@ TEST_F(OutputDialogTest, MainWindowAndTemplateVariants)
         const char *storedDataset;
     };
     const Case cases[] = {
-        {"main window", SettingsFlowOptions::mainWindow(), home.home() + QStringLiteral("/ResultData"),
-         {"Germany", "France", "United Kingdom", "United States", "Czech Republic", "Austria"}, "DE;FR;UK;US;CZ"},
-        {"template dialog", SettingsFlowOptions::templateDialog(), QStringLiteral("ResultData"), {"Poland", "Germany"},
+        {"main window",
+         SettingsFlowOptions::mainWindow(),
+         home.home() + QStringLiteral("/ResultData"),
+         {"Germany", "France", "United Kingdom", "United States", "Czech Republic", "Austria"},
+         "DE;FR;UK;US;CZ"},
+        {"template dialog",
+         SettingsFlowOptions::templateDialog(),
+         QStringLiteral("ResultData"),
+         {"Poland", "Germany"},
          "DE"},
     };
     for (const Case &c : cases) {

@@ -28,14 +28,14 @@ TEST(PasswordWidgetDialog, TextsInEachLanguage)
 {
     const Texts cases[] = {
         {":/languages/en", "Password Settings", "Password Min. Length", "Password Max. Length",
-         "Lower Chars in Password", "Upper Chars in Password", "Digits in Password",
-         "Special Chars in Password", "Cancel"},
+         "Lower Chars in Password", "Upper Chars in Password", "Digits in Password", "Special Chars in Password",
+         "Cancel"},
         {":/languages/de", "Kennwort-Einstellungen", "Min. Länge des Passworts", "Max. Länge des Passworts",
          "Kleinbuchstaben im Passwort", "Großbuchstaben im Passwort", "Ziffern im Passwort",
          "Sonderzeichen im Passwort", "Abbrechen"},
-        {":/languages/fr", "Formats de mot de passe", "Longueur min. du mot de passe",
-         "Longueur max. du mot de passe", "Minuscules dans le mot de passe", "Majuscules dans le mot de passe",
-         "Chiffres dans le mot de passe", "Caractères spéciaux dans le mot de passe", "Annuler"},
+        {":/languages/fr", "Formats de mot de passe", "Longueur min. du mot de passe", "Longueur max. du mot de passe",
+         "Minuscules dans le mot de passe", "Majuscules dans le mot de passe", "Chiffres dans le mot de passe",
+         "Caractères spéciaux dans le mot de passe", "Annuler"},
         {":/languages/cz", "Nastavení hesel", "Min. délka hesla", "Max. délka hesla", "Malá písmena v hesle",
          "Velká písmena v hesle", "Číslice v hesle", "Speciální znaky v hesle", "Zrušit"},
     };
@@ -59,8 +59,8 @@ TEST(PasswordWidgetDialog, FocusOrderIsCreationOrder)
 {
     PasswordWidgetDialog d(QStringLiteral(":/languages/en"));
     EXPECT_EQ(DialogTest::tabOrder(&d),
-              (QStringList{"CancelButton", "OkButton", "PassMax", "PassMin", "LowerCharsCheckBox",
-                           "UpperCharsCheckBox", "DigitsCheckBox", "SpecialCharsCheckBox", "SpecialCharsList"}));
+              (QStringList{"CancelButton", "OkButton", "PassMax", "PassMin", "LowerCharsCheckBox", "UpperCharsCheckBox",
+                           "DigitsCheckBox", "SpecialCharsCheckBox", "SpecialCharsList"}));
 }
 
 ConfigRecord passwordRecord()

@@ -56,12 +56,28 @@ struct NumberCase
 TEST(SettingsDialogFrame, NumberRule)
 {
     const NumberCase cases[] = {
-        {"20", 20},          {" 25 ", 25},       {"\t7", 7},          {"+5", 5},
-        {"-5", -5},          {"020", 20},        {"-007", -7},        {"0", 0},
-        {"", std::nullopt},  {"   ", std::nullopt}, {"1.5", std::nullopt}, {"2,0", std::nullopt},
-        {"1e3", std::nullopt}, {"12a", std::nullopt}, {"abc", std::nullopt}, {"+", std::nullopt},
-        {"- 5", std::nullopt}, {"5%", std::nullopt}, {"0x10", std::nullopt}, {"1 000", std::nullopt},
-        {"99999999999999999999", std::nullopt}, {"٣", std::nullopt},
+        {"20", 20},
+        {" 25 ", 25},
+        {"\t7", 7},
+        {"+5", 5},
+        {"-5", -5},
+        {"020", 20},
+        {"-007", -7},
+        {"0", 0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"2,0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12a", std::nullopt},
+        {"abc", std::nullopt},
+        {"+", std::nullopt},
+        {"- 5", std::nullopt},
+        {"5%", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"٣", std::nullopt},
     };
     for (const NumberCase &c : cases)
         EXPECT_EQ(SettingsDialogFrame::readNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
@@ -156,8 +172,7 @@ TEST(SettingsDialogFrame, CompiledInWindowIcon)
     const QIcon icon = dialog.windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_FALSE(icon.availableSizes().isEmpty());
-    EXPECT_EQ(icon.pixmap(32, 32).toImage(),
-              QIcon(QStringLiteral(":/icons/pgoicon.ico")).pixmap(32, 32).toImage());
+    EXPECT_EQ(icon.pixmap(32, 32).toImage(), QIcon(QStringLiteral(":/icons/pgoicon.ico")).pixmap(32, 32).toImage());
 }
 
 // The dialog's catalogue answers while it is open and is gone once it has closed, however it

@@ -1,5 +1,5 @@
-#include "config/RandomSource.h"
 #include "engine/Addresses.h"
+#include "config/RandomSource.h"
 #include "engine/DataTables.h"
 
 #include <QRegularExpression>
@@ -8,10 +8,7 @@
 
 namespace {
 
-DataTable table(const QStringList &lines)
-{
-    return DataTable::fromLines(lines, 1);
-}
+DataTable table(const QStringList &lines) { return DataTable::fromLines(lines, 1); }
 
 const QString DE = QStringLiteral("DE");
 const QString FR = QStringLiteral("FR");
@@ -49,14 +46,13 @@ TEST(AddressesTest, NegativeLengtheningJoinsFurtherDraws)
     settings.maxCompany = 30;
     const DataTables none;
     Addresses placeholder(none, settings);
-    EXPECT_EQ(placeholder.Get_Company_Address(FR).name,
-              QStringLiteral("No Company_No Company_No Company"));
+    EXPECT_EQ(placeholder.Get_Company_Address(FR).name, QStringLiteral("No Company_No Company_No Company"));
 
     DataTables tables;
-    tables.setCountry(FR, QStringLiteral("Address"),
-                      table({QStringLiteral("Street;Zip;Town;State;Country"),
-                             QStringLiteral("1 rue A;75001;Paris;IDF;FR"),
-                             QStringLiteral("2 rue B;123456;Lyon;ARA;FR")}));
+    tables.setCountry(
+        FR, QStringLiteral("Address"),
+        table({QStringLiteral("Street;Zip;Town;State;Country"), QStringLiteral("1 rue A;75001;Paris;IDF;FR"),
+               QStringLiteral("2 rue B;123456;Lyon;ARA;FR")}));
     settings = Addresses::Settings();
     settings.negZip = true;
     settings.maxZip = 7;
@@ -82,14 +78,13 @@ TEST(AddressesTest, GermanStreetsCarryHouseNumbersInTheirRange)
         {"BY;Kreis;80331;München;;2;8", "^Lindenweg \\d+$", 2, 8},
         {"BY;Kreis;80331;München;Hauptstr.;3a;5", "^Hauptstr\\. \\d+$", 1, 5},
         {"BY;Kreis;80331;München", "^Lindenweg \\d+$", 1, 99},
-        {"BY;Kreis;80331;München;Ring;9;4", "^Ring \\d+$", 4, 9},     // reversed range
+        {"BY;Kreis;80331;München;Ring;9;4", "^Ring \\d+$", 4, 9},       // reversed range
         {"BY;Kreis;80331;München;Allee;120;", "^Allee \\d+$", 99, 120}, // first above 99
     };
     for (const auto &c : cases) {
         DataTables tables;
         tables.setCountry(DE, QStringLiteral("Address"),
-                          table({QStringLiteral("State;District;Zip;Town;Street;From;To"),
-                                 QString::fromUtf8(c.line)}));
+                          table({QStringLiteral("State;District;Zip;Town;Street;From;To"), QString::fromUtf8(c.line)}));
         tables.setCountry(DE, QStringLiteral("Streetnames"),
                           table({QStringLiteral("Street"), QStringLiteral("Lindenweg")}));
         Addresses addresses(tables, Addresses::Settings());
@@ -113,8 +108,7 @@ TEST(AddressesTest, LinesWithoutFieldsEndTheDrawInsteadOfLooping)
     DataTables tables;
     tables.setCountry(FR, QStringLiteral("Address_Company"),
                       table({QStringLiteral("Company"), QStringLiteral("just a name")}));
-    tables.setCountry(FR, QStringLiteral("Address"),
-                      table({QStringLiteral("Street"), QStringLiteral("no fields")}));
+    tables.setCountry(FR, QStringLiteral("Address"), table({QStringLiteral("Street"), QStringLiteral("no fields")}));
     Addresses addresses(tables, Addresses::Settings());
     const Addresses::Company company = addresses.Get_Company_Address(FR);
     EXPECT_TRUE(company.name.isEmpty());

@@ -1,12 +1,17 @@
-#include "config/RandomSource.h"
 #include "engine/BitcoinAddress.h"
+#include "config/RandomSource.h"
 
 #include <gtest/gtest.h>
 
 TEST(BitcoinAddress, Base58CheckOfKnownPayloads)
 {
     // The hash of the genesis block's output key and an all-zero hash.
-    struct Case { char version; const char *hash; const char *address; };
+    struct Case
+    {
+        char version;
+        const char *hash;
+        const char *address;
+    };
     const Case cases[] = {
         {0x00, "62e907b15cbf27d5425399ebf6f0fb50ebb88f18", "1A1zP1eP5QGefi2DMPTfTL5SLmv7DivfNa"},
         {0x00, "0000000000000000000000000000000000000000", "1111111111111111111114oLvT2"},

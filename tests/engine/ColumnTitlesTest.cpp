@@ -9,17 +9,13 @@
 
 namespace {
 
-int column(const char *name)
-{
-    return VarLists::names.indexOf(QString::fromLatin1(name));
-}
+int column(const char *name) { return VarLists::names.indexOf(QString::fromLatin1(name)); }
 
 // A catalogue that knows two titles only.
 class TwoTitles : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char * = nullptr,
-                      int = -1) const override
+    QString translate(const char *context, const char *sourceText, const char * = nullptr, int = -1) const override
     {
         if (QByteArray(context) != "CNamesWidgetDialog")
             return QString();
@@ -53,7 +49,7 @@ TEST(ColumnTitlesTest, TranslatedWhereTheCatalogueKnowsTheTitleAndLogged)
     const TwoTitles translator;
     QStringList log;
     const QStringList titles =
-            ColumnTitles::ListOfLists(&translator, [&log](const QString &line) { log.append(line); });
+        ColumnTitles::ListOfLists(&translator, [&log](const QString &line) { log.append(line); });
     EXPECT_EQ(titles.at(column("Company")), QStringLiteral("Firma"));
     EXPECT_EQ(titles.at(column("AnyNumber")), QStringLiteral("Beliebige Nummer"));
     // A text the catalogue lacks would give a nameless key: it stays English.
@@ -76,12 +72,9 @@ TEST(ColumnTitlesTest, HeadingKeysOfTheOutputLanguageOverrideDefaults)
         QString title;
     };
     const Case cases[] = {
-        {2, "Lastname", "Nom"},
-        {0, "Lastname", "Lastname"},
-        {1, "Lastname", "Surname"},
-        {7, "Lastname", "Surname"}, // any other index is English
-        {0, "CC CVV", "Prüfnummer"},
-        {0, "Forename", "Forename"}, // an empty key keeps the default
+        {2, "Lastname", "Nom"},      {0, "Lastname", "Lastname"},
+        {1, "Lastname", "Surname"},  {7, "Lastname", "Surname"},  // any other index is English
+        {0, "CC CVV", "Prüfnummer"}, {0, "Forename", "Forename"}, // an empty key keeps the default
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
@@ -92,8 +85,7 @@ TEST(ColumnTitlesTest, HeadingKeysOfTheOutputLanguageOverrideDefaults)
 
 TEST(ColumnTitlesTest, ColumnsFollowTheOrderAndSkipUnknownCodes)
 {
-    const QVector<OutputColumn> columns =
-            ColumnTitles::Columns(QStringLiteral("L?S0L"), ColumnTitles::SourceTexts());
+    const QVector<OutputColumn> columns = ColumnTitles::Columns(QStringLiteral("L?S0L"), ColumnTitles::SourceTexts());
     ASSERT_EQ(columns.size(), 4);
     const QStringList names = {columns[0].name, columns[1].name, columns[2].name, columns[3].name};
     EXPECT_EQ(names, QStringList({"Lastname", "Salutation", "UUID", "Lastname"}));
@@ -109,12 +101,18 @@ TEST(ColumnTitlesTest, ShippedCataloguesGiveTheTitlesOfEachOutputLanguage)
         QString title;
     };
     const Case cases[] = {
-        {"de", "Lastname", "Nachname"},     {"de", "Zip", "PLZ"},
-        {"de", "AnyNumber", "Beliebige Nummer"}, {"de", "CC Expiration Date", "KK Gültigkeit"},
-        {"de", "SeqNumber", "fortl. Nummer"}, {"fr", "AnyNumber", "N'importe quel chiffre"},
-        {"fr", "CC CVV", "Valeur de validation de la carte (CVV)"}, {"fr", "Bitcoin", "Adresse Bitcoin"},
-        {"cz", "Forename", "Křestní jméno"}, {"cz", "Zip", "PSČ"},
-        {"en", "Bitcoin", "Bitcoin Address"}, {"en", "MaritalStatus", "Marital status"},
+        {"de", "Lastname", "Nachname"},
+        {"de", "Zip", "PLZ"},
+        {"de", "AnyNumber", "Beliebige Nummer"},
+        {"de", "CC Expiration Date", "KK Gültigkeit"},
+        {"de", "SeqNumber", "fortl. Nummer"},
+        {"fr", "AnyNumber", "N'importe quel chiffre"},
+        {"fr", "CC CVV", "Valeur de validation de la carte (CVV)"},
+        {"fr", "Bitcoin", "Adresse Bitcoin"},
+        {"cz", "Forename", "Křestní jméno"},
+        {"cz", "Zip", "PSČ"},
+        {"en", "Bitcoin", "Bitcoin Address"},
+        {"en", "MaritalStatus", "Marital status"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.column);

@@ -1,7 +1,7 @@
+#include "engine/CreditCardGenerator.h"
 #include "config/Clock.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
-#include "engine/CreditCardGenerator.h"
 #include "engine/DataTable.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,22 @@ protected:
 
 TEST(CreditCardLuhn, KnownNumbersAndCheckDigits)
 {
-    struct Case { const char *number; bool valid; };
+    struct Case
+    {
+        const char *number;
+        bool valid;
+    };
     const Case cases[] = {
-        {"4111111111111111", true}, {"378282246310005", true}, {"30569309025904", true},
-        {"6011111111111117", true}, {"79927398713", true},    {"4111111111111112", false},
-        {"79927398710", false},     {"4111 1111 1111 1111", false}, {"", false}, {"0", true},
+        {"4111111111111111", true},
+        {"378282246310005", true},
+        {"30569309025904", true},
+        {"6011111111111117", true},
+        {"79927398713", true},
+        {"4111111111111112", false},
+        {"79927398710", false},
+        {"4111 1111 1111 1111", false},
+        {"", false},
+        {"0", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CreditCardGenerator::is_validCC(QString::fromLatin1(c.number)), c.valid) << c.number;
@@ -51,11 +62,22 @@ TEST(CreditCardLuhn, KnownNumbersAndCheckDigits)
 TEST(CreditCardGenerated, EveryProviderHasItsPrefixLengthAndCheckDigit)
 {
     RandomSource::seed(42);
-    struct Case { const char *provider; const char *prefix; int length; };
+    struct Case
+    {
+        const char *provider;
+        const char *prefix;
+        int length;
+    };
     const Case cases[] = {
-        {"Visa", "4", 16}, {"MasterCard", "5", 16}, {"American Express", "34", 15},
-        {"American Express 2", "37", 15}, {"Discover", "6011", 16}, {"Diners Club", "36", 14},
-        {"JCB", "35", 16}, {"UnionPay", "62", 16}, {"Maestro", "50", 16},
+        {"Visa", "4", 16},
+        {"MasterCard", "5", 16},
+        {"American Express", "34", 15},
+        {"American Express 2", "37", 15},
+        {"Discover", "6011", 16},
+        {"Diners Club", "36", 14},
+        {"JCB", "35", 16},
+        {"UnionPay", "62", 16},
+        {"Maestro", "50", 16},
     };
     for (const Case &c : cases) {
         for (int i = 0; i < 50; ++i) {
@@ -69,28 +91,39 @@ TEST(CreditCardGenerated, EveryProviderHasItsPrefixLengthAndCheckDigit)
 
     QString error;
     EXPECT_TRUE(CreditCardGenerator::generate_valid_credit_card(QStringLiteral("Acme"), 0, &error).isEmpty());
-    EXPECT_EQ(error, QStringLiteral("Unsupported provider. Choose from: Visa, MasterCard, American Express, "
-                                    "American Express 2, Discover, Diners Club, JCB, UnionPay, Maestro"));
+    EXPECT_EQ(error,
+              QStringLiteral("Unsupported provider. Choose from: Visa, MasterCard, American Express, "
+                             "American Express 2, Discover, Diners Club, JCB, UnionPay, Maestro"));
 }
 
 TEST(CreditCardFormat, BlocksOfFour)
 {
-    EXPECT_EQ(CreditCardGenerator::groupInFours(QStringLiteral("378282246310005")), QStringLiteral("3782 8224 6310 005"));
+    EXPECT_EQ(CreditCardGenerator::groupInFours(QStringLiteral("378282246310005")),
+              QStringLiteral("3782 8224 6310 005"));
     EXPECT_EQ(CreditCardGenerator::groupInFours(QStringLiteral("4111111111111111111")),
               QStringLiteral("4111 1111 1111 1111 111"));
     // The negative form shows at most sixteen characters and always three blanks.
-    EXPECT_EQ(CreditCardGenerator::FourBlocks(QStringLiteral("4111111111111111999")), QStringLiteral("4111 1111 1111 1111"));
+    EXPECT_EQ(CreditCardGenerator::FourBlocks(QStringLiteral("4111111111111111999")),
+              QStringLiteral("4111 1111 1111 1111"));
     EXPECT_EQ(CreditCardGenerator::FourBlocks(QStringLiteral("12345")), QStringLiteral("1234 5  "));
     EXPECT_EQ(CreditCardGenerator::FourBlocks(QString()), QStringLiteral("   "));
 }
 
 TEST(CreditCardFormat, GroupedAsTheBrandPrintsIt)
 {
-    struct Case { const char *digits; const char *printed; int cvv; };
+    struct Case
+    {
+        const char *digits;
+        const char *printed;
+        int cvv;
+    };
     const Case cases[] = {
-        {"378282246310005", "3782 822463 10005", 4}, {"341111111111111", "3411 111111 11111", 4},
-        {"30569309025904", "3056 930902 5904", 3},   {"36000000000008", "3600 000000 0008", 3},
-        {"4111111111111111", "4111 1111 1111 1111", 3}, {"4222222222222", "4222 2222 2222 2", 3},
+        {"378282246310005", "3782 822463 10005", 4},
+        {"341111111111111", "3411 111111 11111", 4},
+        {"30569309025904", "3056 930902 5904", 3},
+        {"36000000000008", "3600 000000 0008", 3},
+        {"4111111111111111", "4111 1111 1111 1111", 3},
+        {"4222222222222", "4222 2222 2222 2", 3},
         {"6011000000000000004", "6011 0000 0000 0000 004", 3},
     };
     for (const Case &c : cases) {
@@ -112,7 +145,8 @@ TEST_F(CreditCardTest, SecurityCodesHaveTheLengthOfTheBrand)
     for (const int percentage : {0, 100}) {
         for (int i = 0; i < 600; ++i) {
             const CardTriple card = CreditCardGenerator::GetCreditCard(cards, config, percentage);
-            const bool isAmex = card.number.startsWith(QLatin1String("34")) || card.number.startsWith(QLatin1String("37"));
+            const bool isAmex =
+                card.number.startsWith(QLatin1String("34")) || card.number.startsWith(QLatin1String("37"));
             amex += isAmex;
             EXPECT_TRUE(matches(isAmex ? "^[0-9]{4}$" : "^[0-9]{3}$", card.cvv))
                 << card.number.toStdString() << " " << card.cvv.toStdString();
@@ -143,7 +177,11 @@ TEST_F(CreditCardTest, ListedNumbersKeepTheirRules)
 
 TEST_F(CreditCardTest, GeneratedNumbersReplaceInvalidOrUnchosenOnes)
 {
-    struct Case { QVector<QStringList> rows; int percentage; };
+    struct Case
+    {
+        QVector<QStringList> rows;
+        int percentage;
+    };
     const Case cases[] = {
         {{{"Visa", "4111 1111 1111 1111", "03/30", "737"}}, 0},
         {{{"Visa", "4111 1111 1111 1112", "03/30", "737"}}, 100},
@@ -153,7 +191,8 @@ TEST_F(CreditCardTest, GeneratedNumbersReplaceInvalidOrUnchosenOnes)
     };
     for (const Case &c : cases) {
         for (int i = 0; i < 20; ++i) {
-            const CardTriple card = CreditCardGenerator::GetCreditCard(DataTable::fromRows(c.rows), config, c.percentage);
+            const CardTriple card =
+                CreditCardGenerator::GetCreditCard(DataTable::fromRows(c.rows), config, c.percentage);
             EXPECT_TRUE(CreditCardGenerator::is_validCC(QString(card.number).remove(QLatin1Char(' '))))
                 << card.number.toStdString();
             EXPECT_NE(card.expiry, QStringLiteral("03/30"));

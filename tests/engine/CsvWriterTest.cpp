@@ -47,8 +47,8 @@ TEST(CsvWriterTest, PythonCsvReadsAwkwardValuesForEverySetting)
         config.set(QStringLiteral("Quote"), QString::fromLatin1(c.quote));
         config.set(QStringLiteral("LineBreak"), QString::fromLatin1(c.lineBreak));
         const QString path = dir.filePath(QStringLiteral("r_%1_%2.csv").arg(c.delimiter, c.quote));
-        const Result result = write(QStringLiteral("CSV"), config, store, awkwardRows().size(),
-                                    awkwardOrder, awkwardTitles(), path);
+        const Result result =
+            write(QStringLiteral("CSV"), config, store, awkwardRows().size(), awkwardOrder, awkwardTitles(), path);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
 
         const QStringList titles = awkwardTitles();
@@ -56,9 +56,9 @@ TEST(CsvWriterTest, PythonCsvReadsAwkwardValuesForEverySetting)
         expected[QStringLiteral("delimiter")] = c.delimiterText;
         expected[QStringLiteral("quotechar")] = c.quoteText;
         expected[QStringLiteral("lineterminator")] = c.lineBreakText;
-        expected[QStringLiteral("header")] = strings({titles[column("Company")], titles[column("Salutation")],
-                                                      titles[column("Lastname")], titles[column("Town")],
-                                                      titles[column("Lastname")]});
+        expected[QStringLiteral("header")] =
+            strings({titles[column("Company")], titles[column("Salutation")], titles[column("Lastname")],
+                     titles[column("Town")], titles[column("Lastname")]});
         expected[QStringLiteral("rows")] = awkwardRecords(false, false);
         expectReaderAccepts("check_csv.py", path, expected);
     }
@@ -86,9 +86,9 @@ TEST(CsvWriterTest, PlainValuesKeepTheirSimpleForm)
         ConfigRecord config = formatConfig();
         config.set(QStringLiteral("Quote"), QString::fromLatin1(c.quote));
         const RecordStore store = salutationEyeStore(c.salutations, c.eyes);
-        const Result result = write(QStringLiteral("CSV"), config, store, c.salutations.size(),
-                                    QStringLiteral("SY"), ColumnTitles::SourceTexts(),
-                                    dir.filePath(QStringLiteral("plain.csv")), englishSalutation);
+        const Result result =
+            write(QStringLiteral("CSV"), config, store, c.salutations.size(), QStringLiteral("SY"),
+                  ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("plain.csv")), englishSalutation);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(result.bytes(), c.file);
         // One piece per line: the preview shows whole lines.
@@ -105,8 +105,8 @@ TEST(CsvWriterTest, LoneEmptyValueStillMakesARecord)
     ConfigRecord config = formatConfig();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("one.csv"));
-    const Result result = write(QStringLiteral("CSV"), config, store, 2, QStringLiteral("Y"),
-                                ColumnTitles::SourceTexts(), path);
+    const Result result =
+        write(QStringLiteral("CSV"), config, store, 2, QStringLiteral("Y"), ColumnTitles::SourceTexts(), path);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.bytes(), QByteArray("Eye\r\n\"\"\r\nblue\r\n"));
 }

@@ -1,5 +1,5 @@
-#include "config/ConfigClass.h"
 #include "engine/DataLoading.h"
+#include "config/ConfigClass.h"
 #include "engine/DataTables.h"
 #include "tests/support/EncryptedFixture.h"
 
@@ -22,8 +22,8 @@ TEST(DataLoadingTest, CountryFilesFollowTheSelectedColumns)
 {
     EncryptedFixture data;
     ASSERT_TRUE(data.isValid());
-    for (const char *stem : {"DE_Address_Company", "DE_Forename", "DE_Lastname", "DE_Address",
-                             "DE_WordList", "FR_Lastname"})
+    for (const char *stem :
+         {"DE_Address_Company", "DE_Forename", "DE_Lastname", "DE_Address", "DE_WordList", "FR_Lastname"})
         ASSERT_TRUE(data.addTable(QString::fromLatin1(stem), {QStringLiteral("Header")}));
     ConfigClass storage;
     DataLoading loading(storage, data.dir(), data.keyEnding(), {});
@@ -39,8 +39,9 @@ TEST(DataLoadingTest, CountryFilesFollowTheSelectedColumns)
         {"DE", "R", QStringList{"DE_Lastname"} + deExtras},
         {"DE", "", deExtras},
         {"DE", "MSFLAZTECOBRUINXV89WHY123456D7QGJK0",
-         QStringList{"DE_Address_Company", "DE_Forename", "DE_Lastname", "DE_Address", "DE_WordList",
-                     "DE_AreaCodes", "DE_MobileCodes", "DE_BLZ"} + deExtras},
+         QStringList{"DE_Address_Company", "DE_Forename", "DE_Lastname", "DE_Address", "DE_WordList", "DE_AreaCodes",
+                     "DE_MobileCodes", "DE_BLZ"}
+             + deExtras},
         // Conditional stems need the file; phone and bank files are listed anyway.
         {"FR", "SOD", {"FR_Lastname", "FR_AreaCodes", "FR_MobileCodes", "FR_BLZ"}},
         {"UK", "", {"UK_SORTCODES"}},

@@ -1,5 +1,5 @@
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
+#include "config/RandomSource.h"
 
 #include <gtest/gtest.h>
 

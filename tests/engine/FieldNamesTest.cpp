@@ -34,13 +34,9 @@ TEST(FieldNamesTest, XmlNamesAreValid)
 
 TEST(FieldNamesTest, RepeatsGetDistinctSuffixes)
 {
-    EXPECT_EQ(FieldNames::Unique({"a", "b", "a", "a"}, Qt::CaseSensitive),
-              QStringList({"a", "b", "a_2", "a_3"}));
+    EXPECT_EQ(FieldNames::Unique({"a", "b", "a", "a"}, Qt::CaseSensitive), QStringList({"a", "b", "a_2", "a_3"}));
     // A suffix never takes a name that another column already has.
-    EXPECT_EQ(FieldNames::Unique({"a", "a", "a_2"}, Qt::CaseSensitive),
-              QStringList({"a", "a_3", "a_2"}));
-    EXPECT_EQ(FieldNames::Unique({"Name", "name"}, Qt::CaseInsensitive),
-              QStringList({"Name", "name_2"}));
-    EXPECT_EQ(FieldNames::Unique({"Name", "name"}, Qt::CaseSensitive),
-              QStringList({"Name", "name"}));
+    EXPECT_EQ(FieldNames::Unique({"a", "a", "a_2"}, Qt::CaseSensitive), QStringList({"a", "a_3", "a_2"}));
+    EXPECT_EQ(FieldNames::Unique({"Name", "name"}, Qt::CaseInsensitive), QStringList({"Name", "name_2"}));
+    EXPECT_EQ(FieldNames::Unique({"Name", "name"}, Qt::CaseSensitive), QStringList({"Name", "name"}));
 }

@@ -1,5 +1,5 @@
-#include "config/ConfigRecord.h"
 #include "engine/GenerationRun.h"
+#include "config/ConfigRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(GenerationRunTest, OutputLanguageFromTheRecord)
         ConfigValue stored;
         int index;
     } cases[] = {
-        {ConfigValue(0), 0}, {ConfigValue(2), 2},  {ConfigValue(3), 3},          {ConfigValue(4), 1},
+        {ConfigValue(0), 0},  {ConfigValue(2), 2},   {ConfigValue(3), 3},        {ConfigValue(4), 1},
         {ConfigValue(-1), 1}, {ConfigValue("2"), 2}, {ConfigValue("French"), 1},
     };
     for (const auto &c : cases) {

@@ -70,8 +70,8 @@ void expectGolden(const QString &name, const QByteArray &actual)
     qsizetype line = 0;
     while (line < a.size() && line < e.size() && a.at(line) == e.at(line))
         ++line;
-    ADD_FAILURE() << name.toStdString() << " differs at line " << line + 1 << "\n expected: "
-                  << e.value(line).toStdString() << "\n actual:   " << a.value(line).toStdString();
+    ADD_FAILURE() << name.toStdString() << " differs at line " << line + 1
+                  << "\n expected: " << e.value(line).toStdString() << "\n actual:   " << a.value(line).toStdString();
 }
 
 class GoldenRun : public SeededRunFixture

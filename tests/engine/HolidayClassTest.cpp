@@ -1,14 +1,11 @@
-#include "config/Clock.h"
 #include "engine/HolidayClass.h"
+#include "config/Clock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void pinToday(const QDate &date)
-{
-    Clock::setNow(QDateTime(date, QTime(9, 30)));
-}
+void pinToday(const QDate &date) { Clock::setNow(QDateTime(date, QTime(9, 30))); }
 
 class HolidayClassTest : public ::testing::Test
 {
@@ -22,7 +19,11 @@ protected:
 TEST(HolidayRules, EasterAndTheFeastsAfterIt)
 {
     // 1954, 1981, 2049 and 2076 take the two exceptions of the rule.
-    struct Case { int year; QDate easter; };
+    struct Case
+    {
+        int year;
+        QDate easter;
+    };
     const Case cases[] = {
         {1900, QDate(1900, 4, 15)}, {1954, QDate(1954, 4, 18)}, {1981, QDate(1981, 4, 19)},
         {2024, QDate(2024, 3, 31)}, {2025, QDate(2025, 4, 20)}, {2026, QDate(2026, 4, 5)},
@@ -68,20 +69,20 @@ TEST_F(HolidayClassTest, HolidayListsPerCountry)
 
 TEST_F(HolidayClassTest, DeliveryDays)
 {
-    struct Case { const char *country; QDate today; qint64 days; const char *expected; };
+    struct Case
+    {
+        const char *country;
+        QDate today;
+        qint64 days;
+        const char *expected;
+    };
     const Case cases[] = {
-        {"DE", QDate(2026, 12, 24), 1, "28.12.2026"},
-        {"US", QDate(2026, 12, 24), 1, "12/28/2026"},
-        {"DE", QDate(2026, 12, 30), 3, "05.01.2027"},
-        {"DE", QDate(2026, 12, 23), 1, "24.12.2026"},
-        {"CZ", QDate(2026, 12, 23), 1, "28.12.2026"},
-        {"IT", QDate(2026, 12, 31), 1, "04/01/2027"},
-        {"FR", QDate(2025, 7, 11), 1, "15/07/2025"},
-        {"DE", QDate(2025, 7, 11), 1, "14.07.2025"},
-        {"FR", QDate(2025, 10, 2), 1, "03/10/2025"},
-        {"DE", QDate(2025, 10, 2), 1, "06.10.2025"},
-        {"WORLD", QDate(2026, 12, 14), 10, "2026-12-29"},
-        {"DE", QDate(2026, 12, 20), 0, "20.12.2026"},
+        {"DE", QDate(2026, 12, 24), 1, "28.12.2026"},     {"US", QDate(2026, 12, 24), 1, "12/28/2026"},
+        {"DE", QDate(2026, 12, 30), 3, "05.01.2027"},     {"DE", QDate(2026, 12, 23), 1, "24.12.2026"},
+        {"CZ", QDate(2026, 12, 23), 1, "28.12.2026"},     {"IT", QDate(2026, 12, 31), 1, "04/01/2027"},
+        {"FR", QDate(2025, 7, 11), 1, "15/07/2025"},      {"DE", QDate(2025, 7, 11), 1, "14.07.2025"},
+        {"FR", QDate(2025, 10, 2), 1, "03/10/2025"},      {"DE", QDate(2025, 10, 2), 1, "06.10.2025"},
+        {"WORLD", QDate(2026, 12, 14), 10, "2026-12-29"}, {"DE", QDate(2026, 12, 20), 0, "20.12.2026"},
         {"DE", QDate(2026, 12, 20), -3, "20.12.2026"},
     };
     // One object for all cases, as in a run that moves from country to country.
@@ -103,9 +104,11 @@ TEST_F(HolidayClassTest, LongDeliveriesAgreeWithCountingDayByDay)
             if (reference.IsWorkingDay(date, QStringLiteral("DE")))
                 ++count;
         }
-        EXPECT_EQ(holidays.Get_DeliveryDay(QStringLiteral("DE"), days), HolidayClass::formatDate(date, QStringLiteral("DE")))
+        EXPECT_EQ(holidays.Get_DeliveryDay(QStringLiteral("DE"), days),
+                  HolidayClass::formatDate(date, QStringLiteral("DE")))
             << days;
     }
     // Any number is answered: the calendar ends with the last working day of 9999.
-    EXPECT_EQ(holidays.Get_DeliveryDay(QStringLiteral("DE"), Q_INT64_C(9000000000000000000)), QStringLiteral("31.12.9999"));
+    EXPECT_EQ(holidays.Get_DeliveryDay(QStringLiteral("DE"), Q_INT64_C(9000000000000000000)),
+              QStringLiteral("31.12.9999"));
 }

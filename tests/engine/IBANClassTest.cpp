@@ -1,7 +1,7 @@
+#include "engine/IBANClass.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/DataTable.h"
-#include "engine/IBANClass.h"
 #include "engine/IBANGenerator.h"
 #include "engine/IBANNationalCheck.h"
 
@@ -40,8 +40,8 @@ protected:
         ic.SetConfig(config);
     }
 
-    QString create(const QString &country, const DataTable &bankCodes = DataTable(),
-                   const DataTable &uk = DataTable(), const DataTable &ie = DataTable())
+    QString create(const QString &country, const DataTable &bankCodes = DataTable(), const DataTable &uk = DataTable(),
+                   const DataTable &ie = DataTable())
     {
         return ic.CreateIBAN(country, world, bankCodes, uk, ie);
     }
@@ -55,9 +55,12 @@ protected:
 
 TEST(IBANClassStatic, MinMaxOrdersAndBounds)
 {
-    struct Case { qint64 min, max, lo, hi, wantMin, wantMax; };
+    struct Case
+    {
+        qint64 min, max, lo, hi, wantMin, wantMax;
+    };
     const Case cases[] = {
-        {5, 3, 0, 200, 2, 3}, {-4, 250, 0, 200, 0, 200}, {10, 20, 0, 200, 10, 20},
+        {5, 3, 0, 200, 2, 3},    {-4, 250, 0, 200, 0, 200}, {10, 20, 0, 200, 10, 20},
         {12, 24, 4, 32, 12, 24}, {30, 20, 10, 600, 19, 20}, {1, 500, 10, 600, 10, 500},
     };
     for (const Case &c : cases) {
@@ -115,7 +118,11 @@ TEST_F(IBANClassTest, CountriesWithoutIbanAndUnknownCountries)
 
 TEST_F(IBANClassTest, NegativeValuesHaveTheirMalformedLengths)
 {
-    struct Case { qint64 min, max; int shortest, longest; };
+    struct Case
+    {
+        qint64 min, max;
+        int shortest, longest;
+    };
     // Digits counted from min: with 12 and 24 the value has 2 to 14 characters.
     const Case cases[] = {{12, 24, 2, 14}, {30, 20, 2, 3}, {1, 40, 2, 30}};
     for (const Case &c : cases) {
@@ -134,7 +141,12 @@ TEST_F(IBANClassTest, NegativeValuesHaveTheirMalformedLengths)
 
 TEST_F(IBANClassTest, CountryRulesUseTheBankCodeFile)
 {
-    struct Case { const char *country; QVector<QStringList> rows; const char *pattern; };
+    struct Case
+    {
+        const char *country;
+        QVector<QStringList> rows;
+        const char *pattern;
+    };
     const Case cases[] = {
         {"UK", {{"BARC", "200000", "Barclays"}}, "^GB[0-9]{2}BARC200000[0-9]{8}$"},
         {"UK", {{"BARCLAYS", "200000"}}, "^GB[0-9]{2}BARC200000[0-9]{8}$"},
@@ -195,8 +207,8 @@ TEST_F(IBANClassTest, BritishAndIrishBankCodesFollowTheSortCode)
         QSet<QString> seen;
         for (int i = 0; i < 200; ++i) {
             const QString iban = QString::fromLatin1(country) == QLatin1String("UK")
-                                     ? create(QStringLiteral("UK"), blz, sortCodes, DataTable())
-                                     : create(QStringLiteral("IE"), blz, DataTable(), sortCodes);
+                ? create(QStringLiteral("UK"), blz, sortCodes, DataTable())
+                : create(QStringLiteral("IE"), blz, DataTable(), sortCodes);
             ASSERT_TRUE(IBANGenerator::is_valid_iban(iban)) << iban.toStdString();
             seen.insert(iban.mid(4, 10));
         }

@@ -1,5 +1,5 @@
-#include "config/RandomSource.h"
 #include "engine/IBANGenerator.h"
+#include "config/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -56,27 +56,33 @@ TEST(IBANGeneratorTest, EveryLayoutGivesAnIbanOfItsLength)
 TEST(IBANGeneratorTest, NumbersFillTheirRunsAndAreCut)
 {
     RandomSource::seed(7);
-    const QString bban = IBANGenerator::generate_bban(QStringLiteral("DE"), QStringLiteral("1234567899"),
-                                                      QString(), QStringLiteral("42"));
+    const QString bban = IBANGenerator::generate_bban(QStringLiteral("DE"), QStringLiteral("1234567899"), QString(),
+                                                      QStringLiteral("42"));
     ASSERT_EQ(bban.size(), 18);
     EXPECT_EQ(bban.left(10), QStringLiteral("1234567842"));
 
     const QString es = IBANGenerator::generate_bban(QStringLiteral("ES"), QStringLiteral("2100"),
                                                     QStringLiteral("0418"), QStringLiteral("0200051332"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^21000418[0-9]{2}0200051332$")).match(es).hasMatch()) << es.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^21000418[0-9]{2}0200051332$")).match(es).hasMatch())
+        << es.toStdString();
 
     // The Italian CIN is a letter in front of the bank code.
-    const QString it = IBANGenerator::generate_bban(QStringLiteral("IT"), QStringLiteral("03069"),
-                                                    QStringLiteral("09606"), QString());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]0306909606[0-9]{12}$")).match(it).hasMatch()) << it.toStdString();
+    const QString it =
+        IBANGenerator::generate_bban(QStringLiteral("IT"), QStringLiteral("03069"), QStringLiteral("09606"), QString());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]0306909606[0-9]{12}$")).match(it).hasMatch())
+        << it.toStdString();
 }
 
 TEST(IBANGeneratorTest, UnknownCountryAndUnreadableBban)
 {
-    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("US"), QString(), QString(), QString()), QStringLiteral("N/A"));
-    EXPECT_EQ(IBANGenerator::generate_bban(QStringLiteral("UZ"), QString(), QString(), QString()), QStringLiteral("N/A"));
-    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("DE"), QStringLiteral("1234-678"), QString(), QString()), QString());
-    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("DE"), QStringLiteral("1234 678"), QString(), QString()), QString());
+    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("US"), QString(), QString(), QString()),
+              QStringLiteral("N/A"));
+    EXPECT_EQ(IBANGenerator::generate_bban(QStringLiteral("UZ"), QString(), QString(), QString()),
+              QStringLiteral("N/A"));
+    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("DE"), QStringLiteral("1234-678"), QString(), QString()),
+              QString());
+    EXPECT_EQ(IBANGenerator::generate_iban(QStringLiteral("DE"), QStringLiteral("1234 678"), QString(), QString()),
+              QString());
 }
 
 TEST(IBANGeneratorTest, ValidationAndFormatting)

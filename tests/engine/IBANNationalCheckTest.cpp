@@ -1,6 +1,6 @@
+#include "engine/IBANNationalCheck.h"
 #include "config/RandomSource.h"
 #include "engine/IBANGenerator.h"
-#include "engine/IBANNationalCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,17 @@ namespace {
 
 // The example IBANs of the IBAN registry: their national digits are right.
 const char *const kRegistryExamples[] = {
-    "FR1420041010050500013M02606", "MC5811222000010123456789030", "IT60X0542811101000000123456",
-    "SM86U0322509800000000270100", "PT50000201231234567890154",   "CZ6508000000192000145399",
-    "SK3112000000198742637541",    "HU42117730161111101800000000", "PL61109010140000071219812874",
-    "HR1210010051863000160",       "EE382200221020145685",         "FI2112345600000785",
-    "AL47212110090000000235698741", "BA391290079401028494",        "RS35260005601001611379",
-    "MK07250120000058984",         "SI56263300012039086",          "ME25505000012345678951",
-    "TR330006100519786457841326",  "BE68539007547034",             "ES9121000418450200051332",
-    "NO9386011117947",
+    "FR1420041010050500013M02606",  "MC5811222000010123456789030",
+    "IT60X0542811101000000123456",  "SM86U0322509800000000270100",
+    "PT50000201231234567890154",    "CZ6508000000192000145399",
+    "SK3112000000198742637541",     "HU42117730161111101800000000",
+    "PL61109010140000071219812874", "HR1210010051863000160",
+    "EE382200221020145685",         "FI2112345600000785",
+    "AL47212110090000000235698741", "BA391290079401028494",
+    "RS35260005601001611379",       "MK07250120000058984",
+    "SI56263300012039086",          "ME25505000012345678951",
+    "TR330006100519786457841326",   "BE68539007547034",
+    "ES9121000418450200051332",     "NO9386011117947",
 };
 
 } // namespace
@@ -37,7 +40,12 @@ TEST(IBANNationalCheck, RegistryExamplesKeepTheirDigits)
 
 TEST(IBANNationalCheck, RulesOnKnownParts)
 {
-    struct Case { QString (*rule)(QStringView); const char *part; const char *check; };
+    struct Case
+    {
+        QString (*rule)(QStringView);
+        const char *part;
+        const char *check;
+    };
     const Case cases[] = {
         {&IBANNationalCheck::ribKey, "20041010050500013M026", "06"},
         {&IBANNationalCheck::cin, "0542811101000000123456", "X"},
@@ -46,7 +54,7 @@ TEST(IBANNationalCheck, RulesOnKnownParts)
         {&IBANNationalCheck::belgian, "0000000097", "97"}, // 0 mod 97 reads 97
         {&IBANNationalCheck::spanish, "21000418", "4"},
         {&IBANNationalCheck::spanish, "0200051332", "5"},
-        {&IBANNationalCheck::czech, "19200014539", ""},    // longer than the weights
+        {&IBANNationalCheck::czech, "19200014539", ""}, // longer than the weights
         {&IBANNationalCheck::czech, "200014539", "9"},
         {&IBANNationalCheck::czech, "00001", "9"},
         {&IBANNationalCheck::norwegian, "8601111794", "7"},

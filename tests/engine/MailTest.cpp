@@ -1,7 +1,7 @@
+#include "engine/Mail.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
-#include "engine/Mail.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace {
 // atom signs, dots only between atoms, on both sides of "@".
 bool isAddrSpec(const QString &address)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+                       "@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
     return pattern.match(address).hasMatch();
 }
 
@@ -36,8 +36,7 @@ protected:
                             {"WORLD", "Mail.com", "P", "", "mail.com"},
                             {"WORLD", "Other", "Q", "", "other.net"},
                         }));
-        tables.setWorld(QStringLiteral("WORLD_EmailCreation"),
-                        DataTable::fromRows({{"zebra crossing"}, {"Quokka"}}));
+        tables.setWorld(QStringLiteral("WORLD_EmailCreation"), DataTable::fromRows({{"zebra crossing"}, {"Quokka"}}));
         config.set(QStringLiteral("PercentageGMail"), 0);
         config.set(QStringLiteral("PercentageFantasy"), 0);
         config.set(QStringLiteral("MailPrivate"), true);
@@ -46,10 +45,7 @@ protected:
         config.set(QStringLiteral("NegMail"), false);
     }
 
-    static QString domainOf(const QString &address)
-    {
-        return address.mid(address.indexOf(QLatin1Char('@')) + 1);
-    }
+    static QString domainOf(const QString &address) { return address.mid(address.indexOf(QLatin1Char('@')) + 1); }
 
     DataTables tables;
     ConfigRecord config;
@@ -62,9 +58,8 @@ TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
         const char *name;
         const char *part;
     } cases[] = {
-        {"Müller", "mueller"},      {"Groß", "gross"},        {"ÄRGER", "aerger"},
-        {"Anne-Marie", "anne_marie"}, {"Jean Luc", "jean_luc"}, {"O'Neil", "o_neil"},
-        {"Dvořák", "dvorak"},       {"Smith (Jr)", "smith__jr_"},
+        {"Müller", "mueller"},    {"Groß", "gross"},    {"ÄRGER", "aerger"},  {"Anne-Marie", "anne_marie"},
+        {"Jean Luc", "jean_luc"}, {"O'Neil", "o_neil"}, {"Dvořák", "dvorak"}, {"Smith (Jr)", "smith__jr_"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name)), QString::fromUtf8(c.part)) << c.name;
@@ -72,9 +67,14 @@ TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
 
 TEST_F(MailTest, NamePartsFollowTheLanguageOfTheCountry)
 {
-    const struct { const char *country; const char *name; const char *part; } cases[] = {
+    const struct
+    {
+        const char *country;
+        const char *name;
+        const char *part;
+    } cases[] = {
         {"DE", "Mäkinen", "maekinen"}, {"FI", "Mäkinen", "makinen"}, {"SE", "Åsa-Öberg", "asa_oberg"},
-        {"HU", "Gergő", "gergo"},      {"TR", "Şükrü", "sukru"},      {"GR", "Νίκος", "nikos"},
+        {"HU", "Gergő", "gergo"},      {"TR", "Şükrü", "sukru"},     {"GR", "Νίκος", "nikos"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name), QString::fromLatin1(c.country)),
@@ -93,7 +93,7 @@ TEST_F(MailTest, GmailAddressesObeyGmailRules)
     const QRegularExpression gmail(QStringLiteral("^[a-z0-9]+(\\.[a-z0-9]+)*@gmail\\.com$"));
     const char *names[][2] = {
         {"A", "B"}, {"Jo", "Li"}, {"Anne-Marie", "O'Neil"}, {"Maximiliane Theodora", "von Hohenzollern-Sigmaringen"},
-        {"", ""}, {"1", "2"}, {"Łukasz", "Wałęsa"},
+        {"", ""},   {"1", "2"},   {"Łukasz", "Wałęsa"},
     };
     Mail mail(tables, config);
     for (int i = 0; i < 2000; ++i) {
@@ -112,22 +112,19 @@ TEST_F(MailTest, LocalPartsFromNamesTakeTheFormsOfTheNameTable)
 {
     // A one-letter forename contributes that letter where two are asked for;
     // digits of the four-digit suffix are shown as N.
-    const QSet<QString> forms{"aberg", "a.berg", "a-berg", "a_berg", "abe",
-                              "ab",    "abe_NNNN", "a_berg_NNNN"};
+    const QSet<QString> forms{"aberg", "a.berg", "a-berg", "a_berg", "abe", "ab", "abe_NNNN", "a_berg_NNNN"};
     const QRegularExpression digit(QStringLiteral("[0-9]"));
     Mail mail(tables, config);
     QSet<QString> seen;
     for (int i = 0; i < 2000; ++i)
-        seen.insert(mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg"))
-                        .replace(digit, QStringLiteral("N")));
+        seen.insert(mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg")).replace(digit, QStringLiteral("N")));
     EXPECT_EQ(seen, forms);
 }
 
 TEST_F(MailTest, BirthDateSuffixHasTwoDigitMonthAndDay)
 {
     for (int i = 0; i < 200; ++i) {
-        const QString suffix = Mail::AddBirthday(QStringLiteral("1985"), QStringLiteral("3"),
-                                                 QStringLiteral("5"));
+        const QString suffix = Mail::AddBirthday(QStringLiteral("1985"), QStringLiteral("3"), QStringLiteral("5"));
         EXPECT_TRUE(suffix == QLatin1String("_19850305") || suffix == QLatin1String("_05031985"))
             << suffix.toStdString();
     }
@@ -139,18 +136,24 @@ TEST_F(MailTest, AddressesAreValidAddrSpecWhateverTheNames)
     config.set(QStringLiteral("PercentageGMail"), 30);
     config.set(QStringLiteral("PercentageFantasy"), 30);
     const char *names[][2] = {
-        {"Jörg", "Müller"},     {"Zoë", "Brontë"},       {"Łukasz", "Wałęsa"},
-        {"St. John", "Smith."}, {".", "."},              {"", ""},
-        {"Ann-Sophie", "D’Angelo"}, {"<x>", "[y]\\z"},  {"Hélène", "Gaçon"},
-        {"François", "Núñez"},  {"No Forename", "No Lastname"},
+        {"Jörg", "Müller"},
+        {"Zoë", "Brontë"},
+        {"Łukasz", "Wałęsa"},
+        {"St. John", "Smith."},
+        {".", "."},
+        {"", ""},
+        {"Ann-Sophie", "D’Angelo"},
+        {"<x>", "[y]\\z"},
+        {"Hélène", "Gaçon"},
+        {"François", "Núñez"},
+        {"No Forename", "No Lastname"},
     };
     Mail mail(tables, config);
     for (int i = 0; i < 3000; ++i) {
         const auto &n = names[i % (sizeof names / sizeof names[0])];
         const QString address =
-            mail.CreateMail(i % 2 ? QStringLiteral("DE") : QStringLiteral("FR"),
-                            QString::fromUtf8(n[0]), QString::fromUtf8(n[1]),
-                            QStringLiteral("1990"), QStringLiteral("12"), QStringLiteral("1"));
+            mail.CreateMail(i % 2 ? QStringLiteral("DE") : QStringLiteral("FR"), QString::fromUtf8(n[0]),
+                            QString::fromUtf8(n[1]), QStringLiteral("1990"), QStringLiteral("12"), QStringLiteral("1"));
         EXPECT_TRUE(isAddrSpec(address)) << address.toStdString();
     }
 }
@@ -163,14 +166,12 @@ TEST_F(MailTest, GreekAndCyrillicNamesGiveLatinLocalParts)
     const char *names[][2] = {{"Γιώργος", "Παπαδόπουλος"}, {"Иван", "Петров"}};
     for (int i = 0; i < 200; ++i) {
         const auto &n = names[i % 2];
-        const QString address = mail.CreateMail(QStringLiteral("GR"), QString::fromUtf8(n[0]),
-                                                QString::fromUtf8(n[1]), QStringLiteral("1990"),
-                                                QStringLiteral("12"), QStringLiteral("1"));
+        const QString address = mail.CreateMail(QStringLiteral("GR"), QString::fromUtf8(n[0]), QString::fromUtf8(n[1]),
+                                                QStringLiteral("1990"), QStringLiteral("12"), QStringLiteral("1"));
         const QString local = address.section(QLatin1Char('@'), 0, 0);
         EXPECT_TRUE(isAddrSpec(address)) << address.toStdString();
         // Every form of the name table keeps some Latin letters of the name.
-        EXPECT_TRUE(local.contains(QRegularExpression(QStringLiteral("[a-z]{2,}"))))
-            << address.toStdString();
+        EXPECT_TRUE(local.contains(QRegularExpression(QStringLiteral("[a-z]{2,}")))) << address.toStdString();
     }
 }
 
@@ -181,8 +182,7 @@ TEST_F(MailTest, DomainsFitTheCountryAndTheAllowedKinds)
         bool priv, uni, business;
         QSet<QString> domains;
     } cases[] = {
-        {true, true, true,
-         {"gmx.de", "muster-ag.de", "uni-bonn.de", "mail.com", "other.net"}},
+        {true, true, true, {"gmx.de", "muster-ag.de", "uni-bonn.de", "mail.com", "other.net"}},
         {true, false, false, {"gmx.de", "mail.com", "other.net"}},
         {false, true, true, {"muster-ag.de", "uni-bonn.de", "other.net"}},
     };
@@ -211,8 +211,7 @@ TEST_F(MailTest, FreeMailDomainStandsInWhenNoLineCanQualify)
     Mail mail(tables, config);
     for (const char *country : {"DE", "XX"})
         for (int i = 0; i < 50; ++i)
-            EXPECT_EQ(domainOf(mail.CreateMail(country, "Anna", "Berg", "1990", "1", "2")),
-                      Mail::FreeMailDomain());
+            EXPECT_EQ(domainOf(mail.CreateMail(country, "Anna", "Berg", "1990", "1", "2")), Mail::FreeMailDomain());
 }
 
 TEST_F(MailTest, FreeMailShareOfAllOrNone)
@@ -221,8 +220,8 @@ TEST_F(MailTest, FreeMailShareOfAllOrNone)
         config.set(QStringLiteral("PercentageGMail"), share);
         Mail mail(tables, config);
         for (int i = 0; i < 500; ++i) {
-            const bool free = domainOf(mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2"))
-                == Mail::FreeMailDomain();
+            const bool free =
+                domainOf(mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2")) == Mail::FreeMailDomain();
             EXPECT_EQ(free, share == 100);
         }
     }
@@ -235,8 +234,7 @@ TEST_F(MailTest, BusinessAndUniversityDomainsTakeNamesEvenWhenFantasyIsCertain)
     for (int i = 0; i < 2000; ++i) {
         const QString address = mail.CreateMail("DE", "Anna", "Berg", "1990", "1", "2");
         const QString domain = domainOf(address);
-        const bool namesOnly = domain == QLatin1String("muster-ag.de")
-            || domain == QLatin1String("uni-bonn.de");
+        const bool namesOnly = domain == QLatin1String("muster-ag.de") || domain == QLatin1String("uni-bonn.de");
         // Names give a local part beginning with "a", the fantasy words "z" or "q".
         EXPECT_EQ(address.startsWith(QLatin1Char('a')), namesOnly) << address.toStdString();
         if (!namesOnly) {

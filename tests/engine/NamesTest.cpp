@@ -1,8 +1,8 @@
+#include "engine/Names.h"
 #include "config/Clock.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
-#include "engine/Names.h"
 
 #include <QRegularExpression>
 
@@ -10,10 +10,7 @@
 
 namespace {
 
-DataTable table(const QStringList &lines)
-{
-    return DataTable::fromLines(lines, 1);
-}
+DataTable table(const QStringList &lines) { return DataTable::fromLines(lines, 1); }
 
 class NamesTest : public ::testing::Test
 {
@@ -36,9 +33,8 @@ TEST_F(NamesTest, GenderCodeOfForenameLines)
         const char *name;
         const char *gender;
     } cases[] = {
-        {"Anna", "Anna", "d"},          {"Anna;w", "Anna", "w"}, {"Anna;W", "Anna", "w"},
-        {"Hans;male", "Hans", "m"},     {"Kim;f", "Kim", "d"},   {"Alex;", "Alex", "d"},
-        {"Jo;Divers", "Jo", "d"},
+        {"Anna", "Anna", "d"}, {"Anna;w", "Anna", "w"}, {"Anna;W", "Anna", "w"},  {"Hans;male", "Hans", "m"},
+        {"Kim;f", "Kim", "d"}, {"Alex;", "Alex", "d"},  {"Jo;Divers", "Jo", "d"},
     };
     for (const auto &c : cases) {
         DataTables tables;
@@ -64,8 +60,7 @@ TEST_F(NamesTest, HeaderOnlyOrMissingTablesGivePlaceholders)
         const Names::Name lastname = names.GetLastname(QStringLiteral("DE"));
         EXPECT_EQ(lastname.name, QStringLiteral("No Lastname"));
         EXPECT_EQ(lastname.gender, QStringLiteral("w"));
-        EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 2),
-                  QStringLiteral("No Lastname"));
+        EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 2), QStringLiteral("No Lastname"));
     }
 }
 
@@ -73,8 +68,7 @@ TEST_F(NamesTest, NegativeForenameIsLongEnoughAndKeepsFirstGender)
 {
     DataTables tables;
     tables.setCountry(QStringLiteral("DE"), QStringLiteral("Forename"),
-                      table({QStringLiteral("Name;Gender"), QStringLiteral("Eva;w"),
-                             QStringLiteral("Max;m")}));
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Eva;w"), QStringLiteral("Max;m")}));
     Names::Settings settings;
     settings.negForename = true;
     settings.maxForename = 30;
@@ -82,8 +76,8 @@ TEST_F(NamesTest, NegativeForenameIsLongEnoughAndKeepsFirstGender)
     for (int i = 0; i < 50; ++i) {
         const Names::Name forename = names.GetForename(QStringLiteral("DE"));
         EXPECT_GE(forename.name.size(), 29);
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Eva|Max)(-(Eva|Max))+$"))
-                        .match(forename.name).hasMatch()) << forename.name.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Eva|Max)(-(Eva|Max))+$")).match(forename.name).hasMatch())
+            << forename.name.toStdString();
         EXPECT_EQ(forename.gender, forename.name.startsWith(QLatin1String("Eva")) ? "w" : "m");
     }
 }
@@ -92,8 +86,7 @@ TEST_F(NamesTest, NegativeLastnameIsJoinedOrCarriesDigits)
 {
     DataTables tables;
     tables.setCountry(QStringLiteral("DE"), QStringLiteral("Lastname"),
-                      table({QStringLiteral("Name;Gender"), QStringLiteral("Schulz;"),
-                             QStringLiteral("Weber;w")}));
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Schulz;"), QStringLiteral("Weber;w")}));
     Names::Settings settings;
     settings.negLastname = true;
     settings.maxLastname = 20;
@@ -113,8 +106,7 @@ TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
 {
     DataTables tables;
     tables.setCountry(QStringLiteral("DE"), QStringLiteral("Lastname"),
-                      table({QStringLiteral("Name;Gender"), QStringLiteral("Novák;m"),
-                             QStringLiteral("Nováková;w")}));
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Novák;m"), QStringLiteral("Nováková;w")}));
     const Names names(tables, Names::Settings());
     EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("m"), 2), QStringLiteral("-"));
     EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 1), QStringLiteral("-"));
@@ -128,10 +120,8 @@ TEST_F(NamesTest, BirthdayAgesFollowTheBounds)
     {
         int min, max, lowAge, highAge;
     } cases[] = {
-        {8, 80, 7, 80},
-        {30, 20, 18, 20},  // a minimum above the maximum becomes the maximum minus 1
-        {-4, 250, -1, 200},
-        {5, -3, -1, 0},    // a maximum below zero collapses onto age 0
+        {8, 80, 7, 80},       {30, 20, 18, 20}, // a minimum above the maximum becomes the maximum minus 1
+        {-4, 250, -1, 200},   {5, -3, -1, 0},   // a maximum below zero collapses onto age 0
         {300, 400, 199, 200},
     };
     for (const auto &c : cases) {
@@ -160,9 +150,8 @@ TEST_F(NamesTest, BirthdayFormatPerCountry)
         const char *country;
         const char *pattern;
     } cases[] = {
-        {"DE", "^\\d\\d\\.\\d\\d\\.\\d{4}$"}, {"CZ", "^\\d\\d\\.\\d\\d\\.\\d{4}$"},
-        {"US", "^\\d\\d/\\d\\d/\\d{4}$"},     {"WORLD", "^\\d{4}-\\d\\d-\\d\\d$"},
-        {"FR", "^\\d\\d/\\d\\d/\\d{4}$"},
+        {"DE", "^\\d\\d\\.\\d\\d\\.\\d{4}$"}, {"CZ", "^\\d\\d\\.\\d\\d\\.\\d{4}$"}, {"US", "^\\d\\d/\\d\\d/\\d{4}$"},
+        {"WORLD", "^\\d{4}-\\d\\d-\\d\\d$"},  {"FR", "^\\d\\d/\\d\\d/\\d{4}$"},
     };
     const DataTables none;
     const Names names(none, Names::Settings());
@@ -185,7 +174,7 @@ TEST_F(NamesTest, NegativeBirthdayIsImpossible)
     settings.minBirthday = 0;
     settings.maxBirthday = 100;
     const DataTables none;
-        const Names names(none, settings);
+    const Names names(none, settings);
     for (int i = 0; i < 100; ++i) {
         const Names::Birthday birthday = names.CreateBirthday(QStringLiteral("DE"));
         const QStringList parts = birthday.formatted.split(QLatin1Char('/'));
@@ -230,9 +219,8 @@ TEST(MinMaxTest, BoundsAreOrderedAndClamped)
     {
         int min, max, absmin, absmax, low, high, safeLow, safeHigh;
     } cases[] = {
-        {5, 3, 0, 200, 2, 3, 2, 3},        {-4, 250, 0, 200, 0, 200, 0, 200},
-        {10, 20, 0, 200, 10, 20, 10, 20},  {5, -3, 0, 200, 0, -3, 0, 0},
-        {250, 300, 0, 200, 250, 200, 200, 200},
+        {5, 3, 0, 200, 2, 3, 2, 3},   {-4, 250, 0, 200, 0, 200, 0, 200},      {10, 20, 0, 200, 10, 20, 10, 20},
+        {5, -3, 0, 200, 0, -3, 0, 0}, {250, 300, 0, 200, 250, 200, 200, 200},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(MinMax(c.min, c.max, c.absmin, c.absmax), qMakePair(c.low, c.high));

@@ -1,5 +1,5 @@
-#include "config/RandomSource.h"
 #include "engine/Numbers.h"
+#include "config/RandomSource.h"
 #include "engine/PassChars.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +32,11 @@ protected:
     Numbers numbers{[this](QChar c) { return passChars.RandomChar(c); }};
 
     QString number(const QString &pattern, const QString &forename = QStringLiteral("Anna"),
-                   const QString &lastname = QStringLiteral("Berg"),
-                   const QString &year = QStringLiteral("1985"),
-                   const QString &month = QStringLiteral("3"),
-                   const QString &day = QStringLiteral("5")) const
+                   const QString &lastname = QStringLiteral("Berg"), const QString &year = QStringLiteral("1985"),
+                   const QString &month = QStringLiteral("3"), const QString &day = QStringLiteral("5")) const
     {
-        return numbers.CreateAnyNumber(pattern, QStringLiteral("DE"), QStringLiteral("w"),
-                                       forename, lastname, year, month, day);
+        return numbers.CreateAnyNumber(pattern, QStringLiteral("DE"), QStringLiteral("w"), forename, lastname, year,
+                                       month, day);
     }
 };
 
@@ -49,11 +47,28 @@ TEST_F(NumbersTest, TokenRunsYieldBirthDateAndNameParts)
         const char *pattern;
         const char *value;
     } cases[] = {
-        {"Y", "85"},          {"YY", "85"},         {"YYY", "1985"},     {"YYYY", "1985"},
-        {"YYYYY", "1985"},    {"MMMM", "03"},       {"M", "03"},         {"DDD", "05"},
-        {"F", "A"},           {"FF", "AN"},         {"FFF", "ANNA"},     {"F-F", "A-A"},
-        {"LLLLLL", "BERG"},   {"YYMMDD-FL", "850305-AB"},                {"DYD", "05" "85" "05"},
-        {"abc3-9/ .", "abc3-9/ ."}, {"vat", "vat"}, {"Persid", "Persid"}, {"", ""},
+        {"Y", "85"},
+        {"YY", "85"},
+        {"YYY", "1985"},
+        {"YYYY", "1985"},
+        {"YYYYY", "1985"},
+        {"MMMM", "03"},
+        {"M", "03"},
+        {"DDD", "05"},
+        {"F", "A"},
+        {"FF", "AN"},
+        {"FFF", "ANNA"},
+        {"F-F", "A-A"},
+        {"LLLLLL", "BERG"},
+        {"YYMMDD-FL", "850305-AB"},
+        {"DYD",
+         "05"
+         "85"
+         "05"},
+        {"abc3-9/ .", "abc3-9/ ."},
+        {"vat", "vat"},
+        {"Persid", "Persid"},
+        {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(number(QString::fromLatin1(c.pattern)), QString::fromLatin1(c.value)) << c.pattern;
@@ -68,8 +83,7 @@ TEST_F(NumbersTest, EmptySourcesGiveOneHyphenPerLetter)
 TEST_F(NumbersTest, ClassLettersYieldCharactersOfTheirClass)
 {
     // The default pattern: date, initials, digits, capitals, digits or capitals.
-    const QRegularExpression expected(QStringLiteral(
-        "^850305-AB-[0-9]{3}\\.[A-Z]{3}/[0-9A-Z]{3}-[A-Z][0-9][0-9A-Z]$"));
+    const QRegularExpression expected(QStringLiteral("^850305-AB-[0-9]{3}\\.[A-Z]{3}/[0-9A-Z]{3}-[A-Z][0-9][0-9A-Z]$"));
     const QRegularExpression passport(QStringLiteral("^[a-zA-Z][CFGHJK][CFGHJKLMNPRTVWXYZ0-9]$"));
     for (int i = 0; i < 2000; ++i) {
         const QString value = number(QStringLiteral("YYMMDD-FL-NNN.UUU/XXX-UNX"));
@@ -86,7 +100,7 @@ TEST_F(NumbersTest, BirthNumbersFollowTheCzechAndSlovakRule)
         const char *country, *gender, *year, *month, *day;
         const char *date; // the YYMMDD part
     } cases[] = {
-        {"CZ", "w", "1985", "3", "5", "855305"}, {"CZ", "m", "1985", "3", "5", "850305"},
+        {"CZ", "w", "1985", "3", "5", "855305"},   {"CZ", "m", "1985", "3", "5", "850305"},
         {"SK", "W", "2004", "12", "31", "046231"}, {"SK", "d", "1954", "1", "1", "540101"},
         {"CZ", "w", "2000", "10", "9", "006009"},
     };
@@ -124,10 +138,9 @@ TEST_F(NumbersTest, VatNumbersHaveTheNationalPrefixAndLength)
         const char *country, *prefix;
         int length;
     } cases[] = {
-        {"DE", "DE", 11}, {"BE", "BE", 11}, {"DK", "DK", 10}, {"FI", "FI", 10}, {"LU", "LU", 10},
-        {"IE", "IE", 10}, {"SI", "SI", 10}, {"FR", "FR", 13}, {"IT", "IT", 13}, {"GR", "EL", 11},
-        {"UK", "GB", 11}, {"AT", "AT", 11}, {"PT", "PT", 11}, {"ES", "ES", 11}, {"PL", "PL", 12},
-        {"NL", "NL", 14}, {"CZ", "CZ", 14},
+        {"DE", "DE", 11}, {"BE", "BE", 11}, {"DK", "DK", 10}, {"FI", "FI", 10}, {"LU", "LU", 10}, {"IE", "IE", 10},
+        {"SI", "SI", 10}, {"FR", "FR", 13}, {"IT", "IT", 13}, {"GR", "EL", 11}, {"UK", "GB", 11}, {"AT", "AT", 11},
+        {"PT", "PT", 11}, {"ES", "ES", 11}, {"PL", "PL", 12}, {"NL", "NL", 14}, {"CZ", "CZ", 14},
     };
     const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     for (const auto &c : cases) {

@@ -15,8 +15,7 @@ TEST(OutputWriterTest, EveryLineEndsWithTheChosenBreakByteForByte)
             ConfigRecord config = formatConfig();
             config.set(QStringLiteral("LineBreak"), QString::fromLatin1(setting));
             const Result result = write(QString::fromLatin1(type), config, store, 3, QStringLiteral("Y"),
-                                        ColumnTitles::SourceTexts(),
-                                        dir.filePath(QStringLiteral("lines.txt")));
+                                        ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("lines.txt")));
             ASSERT_TRUE(result.ok);
             QByteArray file = result.bytes();
             // The XML file ends with the root's end tag, every other with a break.
@@ -53,8 +52,7 @@ TEST(OutputWriterTest, UnknownTypeWritesAnEmptyFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
-    const Result result = write(QStringLiteral("PDF"), formatConfig(), store, 4, awkwardOrder,
-                                awkwardTitles(), path);
+    const Result result = write(QStringLiteral("PDF"), formatConfig(), store, 4, awkwardOrder, awkwardTitles(), path);
     ASSERT_TRUE(result.ok);
     EXPECT_TRUE(result.pieces.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
@@ -68,8 +66,7 @@ TEST(OutputWriterTest, UnwritableResultIsReported)
     // A directory stands where the file should go.
     const QString path = dir.filePath(QStringLiteral("taken.csv"));
     ASSERT_TRUE(QDir().mkpath(path));
-    const Result result = write(QStringLiteral("CSV"), formatConfig(), store, 4, awkwardOrder,
-                                awkwardTitles(), path);
+    const Result result = write(QStringLiteral("CSV"), formatConfig(), store, 4, awkwardOrder, awkwardTitles(), path);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
 }

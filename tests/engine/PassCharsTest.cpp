@@ -1,6 +1,6 @@
+#include "engine/PassChars.h"
 #include "config/RandomSource.h"
 #include "engine/DataTable.h"
-#include "engine/PassChars.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,15 @@ TEST(PassCharsTest, ClassLettersDrawFromTheirClasses)
 {
     RandomSource::seed(2116);
     PassChars pc;
-    struct Case { char letter; const char *pattern; };
+    struct Case
+    {
+        char letter;
+        const char *pattern;
+    };
     const Case cases[] = {
-        {'N', "[0-9]"}, {'L', "[a-z]"}, {'U', "[A-Z]"}, {'1', "[CFGHJK]"},
-        {'2', "[CFGHJKLMNPRTVWXYZ0-9]"}, {'A', "[a-zA-Z]"}, {'X', "[A-Z0-9]"}, {'M', "[a-zA-Z0-9]"},
-        {'-', "-"}, {'/', "/"}, {'q', "q"},
+        {'N', "[0-9]"},    {'L', "[a-z]"},    {'U', "[A-Z]"},       {'1', "[CFGHJK]"}, {'2', "[CFGHJKLMNPRTVWXYZ0-9]"},
+        {'A', "[a-zA-Z]"}, {'X', "[A-Z0-9]"}, {'M', "[a-zA-Z0-9]"}, {'-', "-"},        {'/', "/"},
+        {'q', "q"},
     };
     for (const Case &c : cases) {
         for (int i = 0; i < 300; ++i) {
@@ -49,10 +53,19 @@ TEST(PassCharsTest, SchemaTexts)
 {
     RandomSource::seed(99);
     PassChars pc;
-    struct Case { const char *schema; const char *pattern; };
+    struct Case
+    {
+        const char *schema;
+        const char *pattern;
+    };
     const Case cases[] = {
-        {"2222", "[CFGHJKLMNPRTVWXYZ0-9]{4}"}, {"UU-NNNN", "[A-Z]{2}-[0-9]{4}"}, {"N", "[0-9]"},
-        {"LLZNN", "[a-z]{2}[0-9]?"}, {"UYN", "[A-Z][A-Z0-9]?[0-9]"}, {"NSN", "[0-9] ?[0-9]"}, {"", ""},
+        {"2222", "[CFGHJKLMNPRTVWXYZ0-9]{4}"},
+        {"UU-NNNN", "[A-Z]{2}-[0-9]{4}"},
+        {"N", "[0-9]"},
+        {"LLZNN", "[a-z]{2}[0-9]?"},
+        {"UYN", "[A-Z][A-Z0-9]?[0-9]"},
+        {"NSN", "[0-9] ?[0-9]"},
+        {"", ""},
     };
     for (const Case &c : cases) {
         for (int i = 0; i < 100; ++i) {
@@ -66,15 +79,16 @@ TEST(PassCharsTest, PassportSchemasAndNumbers)
 {
     RandomSource::seed(5);
     PassChars pc;
-    const DataTable table = DataTable::fromRows({{"DE", "122222222", "x"}, {"FR", "NNUUNNNNN"}, {"XX", "XXXXXXXXX"}, {"IT", "UU"}});
+    const DataTable table =
+        DataTable::fromRows({{"DE", "122222222", "x"}, {"FR", "NNUUNNNNN"}, {"XX", "XXXXXXXXX"}, {"IT", "UU"}});
     EXPECT_EQ(pc.GetPassportSchema(QStringLiteral("FR"), table), QStringLiteral("NNUUNNNNN"));
     // "XX" serves every country whose own line comes later or is missing.
     EXPECT_EQ(pc.GetPassportSchema(QStringLiteral("IT"), table), QStringLiteral("XXXXXXXXX"));
     EXPECT_EQ(pc.GetPassportSchema(QStringLiteral("UZ"), table), QStringLiteral("XXXXXXXXX"));
     for (int i = 0; i < 200; ++i) {
         // A German number is exactly nine characters.
-        EXPECT_TRUE(matches(QStringLiteral("[CFGHJK][CFGHJKLMNPRTVWXYZ0-9]{8}"),
-                            pc.PassportID(QStringLiteral("DE"), table)));
+        EXPECT_TRUE(
+            matches(QStringLiteral("[CFGHJK][CFGHJKLMNPRTVWXYZ0-9]{8}"), pc.PassportID(QStringLiteral("DE"), table)));
         EXPECT_TRUE(matches(QStringLiteral("[0-9]{2}[A-Z]{2}[0-9]{5}"), pc.PassportID(QStringLiteral("FR"), table)));
     }
 

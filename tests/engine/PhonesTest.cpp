@@ -1,6 +1,6 @@
+#include "engine/Phones.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
-#include "engine/Phones.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,14 @@ protected:
                             {"Czechia", "CZ", "CZE", "CZ", "203", "420", "9", "9"},
                             {"Tiny", "TI", "TIN", "TI", "999", "999", "3", "4"},
                         }));
-        tables.setCountry("DE", "AreaCodes",
-                          DataTable::fromRows({{"Berlin", "030", "10115"},
-                                               {"Hamburg", "040", "20095"},
-                                               {"Bad Münstereifel", "02253", "53902"}}));
+        tables.setCountry(
+            "DE", "AreaCodes",
+            DataTable::fromRows(
+                {{"Berlin", "030", "10115"}, {"Hamburg", "040", "20095"}, {"Bad Münstereifel", "02253", "53902"}}));
         tables.setCountry("DE", "MobileCodes", DataTable::fromRows({{"Telekom", "0151"}}));
         tables.setCountry("US", "AreaCodes",
-                          DataTable::fromRows({{"New York", "NY", "212"},
-                                               {"Springfield", "IL", "217"},
-                                               {"Springfield", "MO", "417"}}));
+                          DataTable::fromRows(
+                              {{"New York", "NY", "212"}, {"Springfield", "IL", "217"}, {"Springfield", "MO", "417"}}));
         tables.setCountry("AT", "AreaCodes",
                           DataTable::fromRows({{"Wien", "1"}, {"Graz", "316"}, {"Sankt Pölten", "2742"}}));
         tables.setCountry("AT", "MobileCodes", DataTable::fromRows({{"A1", "664"}}));
@@ -45,8 +44,7 @@ protected:
     // "(0)") within the country's bounds.
     static void expectWellFormed(const QString &number, const QString &code, int min, int max)
     {
-        static const QRegularExpression form(
-            QStringLiteral("^\\+([0-9]+)-(\\(0\\))?[0-9]+(-[0-9]+)+$"));
+        static const QRegularExpression form(QStringLiteral("^\\+([0-9]+)-(\\(0\\))?[0-9]+(-[0-9]+)+$"));
         const QRegularExpressionMatch m = form.match(number);
         ASSERT_TRUE(m.hasMatch()) << number.toStdString();
         EXPECT_EQ(m.captured(1), code) << number.toStdString();
@@ -67,15 +65,15 @@ TEST_F(PhonesTest, AreaCodesFitTheAddress)
         const char *start; // the number up to the subscriber part
     } cases[] = {
         {"DE", "10115", "Berlin", "", "+49-(0)30-"},
-        {"DE", "20095", "Altona", "", "+49-(0)40-"},          // by zip code
-        {"DE", "99999", "berlin-mitte", "", "+49-(0)30-"},    // contains, any case
-        {"DE", "99999", "Münstereifel", "", "+49-(0)2253-"},  // contained
-        {"DE", "99999", "Köln", "", "+49-(0)151-"},           // mobile prefix
-        {"DE", "99999", "", "", "+49-(0)30-"},                // empty town: first line
+        {"DE", "20095", "Altona", "", "+49-(0)40-"},         // by zip code
+        {"DE", "99999", "berlin-mitte", "", "+49-(0)30-"},   // contains, any case
+        {"DE", "99999", "Münstereifel", "", "+49-(0)2253-"}, // contained
+        {"DE", "99999", "Köln", "", "+49-(0)151-"},          // mobile prefix
+        {"DE", "99999", "", "", "+49-(0)30-"},               // empty town: first line
         {"US", "", "Springfield", "MO", "+1-417-"},
         {"US", "", "Springfield", "IL", "+1-217-"},
         {"AT", "", "GRAZ", "", "+43-316-"},
-        {"AT", "", "Sankt Pölten", "", "+43-2742-"},          // the last line is searched
+        {"AT", "", "Sankt Pölten", "", "+43-2742-"}, // the last line is searched
         {"AT", "", "Linz", "", "+43-664-"},
     };
     Phones phones(tables);
@@ -115,15 +113,14 @@ TEST_F(PhonesTest, NumbersAreWellFormedAndWithinTheNationalBounds)
         const char *country, *code;
         int min, max;
     } cases[] = {
-        {"DE", "49", 6, 11}, {"US", "1", 10, 10}, {"AT", "43", 7, 12},
-        {"CZ", "420", 9, 9}, {"TI", "999", 3, 4},
+        {"DE", "49", 6, 11}, {"US", "1", 10, 10}, {"AT", "43", 7, 12}, {"CZ", "420", 9, 9}, {"TI", "999", 3, 4},
     };
     const char *towns[] = {"Berlin", "Bad Münstereifel", "Wien", "Sankt Pölten", "Nowhere", "Long", ""};
     Phones phones(tables);
     for (const auto &c : cases)
         for (int i = 0; i < 700; ++i)
-            expectWellFormed(phones.GetPhoneNumber(c.country, "53902", QString::fromUtf8(towns[i % 7]), "NY"),
-                             c.code, c.min, c.max);
+            expectWellFormed(phones.GetPhoneNumber(c.country, "53902", QString::fromUtf8(towns[i % 7]), "NY"), c.code,
+                             c.min, c.max);
 }
 
 TEST_F(PhonesTest, GermanNumbersWithoutAnyPrefixStayWellFormed)
@@ -165,7 +162,6 @@ TEST_F(PhonesTest, RandomDigitsOfADrawnLength)
     }
 }
 
-
 // The national digits of a number: everything after "+code-", without the
 // German trunk "(0)" and the hyphens.
 QString nationalDigits(const QString &number, const QString &code)
@@ -185,9 +181,8 @@ TEST_F(PhonesTest, SubscriberNumbersBeginWhereThePlanAllows)
         int prefix; // national digits before the subscriber number
         bool ruled;
     } cases[] = {
-        {"DE", "49", "Berlin", 2, true},   {"DE", "49", "Köln", 3, true},
-        {"AT", "43", "Wien", 1, true},     {"AT", "43", "Graz", 3, true},
-        {"US", "1", "New York", 3, true},  {"CZ", "420", "Praha", 1, false},
+        {"DE", "49", "Berlin", 2, true}, {"DE", "49", "Köln", 3, true},    {"AT", "43", "Wien", 1, true},
+        {"AT", "43", "Graz", 3, true},   {"US", "1", "New York", 3, true}, {"CZ", "420", "Praha", 1, false},
     };
     Phones phones(tables);
     for (const auto &c : cases) {
@@ -217,9 +212,8 @@ TEST_F(PhonesTest, PrefixLinesMayGiveTheirNumbersOneLength)
         const char *country, *code, *town, *start;
         int shortest, longest;
     } cases[] = {
-        {"IE", "353", "Dublin", "1", 8, 9},   {"IE", "353", "Galway", "91", 8, 8},
-        {"IE", "353", "Kilkenny", "56", 9, 9}, {"IE", "353", "Cork", "83", 9, 9},
-        {"DE", "49", "Köln", "151", 11, 11},
+        {"IE", "353", "Dublin", "1", 8, 9}, {"IE", "353", "Galway", "91", 8, 8}, {"IE", "353", "Kilkenny", "56", 9, 9},
+        {"IE", "353", "Cork", "83", 9, 9},  {"DE", "49", "Köln", "151", 11, 11},
     };
     Phones phones(tables);
     for (const auto &c : cases) {

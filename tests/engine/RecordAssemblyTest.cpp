@@ -1,8 +1,8 @@
+#include "engine/RecordAssembly.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/DataTables.h"
-#include "engine/RecordAssembly.h"
 #include "engine/RecordStore.h"
 
 #include <QHash>
@@ -11,10 +11,7 @@
 
 namespace {
 
-DataTable table(const QStringList &lines, int header = 1)
-{
-    return DataTable::fromLines(lines, header);
-}
+DataTable table(const QStringList &lines, int header = 1) { return DataTable::fromLines(lines, header); }
 
 RecordAssembly::Selection selectionOf(const QString &codes)
 {
@@ -36,15 +33,14 @@ protected:
                                QStringLiteral("CZ;Tschechien;Czechia;Tchèque;Česká Republika")},
                               2));
         tables.setCountry(QStringLiteral("CZ"), QStringLiteral("Forename"),
-                          table({QStringLiteral("Name;Gender"), QStringLiteral("Jan;m"),
-                                 QStringLiteral("Eva;w"), QStringLiteral("Alex;d")}));
+                          table({QStringLiteral("Name;Gender"), QStringLiteral("Jan;m"), QStringLiteral("Eva;w"),
+                                 QStringLiteral("Alex;d")}));
         tables.setCountry(QStringLiteral("CZ"), QStringLiteral("Lastname"),
-                          table({QStringLiteral("Name;Gender"), QStringLiteral("Novák;m"),
-                                 QStringLiteral("Nováková;w"), QStringLiteral("Dvořák;m"),
-                                 QStringLiteral("Dvořáková;w"), QStringLiteral("Kim;")}));
-        tables.setCountry(QStringLiteral("CZ"), QStringLiteral("Address"),
-                          table({QStringLiteral("Street;Zip;Town;State;Country"),
-                                 QStringLiteral("Person 1;110 00;Praha;Praha;CZ")}));
+                          table({QStringLiteral("Name;Gender"), QStringLiteral("Novák;m"), QStringLiteral("Nováková;w"),
+                                 QStringLiteral("Dvořák;m"), QStringLiteral("Dvořáková;w"), QStringLiteral("Kim;")}));
+        tables.setCountry(
+            QStringLiteral("CZ"), QStringLiteral("Address"),
+            table({QStringLiteral("Street;Zip;Town;State;Country"), QStringLiteral("Person 1;110 00;Praha;Praha;CZ")}));
         tables.setCountry(QStringLiteral("CZ"), QStringLiteral("Address_Company"),
                           table({QStringLiteral("Company;Street;Zip;Town;State;Country"),
                                  QStringLiteral("Firma s.r.o.;Firm 2;602 00;Brno;Jihomoravský;CZ")}));
@@ -72,15 +68,16 @@ TEST_F(RecordAssemblyTest, PersonFieldsDescribeOnePerson)
     const QHash<QString, QString> forenameGender{{QStringLiteral("Jan"), QStringLiteral("m")},
                                                  {QStringLiteral("Eva"), QStringLiteral("w")},
                                                  {QStringLiteral("Alex"), QStringLiteral("d")}};
-    const QHash<QString, QString> lastnameGender{
-        {QStringLiteral("Novák"), QStringLiteral("m")}, {QStringLiteral("Nováková"), QStringLiteral("w")},
-        {QStringLiteral("Dvořák"), QStringLiteral("m")}, {QStringLiteral("Dvořáková"), QStringLiteral("w")},
-        {QStringLiteral("Kim"), QString()}};
+    const QHash<QString, QString> lastnameGender{{QStringLiteral("Novák"), QStringLiteral("m")},
+                                                 {QStringLiteral("Nováková"), QStringLiteral("w")},
+                                                 {QStringLiteral("Dvořák"), QStringLiteral("m")},
+                                                 {QStringLiteral("Dvořáková"), QStringLiteral("w")},
+                                                 {QStringLiteral("Kim"), QString()}};
     const int records = 200;
     for (int r = 1; r <= records; ++r)
         assembly.Newline(QStringLiteral("CZ"), r);
-    for (const int c : {ColumnCodes::Salutation, ColumnCodes::Forename, ColumnCodes::Lastname,
-                        ColumnCodes::Birthname, ColumnCodes::MaritalStatus, ColumnCodes::Birthday})
+    for (const int c : {ColumnCodes::Salutation, ColumnCodes::Forename, ColumnCodes::Lastname, ColumnCodes::Birthname,
+                        ColumnCodes::MaritalStatus, ColumnCodes::Birthday})
         ASSERT_EQ(store.size(c), records) << c;
     for (int r = 0; r < records; ++r) {
         const QString salutation = store.value(ColumnCodes::Salutation, r);
@@ -156,12 +153,11 @@ TEST_F(RecordAssemblyTest, LogsOneLinePerSelectedColumnInVocabularyOrder)
                             [&lines](const QString &line) { lines << line; });
     assembly.Newline(QStringLiteral("DE"), 1);
     assembly.Newline(QStringLiteral("DE"), 2);
-    EXPECT_EQ(lines, QStringList({QStringLiteral("C=DE I=1 NAME=Salutation LINE=1"),
-                                  QStringLiteral("C=DE I=2 NAME=Forename LINE=1"),
-                                  QStringLiteral("C=DE I=3 NAME=Lastname LINE=1"),
-                                  QStringLiteral("C=DE I=1 NAME=Salutation LINE=2"),
-                                  QStringLiteral("C=DE I=2 NAME=Forename LINE=2"),
-                                  QStringLiteral("C=DE I=3 NAME=Lastname LINE=2")}));
+    EXPECT_EQ(lines,
+              QStringList(
+                  {QStringLiteral("C=DE I=1 NAME=Salutation LINE=1"), QStringLiteral("C=DE I=2 NAME=Forename LINE=1"),
+                   QStringLiteral("C=DE I=3 NAME=Lastname LINE=1"), QStringLiteral("C=DE I=1 NAME=Salutation LINE=2"),
+                   QStringLiteral("C=DE I=2 NAME=Forename LINE=2"), QStringLiteral("C=DE I=3 NAME=Lastname LINE=2")}));
     // The names of a country without name tables are the placeholders.
     EXPECT_EQ(store.value(ColumnCodes::Forename, 0), QStringLiteral("No Forename"));
     EXPECT_EQ(store.value(ColumnCodes::Salutation, 0), QStringLiteral("w"));

@@ -101,4 +101,3 @@ protected:
     QTemporaryDir m_output;
     QByteArray m_zone;
 };
-

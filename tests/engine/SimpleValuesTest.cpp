@@ -1,8 +1,8 @@
+#include "engine/SimpleValues.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/DataTable.h"
 #include "engine/PassChars.h"
-#include "engine/SimpleValues.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,13 @@ protected:
 
 TEST_F(SimpleValuesTest, Passwords)
 {
-    struct Case { bool lower, upper, number, special; qint64 min, max; const char *specials; const char *pattern; };
+    struct Case
+    {
+        bool lower, upper, number, special;
+        qint64 min, max;
+        const char *specials;
+        const char *pattern;
+    };
     const Case cases[] = {
         {true, true, true, true, 8, 15, "", "[a-zA-Z0-9][a-zA-Z0-9!#$%&()*./<=>?\\[\\]^{|}]{7,14}"},
         {false, false, true, false, 5, 5, "", "[0-9]{5}"},
@@ -49,8 +55,8 @@ TEST_F(SimpleValuesTest, Passwords)
     };
     for (const Case &c : cases) {
         for (int i = 0; i < 100; ++i) {
-            const QString value = password(c.lower, c.upper, c.number, c.special, c.min, c.max,
-                                           QString::fromLatin1(c.specials));
+            const QString value =
+                password(c.lower, c.upper, c.number, c.special, c.min, c.max, QString::fromLatin1(c.specials));
             EXPECT_TRUE(matches(QString::fromLatin1(c.pattern), value)) << c.pattern << " " << value.toStdString();
         }
     }
@@ -63,10 +69,14 @@ TEST_F(SimpleValuesTest, Passwords)
 
 TEST(SimpleValues, SequenceNumbers)
 {
-    struct Case { qint64 line, start, records; const char *expected; };
+    struct Case
+    {
+        qint64 line, start, records;
+        const char *expected;
+    };
     const Case cases[] = {
-        {1, 1, 20, "01"}, {20, 1, 20, "20"}, {1, 95, 10, "095"}, {10, 95, 10, "104"},
-        {1, 1, 9, "1"},   {1, 1, 100, "001"}, {100, 1, 100, "100"}, {1, -5, 3, "-5"}, {1, -10, 20, "-10"},
+        {1, 1, 20, "01"},   {20, 1, 20, "20"},    {1, 95, 10, "095"}, {10, 95, 10, "104"}, {1, 1, 9, "1"},
+        {1, 1, 100, "001"}, {100, 1, 100, "100"}, {1, -5, 3, "-5"},   {1, -10, 20, "-10"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SimpleValues::CreateSeqNumber(c.line, c.start, c.records), QString::fromLatin1(c.expected))
@@ -92,7 +102,11 @@ TEST(SimpleValues, EyeColoursFollowTheSharesExactly)
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(other.CreateEyeColour(zeroFirst, 1), QStringLiteral("always"));
 
-    struct Language { int index; const char *name; };
+    struct Language
+    {
+        int index;
+        const char *name;
+    };
     const DataTable single = DataTable::fromRows({{"100", "braun", "brown", "brun", "hnědé"}});
     const Language languages[] = {{0, "braun"}, {1, "brown"}, {2, "brun"}, {3, "hnědé"}, {7, "brown"}, {-1, "brown"}};
     for (const Language &l : languages)
@@ -106,7 +120,13 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
     // Ordinary addresses are valid ones: 26 to 34 characters of Base58
     // beginning with "1" or "3"; settings beyond that range take its nearer
     // end. Negative values stay random letters and digits past MaxBitcoin.
-    struct Case { bool negative; qint64 min, max; int shortest, longest; const char *chars; };
+    struct Case
+    {
+        bool negative;
+        qint64 min, max;
+        int shortest, longest;
+        const char *chars;
+    };
     const Case cases[] = {
         {false, 25, 40, 26, 34, "[1-9A-HJ-NP-Za-km-z]"}, {false, 30, 28, 28, 30, "[1-9A-HJ-NP-Za-km-z]"},
         {false, -4, -1, 26, 26, "[1-9A-HJ-NP-Za-km-z]"}, {false, 50, 60, 34, 34, "[1-9A-HJ-NP-Za-km-z]"},
@@ -118,8 +138,8 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
         config.set(QStringLiteral("MaxBitcoin"), c.max);
         for (int i = 0; i < 200; ++i) {
             const QString value = SimpleValues::CreateBitcoin(pc, config);
-            EXPECT_TRUE(matches(QStringLiteral("%1{%2,%3}").arg(QLatin1String(c.chars)).arg(c.shortest).arg(c.longest),
-                                value))
+            EXPECT_TRUE(
+                matches(QStringLiteral("%1{%2,%3}").arg(QLatin1String(c.chars)).arg(c.shortest).arg(c.longest), value))
                 << c.min << " " << c.max << " " << value.toStdString();
             if (!c.negative) {
                 EXPECT_TRUE(value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('3')))
@@ -135,11 +155,16 @@ TEST_F(SimpleValuesTest, UUIDs)
     config.set(QStringLiteral("NegUUID"), false);
     for (int i = 0; i < 300; ++i) {
         const QString value = SimpleValues::CreateUUID(pc, config);
-        EXPECT_TRUE(matches(QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"), value))
+        EXPECT_TRUE(
+            matches(QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"), value))
             << value.toStdString();
     }
     config.set(QStringLiteral("NegUUID"), true);
-    struct Case { qint64 max; const char *pattern; };
+    struct Case
+    {
+        qint64 max;
+        const char *pattern;
+    };
     const Case cases[] = {
         {35, "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{15,20}"},
         {10, "[0-9a-f]{8}-[0-9a-f]{2,4}-(4[0-9a-f]{0,3})?-[-]?"},

@@ -1,6 +1,6 @@
+#include "engine/Social.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
-#include "engine/Social.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,9 @@ const ServiceCase kServices[] = {
 QRegularExpression handleForms(const QString &separator)
 {
     const QString e = QRegularExpression::escape(separator);
-    return QRegularExpression(
-        QStringLiteral("^(joergmueller|joergmueller[0-9]{4}|joerg%1mueller|joerg%1mueller[0-9]{4}"
-                       "|jmueller[0-9]{4}|jomueller[0-9]{4}|joergm[0-9]{4}|jo%1mueller[0-9]{4})$")
-            .arg(e));
+    return QRegularExpression(QStringLiteral("^(joergmueller|joergmueller[0-9]{4}|joerg%1mueller|joerg%1mueller[0-9]{4}"
+                                             "|jmueller[0-9]{4}|jomueller[0-9]{4}|joergm[0-9]{4}|jo%1mueller[0-9]{4})$")
+                                  .arg(e));
 }
 
 class SocialTest : public ::testing::Test
@@ -79,8 +78,8 @@ TEST_F(SocialTest, LinksArePrefixAndOneOfTheHandleForms)
     for (const ServiceCase &s : kServices) {
         const QRegularExpression forms = handleForms(QString::fromLatin1(s.separator));
         for (int i = 0; i < 500; ++i) {
-            const QString link = (social.*s.create)(QStringLiteral("DE"), QString::fromUtf8("Jörg"),
-                                                    QString::fromUtf8("Müller"));
+            const QString link =
+                (social.*s.create)(QStringLiteral("DE"), QString::fromUtf8("Jörg"), QString::fromUtf8("Müller"));
             ASSERT_TRUE(link.startsWith(QLatin1String(s.prefix))) << link.toStdString();
             const QString handle = link.mid(int(qstrlen(s.prefix)));
             EXPECT_TRUE(forms.match(handle).hasMatch()) << s.stem << ": " << handle.toStdString();
@@ -94,10 +93,19 @@ TEST_F(SocialTest, HandlesAreAsciiByTheRulesOfTheLanguage)
     // configured separators stay.
     config.set(QStringLiteral("ExtraTelegram"), QStringLiteral("_"));
     Social social(config, chain);
-    const struct { const char *country; const char *forename; const char *lastname; const char *joined; } cases[] = {
-        {"FI", "Päivi", "Mäkinen", "paivi_makinen"},   {"DE", "Jörg", "Müller", "joerg_mueller"},
-        {"GR", "Γιώργος", "Νικολαΐδης", "giorgos_nikolaidis"}, {"TR", "Çağrı", "Öztürk", "cagri_ozturk"},
-        {"BG", "Иван", "Петров", "ivan_petrov"},       {"DK", "Søren", "Ås", "soeren_aas"},
+    const struct
+    {
+        const char *country;
+        const char *forename;
+        const char *lastname;
+        const char *joined;
+    } cases[] = {
+        {"FI", "Päivi", "Mäkinen", "paivi_makinen"},
+        {"DE", "Jörg", "Müller", "joerg_mueller"},
+        {"GR", "Γιώργος", "Νικολαΐδης", "giorgos_nikolaidis"},
+        {"TR", "Çağrı", "Öztürk", "cagri_ozturk"},
+        {"BG", "Иван", "Петров", "ivan_petrov"},
+        {"DK", "Søren", "Ås", "soeren_aas"},
     };
     for (const auto &c : cases) {
         bool joined = false;
@@ -119,8 +127,7 @@ TEST_F(SocialTest, TelegramUserNamesCarryNoPrefix)
     for (int i = 0; i < 200; ++i) {
         const QString name = social.CreateTelegram("DE", "Anna Lena", "Berg");
         EXPECT_TRUE(name.startsWith(QLatin1Char('a'))) << name.toStdString();
-        EXPECT_FALSE(name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(' ')))
-            << name.toStdString();
+        EXPECT_FALSE(name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(' '))) << name.toStdString();
         joined = joined || name == QLatin1String("anna_lena_berg");
     }
     EXPECT_TRUE(joined);
@@ -141,8 +148,7 @@ TEST_F(SocialTest, NegativeHandlesReachTheMaximumWithSeparatorAndWords)
             const int n = int(max - lastBound);
             const QString first = QString::fromLatin1(s.separator).left(1);
             EXPECT_TRUE(handle.left(n).endsWith(first)) << s.stem << ": " << handle.toStdString();
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^(wortwort_)*wortwort$"))
-                            .match(handle.mid(n)).hasMatch())
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^(wortwort_)*wortwort$")).match(handle.mid(n)).hasMatch())
                 << s.stem << ": " << handle.toStdString();
         }
     }

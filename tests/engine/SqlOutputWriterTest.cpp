@@ -13,14 +13,13 @@ TEST(SqlOutputWriterTest, SqliteRunsTheScriptWithAwkwardValuesAndNames)
     ConfigRecord config = formatConfig();
     config.set(QStringLiteral("tableName"), QStringLiteral("Test \"data\"; DROP"));
     const QString path = dir.filePath(QStringLiteral("r.sql"));
-    const Result result = write(QStringLiteral("SQL"), config, store, awkwardRows().size(),
-                                awkwardOrder, awkwardTitles(), path);
+    const Result result =
+        write(QStringLiteral("SQL"), config, store, awkwardRows().size(), awkwardOrder, awkwardTitles(), path);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     QJsonObject expected;
     expected[QStringLiteral("table")] = QStringLiteral("Test \"data\"; DROP");
     expected[QStringLiteral("columns")] =
-            strings({"Societe__Name_", "N_importe_quel_chiffre", "KK_Gueltigkeit",
-                     "1._Stadt_&_<Ort>", "KK_Gueltigkeit_2"});
+        strings({"Societe__Name_", "N_importe_quel_chiffre", "KK_Gueltigkeit", "1._Stadt_&_<Ort>", "KK_Gueltigkeit_2"});
     expected[QStringLiteral("rows")] = awkwardRecords(true, true);
     expected[QStringLiteral("widths_cover")] = true;
     expectReaderAccepts("check_sql.py", path, expected);
@@ -39,8 +38,7 @@ TEST(SqlOutputWriterTest, WidthsCoverTheLongestValue)
     const Result result = write(QStringLiteral("SQL"), config, store, 1, QStringLiteral("0S"),
                                 ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("w.sql")));
     ASSERT_TRUE(result.ok);
-    EXPECT_TRUE(result.bytes().startsWith(
-            "CREATE TABLE Pelgano (UUID VARCHAR(36),Salutation VARCHAR(10));\r\n"));
+    EXPECT_TRUE(result.bytes().startsWith("CREATE TABLE Pelgano (UUID VARCHAR(36),Salutation VARCHAR(10));\r\n"));
 }
 
 TEST(SqlOutputWriterTest, LayoutOfStatements)
@@ -53,10 +51,14 @@ TEST(SqlOutputWriterTest, LayoutOfStatements)
         QByteArray file;
     };
     const Case cases[] = {
-        {"one record with the table", true, {"brown"},
+        {"one record with the table",
+         true,
+         {"brown"},
          "CREATE TABLE Pelgano (Eye VARCHAR(30));\r\n"
          "insert into Pelgano (Eye)\r\nvalues ('brown');\r\n"},
-        {"empty value is NULL, apostrophe an acute accent", false, {"", "it's"},
+        {"empty value is NULL, apostrophe an acute accent",
+         false,
+         {"", "it's"},
          "insert into Pelgano (Eye)\r\nvalues (NULL);\r\n"
          "insert into Pelgano (Eye)\r\nvalues ('it\xc2\xb4s');\r\n"},
         {"no records", true, {}, "CREATE TABLE Pelgano (Eye VARCHAR(30));\r\n"},
@@ -69,9 +71,8 @@ TEST(SqlOutputWriterTest, LayoutOfStatements)
         RecordStore store;
         for (const QString &eye : c.eyes)
             store.append(column("Eye"), eye);
-        const Result result = write(QStringLiteral("SQL"), config, store, c.eyes.size(),
-                                    QStringLiteral("Y"), ColumnTitles::SourceTexts(),
-                                    dir.filePath(QStringLiteral("layout.sql")));
+        const Result result = write(QStringLiteral("SQL"), config, store, c.eyes.size(), QStringLiteral("Y"),
+                                    ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("layout.sql")));
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.bytes(), c.file);
     }
@@ -91,9 +92,9 @@ TEST(SqlOutputWriterTest, PlainNamesStandBareOthersAreQuoted)
         // Reserved in one of SQLite, PostgreSQL, MariaDB, in any letter case.
         {"Order", "\"Order\""},
         {"select", "\"select\""},
-        {"USER", "\"USER\""},      // PostgreSQL
-        {"Glob", "\"Glob\""},      // SQLite
-        {"Rlike", "\"Rlike\""},    // MariaDB
+        {"USER", "\"USER\""},   // PostgreSQL
+        {"Glob", "\"Glob\""},   // SQLite
+        {"Rlike", "\"Rlike\""}, // MariaDB
         {"9lives", "\"9lives\""},
         {"fortl._Nummer", "\"fortl._Nummer\""},
         {"Société", "\"Société\""},

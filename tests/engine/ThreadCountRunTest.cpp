@@ -44,7 +44,7 @@ protected:
         outcome.records = generation.values().size(0);
         if (outcome.ok) {
             outcome.result = QString::fromLatin1(format) == QLatin1String("Excel") ? workbookMembers(result)
-                                                                                     : TempConfigDir::readBytes(result);
+                                                                                   : TempConfigDir::readBytes(result);
             QFile::remove(result);
         }
         if (logPath.isEmpty())

@@ -1,5 +1,5 @@
-#include "engine/RecordStore.h"
 #include "engine/Utf8.h"
+#include "engine/RecordStore.h"
 #include "engine/writers/PieceList.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
+#include "engine/Words.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
-#include "engine/Words.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ protected:
 
 TEST_F(WordsTest, WeightedDrawsFollowTheRunningTotals)
 {
-    const Words::List list = Words::List::fromTable(DataTable::fromRows(
-        {{"eins", "5", "5", "21"}, {"zwei", "3", "8", ""}, {"drei", "12", "20", ""}}));
+    const Words::List list = Words::List::fromTable(
+        DataTable::fromRows({{"eins", "5", "5", "21"}, {"zwei", "3", "8", ""}, {"drei", "12", "20", ""}}));
     ASSERT_EQ(list.bound(), 20);
     // Replays each draw: r from 0 to 19; the last line takes 8 to 19.
     for (quint64 seed = 0; seed < 300; ++seed) {
@@ -41,8 +41,9 @@ TEST_F(WordsTest, WeightedDrawsFollowTheRunningTotals)
 
 TEST_F(WordsTest, PlainListsNeverYieldTheHeaderOrAnEmptyLine)
 {
-    tables.setCountry(QStringLiteral("UK"), QStringLiteral("WordList"),
-                      DataTable::fromLines({QStringLiteral("Word"), QStringLiteral("time"), QStringLiteral("year"), QString()}));
+    tables.setCountry(
+        QStringLiteral("UK"), QStringLiteral("WordList"),
+        DataTable::fromLines({QStringLiteral("Word"), QStringLiteral("time"), QStringLiteral("year"), QString()}));
     for (int i = 0; i < 200; ++i) {
         const QString text = words.CreateLongText(tables, QStringLiteral("UK"), 30, config);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^(time|year)( (time|year))+$")).match(text).hasMatch())
@@ -90,7 +91,11 @@ TEST_F(WordsTest, NegativeLongTextsAreTooShortOrTooLong)
 {
     tables.setWorld(QStringLiteral("WORLD_WordList"), DataTable::fromRows({{"wort"}, {"satzbau"}}));
     config.set(QStringLiteral("NegLongText"), true);
-    struct Case { qint64 min, max; int shortest, longAtLeast; };
+    struct Case
+    {
+        qint64 min, max;
+        int shortest, longAtLeast;
+    };
     // 30 above 20: the minimum becomes 19; defaults 1 and 500: at most 10 or at least 505.
     const Case cases[] = {{30, 20, 19, 25}, {1, 500, 10, 505}};
     for (const Case &c : cases) {

@@ -22,10 +22,7 @@
 
 namespace WriterFixture {
 
-inline int column(const char *name)
-{
-    return VarLists::names.indexOf(QString::fromLatin1(name));
-}
+inline int column(const char *name) { return VarLists::names.indexOf(QString::fromLatin1(name)); }
 
 // Values a strict reader trips over, one record each, in the columns Company,
 // Salutation, Lastname, Town; Lastname is selected twice.
@@ -37,10 +34,8 @@ struct Row
 inline const QVector<Row> &awkwardRows()
 {
     static const QVector<Row> rows = {
-        {QStringLiteral("O'Brien & Sons"), QStringLiteral("m"), QStringLiteral("d'Artagnan"),
-         QStringLiteral("Zürich")},
-        {QStringLiteral("Say \"hi\" <b>"), QStringLiteral("w"), QStringLiteral("a;b,c\td"),
-         QStringLiteral("Plzeň Č")},
+        {QStringLiteral("O'Brien & Sons"), QStringLiteral("m"), QStringLiteral("d'Artagnan"), QStringLiteral("Zürich")},
+        {QStringLiteral("Say \"hi\" <b>"), QStringLiteral("w"), QStringLiteral("a;b,c\td"), QStringLiteral("Plzeň Č")},
         {QStringLiteral("line one\r\nline two\nthree\rfour"), QStringLiteral("d"), QString(),
          QStringLiteral("back\\slash ]]> x")},
         {QString(), QString(), QStringLiteral("''\"\""), QString()},
@@ -116,9 +111,8 @@ struct Result
 };
 
 // Runs Headline, the record steps and Lastline as the run does.
-inline Result write(const QString &type, const ConfigRecord &config, const RecordStore &store,
-                    qint64 records, const QString &order, const QStringList &titles,
-                    const QString &path,
+inline Result write(const QString &type, const ConfigRecord &config, const RecordStore &store, qint64 records,
+                    const QString &order, const QStringList &titles, const QString &path,
                     std::function<QString(const QString &, const QString &)> tr = translate)
 {
     Result result;
@@ -140,7 +134,7 @@ inline Result write(const QString &type, const ConfigRecord &config, const Recor
     }
     ok = writer->Lastline(QFileInfo(path).absolutePath(), QFileInfo(path).completeBaseName(), type,
                           QLatin1Char('.') + QFileInfo(path).suffix())
-         && ok;
+        && ok;
     result.ok = ok;
     result.error = writer->errorString();
     result.path = writer->resultFile();
@@ -148,18 +142,18 @@ inline Result write(const QString &type, const ConfigRecord &config, const Recor
 }
 
 // Runs the reader script on the result; the expectations go as a JSON file.
-inline void expectReaderAccepts(const char *script, const QString &resultPath,
-                                const QJsonObject &expected, const QStringList &options = {})
+inline void expectReaderAccepts(const char *script, const QString &resultPath, const QJsonObject &expected,
+                                const QStringList &options = {})
 {
     const QString expectedPath = resultPath + QStringLiteral(".expected.json");
     QFile file(expectedPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(expected).toJson());
     file.close();
-    const QStringList arguments = QStringList{QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/")
-                                                      + QString::fromLatin1(script),
-                                              resultPath, expectedPath}
-                                  + options;
+    const QStringList arguments =
+        QStringList{QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/") + QString::fromLatin1(script), resultPath,
+                    expectedPath}
+        + options;
     QProcess python;
     python.start(QStringLiteral(PELGANO_PYTHON), arguments);
     ASSERT_TRUE(python.waitForFinished(60000)) << "reader did not finish";
@@ -183,8 +177,8 @@ inline QJsonArray awkwardRecords(bool emptyAsNull, bool acuteApostrophe)
     QJsonArray rows;
     for (const Row &row : awkwardRows()) {
         QJsonArray fields;
-        for (QString value : {row.company, translate(QStringLiteral("Salutation"), row.salutation),
-                              row.lastname, row.town, row.lastname}) {
+        for (QString value : {row.company, translate(QStringLiteral("Salutation"), row.salutation), row.lastname,
+                              row.town, row.lastname}) {
             if (acuteApostrophe)
                 value.replace(QLatin1Char('\''), QChar(0x00B4));
             if (value.isEmpty() && emptyAsNull)

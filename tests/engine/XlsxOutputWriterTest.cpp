@@ -24,15 +24,14 @@ TEST(XlsxOutputWriterTest, OpenpyxlReadsEveryCellUnderAValidSheetName)
         ConfigRecord config = formatConfig();
         config.set(QStringLiteral("Resultfile"), c.resultName);
         const QString path = dir.filePath(QStringLiteral("r%1.xlsx").arg(n++));
-        const Result result = write(QStringLiteral("XLSX"), config, store, c.records, awkwardOrder,
-                                    awkwardTitles(), path);
+        const Result result =
+            write(QStringLiteral("XLSX"), config, store, c.records, awkwardOrder, awkwardTitles(), path);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_TRUE(result.pieces.isEmpty());
         QJsonArray rows;
         const QStringList titles = awkwardTitles();
-        rows.append(strings({titles[column("Company")], titles[column("Salutation")],
-                             titles[column("Lastname")], titles[column("Town")],
-                             titles[column("Lastname")]}));
+        rows.append(strings({titles[column("Company")], titles[column("Salutation")], titles[column("Lastname")],
+                             titles[column("Town")], titles[column("Lastname")]}));
         const QJsonArray records = awkwardRecords(true, false);
         for (qint64 r = 0; r < c.records; ++r)
             rows.append(records.at(r));
@@ -60,8 +59,8 @@ TEST(XlsxOutputWriterTest, FailuresAreReportedNotIgnored)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Result result = write(QStringLiteral("XLSX"), config, store, c.records, awkwardOrder,
-                                    awkwardTitles(), c.path);
+        const Result result =
+            write(QStringLiteral("XLSX"), config, store, c.records, awkwardOrder, awkwardTitles(), c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_FALSE(QFile::exists(c.path));
@@ -80,8 +79,7 @@ TEST(XlsxOutputWriterTest, FailedWriteLeavesAnEarlierWorkbook)
     // A cell text above the format's limit fails the second run part-way.
     RecordStore tooLong;
     tooLong.append(column("Company"), QString(40000, QLatin1Char('x')));
-    const Result failed = write(QStringLiteral("XLSX"), config, tooLong, 1, QStringLiteral("M"),
-                                awkwardTitles(), path);
+    const Result failed = write(QStringLiteral("XLSX"), config, tooLong, 1, QStringLiteral("M"), awkwardTitles(), path);
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_EQ(TempConfigDir::readBytes(path), before);

@@ -22,15 +22,14 @@ TEST(XmlOutputWriterTest, PythonXmlReadsAwkwardValuesAndNames)
         config.set(QStringLiteral("XMLRoot"), c.root);
         config.set(QStringLiteral("XMLRecord"), c.record);
         const QString path = dir.filePath(QStringLiteral("r_%1.xml").arg(c.validRoot));
-        const Result result = write(QStringLiteral("XML"), config, store, awkwardRows().size(),
-                                    awkwardOrder, awkwardTitles(), path);
+        const Result result =
+            write(QStringLiteral("XML"), config, store, awkwardRows().size(), awkwardOrder, awkwardTitles(), path);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         QJsonObject expected;
         expected[QStringLiteral("root")] = c.validRoot;
         expected[QStringLiteral("record")] = c.validRecord;
-        expected[QStringLiteral("fields")] =
-                strings({"Societe__Name_", "N_importe_quel_chiffre", "KK_Gueltigkeit",
-                         "_1._Stadt____Ort_", "KK_Gueltigkeit"});
+        expected[QStringLiteral("fields")] = strings(
+            {"Societe__Name_", "N_importe_quel_chiffre", "KK_Gueltigkeit", "_1._Stadt____Ort_", "KK_Gueltigkeit"});
         expected[QStringLiteral("rows")] = awkwardRecords(false, true);
         expectReaderAccepts("check_xml.py", path, expected);
     }
@@ -45,11 +44,13 @@ TEST(XmlOutputWriterTest, LayoutOfDeclarationRecordsAndEnd)
         QByteArray file;
     };
     const Case cases[] = {
-        {"two records", {"brown", ""},
+        {"two records",
+         {"brown", ""},
          "<?xml version = '1.0' encoding = 'UTF-8' ?>\r\n<Dataset>\r\n   <Record>"
          "\r\n      <Eye>brown</Eye>\r\n      </Record>\r\n      <Record>"
          "\r\n      <Eye></Eye>\r\n      </Record>\r\n</Dataset>"},
-        {"no records", {},
+        {"no records",
+         {},
          "<?xml version = '1.0' encoding = 'UTF-8' ?>\r\n<Dataset>\r\n   <Record>"
          "\r\n      </Record>\r\n</Dataset>"},
     };
@@ -59,9 +60,8 @@ TEST(XmlOutputWriterTest, LayoutOfDeclarationRecordsAndEnd)
         RecordStore store;
         for (const QString &eye : c.eyes)
             store.append(column("Eye"), eye);
-        const Result result = write(QStringLiteral("XML"), formatConfig(), store, c.eyes.size(),
-                                    QStringLiteral("Y"), ColumnTitles::SourceTexts(),
-                                    dir.filePath(QStringLiteral("layout.xml")));
+        const Result result = write(QStringLiteral("XML"), formatConfig(), store, c.eyes.size(), QStringLiteral("Y"),
+                                    ColumnTitles::SourceTexts(), dir.filePath(QStringLiteral("layout.xml")));
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.bytes(), c.file);
     }
@@ -69,6 +69,7 @@ TEST(XmlOutputWriterTest, LayoutOfDeclarationRecordsAndEnd)
 
 TEST(XmlOutputWriterTest, CharactersXmlCannotCarryAreReplaced)
 {
-    EXPECT_EQ(XmlOutputWriter::Text(QStringLiteral("a\x01" "b\tc")),
+    EXPECT_EQ(XmlOutputWriter::Text(QStringLiteral("a\x01"
+                                                   "b\tc")),
               QStringLiteral("a\uFFFDb\tc"));
 }

@@ -91,7 +91,7 @@ TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
         config.set(QStringLiteral("MaxLongText"), 600);
         config.set(QStringLiteral("NumberRecords"), 600);
         const QString ending = config.text(format == QLatin1String("Excel") ? QStringLiteral("XLSXFile")
-                                                                             : format + QStringLiteral("File"));
+                                                                            : format + QStringLiteral("File"));
         const QString result = dir.filePath(QStringLiteral("Pelgano") + ending);
         const QByteArray old = QByteArrayLiteral("the result of an earlier run\n");
         writeAll(result, old);

@@ -1,9 +1,9 @@
 #include "HostileRun.h"
 
+#include "config/Log.h"
 #include "config/RandomSource.h"
 #include "engine/CombinedFields.h"
 #include "engine/GenerationRun.h"
-#include "config/Log.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/FieldNames.h"
 #include "engine/writers/OutputWriter.h"
@@ -16,10 +16,7 @@
 
 namespace HostileRun {
 
-QString allColumns()
-{
-    return ConfigKeys::ColumnChars().join(QString());
-}
+QString allColumns() { return ConfigKeys::ColumnChars().join(QString()); }
 
 ConfigRecord baseConfig(const QString &outputPath, const QString &format)
 {
@@ -58,8 +55,8 @@ Outcome run(const ConfigRecord &config, const QString &logPath, quint64 seed)
     for (qint64 r = 0; r < outcome.records; ++r) {
         QJsonArray row;
         for (const OutputColumn &column : columns) {
-            QString value = CombinedFields::TranslateColumn(column.index, generation.values().value(column.index, r),
-                                                            language);
+            QString value =
+                CombinedFields::TranslateColumn(column.index, generation.values().value(column.index, r), language);
             value.replace(QLatin1Char('\''), QChar(0x00B4));
             row.append(value.isEmpty() ? QJsonValue() : QJsonValue(value));
         }

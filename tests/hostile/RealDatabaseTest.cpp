@@ -44,17 +44,20 @@ TEST(RealDatabase, EveryRowReadsBackInSqlitePostgresAndMariaDB)
     const QStringList standard = {QStringLiteral("sqlite"), QStringLiteral("postgresql")};
     const Variant variants[] = {
         {"shipped data", all, {}},
-        {"quotes, semicolons, comments, empty values", all,
+        {"quotes, semicolons, comments, empty values",
+         all,
          {{QStringLiteral("PasswordSpecialChars"), ConfigValue(QStringLiteral("'\";-"))},
           {QStringLiteral("ExtraX"), ConfigValue(QStringLiteral("';--"))},
           {QStringLiteral("ExtraTelegram"), ConfigValue(QStringLiteral("\";"))},
           {QStringLiteral("FieldsComposite2"), ConfigValue(QString())},
           {QStringLiteral("Dataset"), ConfigValue(QStringLiteral("CZ;GR;IT;IE;FR"))}}},
-        {"backslashes", standard,
+        {"backslashes",
+         standard,
          {{QStringLiteral("PasswordSpecialChars"), ConfigValue(QStringLiteral("\\'\\\\"))},
           {QStringLiteral("ExtraLinkedin"), ConfigValue(QStringLiteral("\\"))}}},
         // Quoted names: standard SQL, which MariaDB reads only with ANSI_QUOTES.
-        {"names that need quotes", standard,
+        {"names that need quotes",
+         standard,
          {{QStringLiteral("tableName"), ConfigValue(QStringLiteral("Test \"data\"; DROP"))},
           {QStringLiteral("Company_german"), ConfigValue(QStringLiteral("Order"))},
           {QStringLiteral("Lastname_german"), ConfigValue(QStringLiteral("Nom \"de\" famille Ř"))},

@@ -87,15 +87,15 @@ QVector<Group> groups()
             result.append({key, {key}});
     }
     result.append({QStringLiteral("column flags"), ConfigKeys::ColumnKeys()});
-    for (const QString &language : {QStringLiteral("german"), QStringLiteral("english"),
-                                    QStringLiteral("french"), QStringLiteral("czech")}) {
+    for (const QString &language :
+         {QStringLiteral("german"), QStringLiteral("english"), QStringLiteral("french"), QStringLiteral("czech")}) {
         QStringList keys;
         for (const QString &column : ConfigKeys::ColumnKeys())
             keys.append(column + QLatin1Char('_') + language);
         result.append({QStringLiteral("headings ") + language, keys});
     }
-    for (const QString &prefix : {QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("Extra"),
-                                  QStringLiteral("Neg")}) {
+    for (const QString &prefix :
+         {QStringLiteral("Min"), QStringLiteral("Max"), QStringLiteral("Extra"), QStringLiteral("Neg")}) {
         QStringList keys;
         for (const QString &key : ConfigKeys::NegativeFields()) {
             if (key.startsWith(prefix))
@@ -155,8 +155,7 @@ void sweep(bool (*filter)(const QString &label))
                 ++runs;
                 const QSet<QString> added = filesBelow(home.root()) - before;
                 for (const QString &file : added) {
-                    EXPECT_TRUE(file == caseDir + QStringLiteral("/run.log")
-                                || inside(file, outcome.outputDirectory))
+                    EXPECT_TRUE(file == caseDir + QStringLiteral("/run.log") || inside(file, outcome.outputDirectory))
                         << format.toStdString() << " wrote " << file.toStdString() << " outside "
                         << outcome.outputDirectory.toStdString();
                 }
@@ -185,15 +184,12 @@ void sweep(bool (*filter)(const QString &label))
     std::printf("%d runs, %d refused, %d files checked by their readers\n", runs, refused, int(manifest.size()));
 }
 
-bool formatKeys(const QString &label)
-{
-    return ConfigKeys::FormatFields().contains(label);
-}
+bool formatKeys(const QString &label) { return ConfigKeys::FormatFields().contains(label); }
 
 bool runKeys(const QString &label)
 {
     return ConfigKeys::InputFields().contains(label) || ConfigKeys::OutputFields().contains(label)
-           || ConfigKeys::ColumnsFields().contains(label);
+        || ConfigKeys::ColumnsFields().contains(label);
 }
 
 bool generatorKeys(const QString &label)
@@ -201,10 +197,7 @@ bool generatorKeys(const QString &label)
     return ConfigKeys::PasswordFields().contains(label) || ConfigKeys::ExtraFields().contains(label);
 }
 
-bool groupedKeys(const QString &label)
-{
-    return !formatKeys(label) && !runKeys(label) && !generatorKeys(label);
-}
+bool groupedKeys(const QString &label) { return !formatKeys(label) && !runKeys(label) && !generatorKeys(label); }
 
 } // namespace
 

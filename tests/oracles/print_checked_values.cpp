@@ -86,11 +86,13 @@ int main(int argc, char **argv)
             }
         }
     } else if (mode == QLatin1String("names")) {
-        const DataTable countries = DataTable::fromLines(
-            QString::fromUtf8([&] {
-                QFile file(dir + QStringLiteral("/Countries.txt"));
-                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            }()).split(QLatin1Char('\n')), 2);
+        const DataTable countries =
+            DataTable::fromLines(QString::fromUtf8([&] {
+                                     QFile file(dir + QStringLiteral("/Countries.txt"));
+                                     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                                 }())
+                                     .split(QLatin1Char('\n')),
+                                 2);
         DataTables tables;
         tables.setWorld(QStringLiteral("WORLD_Mail"), load(dir, QStringLiteral("WORLD_Mail")));
         tables.setWorld(QStringLiteral("WORLD_EmailCreation"), load(dir, QStringLiteral("WORLD_EmailCreation")));
@@ -98,9 +100,12 @@ int main(int argc, char **argv)
         const Social social(config, nullptr);
         using Create = QString (Social::*)(const QString &, const QString &, const QString &) const;
         const QPair<const char *, Create> services[] = {
-            {"Linkedin", &Social::CreateLinkedin}, {"Facebook", &Social::CreateFacebook},
-            {"Instagram", &Social::CreateInstagram}, {"Pinterest", &Social::CreatePinterest},
-            {"X", &Social::CreateX}, {"Telegram", &Social::CreateTelegram},
+            {"Linkedin", &Social::CreateLinkedin},
+            {"Facebook", &Social::CreateFacebook},
+            {"Instagram", &Social::CreateInstagram},
+            {"Pinterest", &Social::CreatePinterest},
+            {"X", &Social::CreateX},
+            {"Telegram", &Social::CreateTelegram},
         };
         for (int c = 0; c < countries.rowCount(); ++c) {
             const QString code = countries.field(c, 0);

@@ -21,8 +21,8 @@ int main()
         const QString country = QLatin1String(countries[i % 2]);
         const QString gender = QLatin1String(genders[(i / 2) % 4]);
         out << "RC " << country << ' ' << gender << ' ' << year << ' ' << month << ' ' << day << ' '
-            << Numbers::CreatePERSID(country, QString::number(year), QString::number(month),
-                                     QString::number(day), gender)
+            << Numbers::CreatePERSID(country, QString::number(year), QString::number(month), QString::number(day),
+                                     gender)
             << '\n';
     }
     for (int i = 0; i < 3000; ++i) {

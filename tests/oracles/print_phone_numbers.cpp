@@ -3,9 +3,9 @@
 //   PHONE place <country> <town> <number>   for the town of a drawn address
 //   PHONE mobile <country> - <number>       for a town no area code serves
 // Argument: the directory of the data tables, the number per country.
+#include "config/RandomSource.h"
 #include "engine/DataTables.h"
 #include "engine/Phones.h"
-#include "config/RandomSource.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -44,17 +44,19 @@ int main(int argc, char **argv)
         return 2;
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const int perCountry = QString::fromLocal8Bit(argv[2]).toInt();
-    const QStringList countries = QStringLiteral(
-        "DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
-        "LV LT EE IS BA RS MK ME AL IN CA TR MX").split(QLatin1Char(' '));
+    const QStringList countries =
+        QStringLiteral(
+            "DE US UK FR IT BE CZ NL LU AT CH ES PT PL SK SI HR HU NO SE DK FI RO BG LI MC SM AD GR CY MT IE "
+            "LV LT EE IS BA RS MK ME AL IN CA TR MX")
+            .split(QLatin1Char(' '));
     RandomSource::seed(3115);
     QTextStream out(stdout);
 
     DataTables tables;
     tables.setWorld(QStringLiteral("WORLD_CountryCode"), load(dir, QStringLiteral("WORLD_CountryCode")));
     for (const QString &country : countries) {
-        const QString stems[] = {QStringLiteral("AreaCodes"), QStringLiteral("MobileCodes"),
-                                 QStringLiteral("Address"), QStringLiteral("Address_Company")};
+        const QString stems[] = {QStringLiteral("AreaCodes"), QStringLiteral("MobileCodes"), QStringLiteral("Address"),
+                                 QStringLiteral("Address_Company")};
         for (const QString &stem : stems)
             tables.setCountry(country, stem, load(dir, country + QLatin1Char('_') + stem));
         Phones phones(tables);

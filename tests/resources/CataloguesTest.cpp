@@ -113,7 +113,8 @@ TEST_F(Catalogues, FixedTextsPerLanguage)
         {"CNamesWidgetDialog", "CC CVV", "KK Prüfziffer", "Valeur de validation de la carte (CVV)", "CC CVV"},
         {"CNamesWidgetDialog", "Facebook", "Facebook", "Facebook", "Facebook"},
         {"CNamesWidgetDialog", "Delivery Day", "Lieferdatum", "La date de livraison", "Dodací lhůta"},
-        {"CNamesWidgetDialog", "Credit Card", "Kreditkartennummer", "Numéro de Carte de Crédit", "Číslo kreditní karty"},
+        {"CNamesWidgetDialog", "Credit Card", "Kreditkartennummer", "Numéro de Carte de Crédit",
+         "Číslo kreditní karty"},
         // Main window.
         {"MainWindow", "Open file", "Datei öffnen", "Ouvrir le fichier", "Otevřít soubor"},
         {"MainWindow", "No configuration loaded", "Keine Konfiguration geladen", "Aucune configuration chargée",

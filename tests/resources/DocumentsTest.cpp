@@ -22,16 +22,14 @@ QString titleOf(const QString &sourcePath)
     return match.captured(1).trimmed();
 }
 
-QString simplified(QString text)
-{
-    return text.replace(QChar(0x2019), QLatin1Char('\'')).simplified();
-}
+QString simplified(QString text) { return text.replace(QChar(0x2019), QLatin1Char('\'')).simplified(); }
 
 } // namespace
 
 TEST(Documents, EveryShippedDocumentOpensAndHoldsItsTitle)
 {
-    const char *const stems[] = {"installpelgano", "configuration", "documentation", "eula", "privacypolicy", "imprint"};
+    const char *const stems[] = {"installpelgano", "configuration", "documentation",
+                                 "eula",           "privacypolicy", "imprint"};
     const char *const codes[] = {"en", "de", "fr", "cz"};
     for (const char *code : codes) {
         for (const char *stem : stems) {
@@ -57,7 +55,8 @@ TEST(Documents, EveryShippedDocumentOpensAndHoldsItsTitle)
 TEST(Documents, TitlesAreTranslated)
 {
     for (const char *stem : {"installpelgano", "configuration", "documentation", "eula", "privacypolicy", "imprint"}) {
-        const QString english = titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/en/%1.md").arg(QLatin1String(stem)));
+        const QString english =
+            titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/en/%1.md").arg(QLatin1String(stem)));
         for (const char *code : {"de", "fr", "cz"}) {
             EXPECT_NE(titleOf(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/%1/%2.md")
                                   .arg(QLatin1String(code), QLatin1String(stem))),

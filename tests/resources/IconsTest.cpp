@@ -18,9 +18,9 @@ protected:
 
 TEST_F(Icons, EveryIconPathResolvesAndRenders)
 {
-    const char *names[] = {"cross.svg", "upload.svg", "download.svg", "layout.svg", "en.svg", "de.svg",
-                           "fr.svg", "cz.svg", "greenok.svg", "redcross.svg", "blueminus.svg", "init.svg",
-                           "redcross2.svg", "blueok.svg", "pgoicon.ico"};
+    const char *names[] = {"cross.svg",     "upload.svg", "download.svg",  "layout.svg",  "en.svg",
+                           "de.svg",        "fr.svg",     "cz.svg",        "greenok.svg", "redcross.svg",
+                           "blueminus.svg", "init.svg",   "redcross2.svg", "blueok.svg",  "pgoicon.ico"};
     for (const char *name : names) {
         const QString path = QStringLiteral(":/icons/") + QLatin1String(name);
         ASSERT_TRUE(QFile::exists(path)) << name;

@@ -27,9 +27,9 @@ TEST_F(SeederWindow, ShowsTheFourWaitTextsAndClosesAfterThePause)
         texts << label->text();
         EXPECT_EQ(label->alignment(), Qt::AlignCenter);
     }
-    EXPECT_EQ(texts, QStringList({"Copying files, please wait...", "Kopiere Dateien, bitte warten...",
-                                  "Copie des fichiers, veuillez patienter...",
-                                  "Kopírování souborů, čekejte prosím..."}));
+    EXPECT_EQ(texts,
+              QStringList({"Copying files, please wait...", "Kopiere Dateien, bitte warten...",
+                           "Copie des fichiers, veuillez patienter...", "Kopírování souborů, čekejte prosím..."}));
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_EQ(window.exitStatus(), 0);

@@ -16,10 +16,7 @@ QString EncryptedFixture::keyFile() const
     return QDir(m_dir.path()).filePath(QStringLiteral("crypto") + keyEnding());
 }
 
-QByteArray EncryptedFixture::encrypt(const QByteArray &text) const
-{
-    return Fernet(m_key).encrypt(text);
-}
+QByteArray EncryptedFixture::encrypt(const QByteArray &text) const { return Fernet(m_key).encrypt(text); }
 
 bool EncryptedFixture::addTable(const QString &stem, const QStringList &lines)
 {

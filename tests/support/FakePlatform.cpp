@@ -1,10 +1,7 @@
 #include "tests/support/FakePlatform.h"
 
 namespace {
-QString registryId(const QString &key, const QString &name)
-{
-    return key + QLatin1Char('|') + name;
-}
+QString registryId(const QString &key, const QString &name) { return key + QLatin1Char('|') + name; }
 } // namespace
 
 void FakePlatform::setRegistry(const QString &key, const QString &name, const QString &value)
@@ -34,7 +31,4 @@ ScopedFakePlatform::ScopedFakePlatform()
     m_previous = Platform::setCurrent(std::move(fake));
 }
 
-ScopedFakePlatform::~ScopedFakePlatform()
-{
-    Platform::setCurrent(std::move(m_previous));
-}
+ScopedFakePlatform::~ScopedFakePlatform() { Platform::setCurrent(std::move(m_previous)); }

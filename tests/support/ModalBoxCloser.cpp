@@ -8,16 +8,13 @@
 #include <QTimer>
 
 ModalBoxCloser::ModalBoxCloser(QMessageBox::StandardButton answer, const QString &filePath)
-    : m_answer(answer)
-    , m_filePath(filePath)
+    : m_answer(answer),
+      m_filePath(filePath)
 {
     qApp->installEventFilter(this);
 }
 
-ModalBoxCloser::~ModalBoxCloser()
-{
-    qApp->removeEventFilter(this);
-}
+ModalBoxCloser::~ModalBoxCloser() { qApp->removeEventFilter(this); }
 
 bool ModalBoxCloser::eventFilter(QObject *watched, QEvent *event)
 {
@@ -38,8 +35,8 @@ bool ModalBoxCloser::eventFilter(QObject *watched, QEvent *event)
                 guard->done(answer);
         });
     } else if (auto *dialog = qobject_cast<QFileDialog *>(watched)) {
-        m_boxes.append({dialog->windowTitle(), QString(), QMessageBox::NoIcon, true,
-                        dialog->directory().absolutePath()});
+        m_boxes.append(
+            {dialog->windowTitle(), QString(), QMessageBox::NoIcon, true, dialog->directory().absolutePath()});
         const QString path = m_filePath;
         QPointer<QFileDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [guard, path] {

@@ -27,8 +27,7 @@ public:
         QString directory; // file dialogs: the directory it opened at
     };
 
-    explicit ModalBoxCloser(QMessageBox::StandardButton answer = QMessageBox::Ok,
-                            const QString &filePath = QString());
+    explicit ModalBoxCloser(QMessageBox::StandardButton answer = QMessageBox::Ok, const QString &filePath = QString());
     ~ModalBoxCloser() override;
 
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }

@@ -12,30 +12,15 @@ TempConfigDir::TempConfigDir()
     m_valid = m_root.isValid() && QDir().mkpath(configDir()) && QDir().mkpath(cwd());
 }
 
-QString TempConfigDir::home() const
-{
-    return m_root.filePath(QStringLiteral("home"));
-}
+QString TempConfigDir::home() const { return m_root.filePath(QStringLiteral("home")); }
 
-QString TempConfigDir::cwd() const
-{
-    return m_root.filePath(QStringLiteral("work"));
-}
+QString TempConfigDir::cwd() const { return m_root.filePath(QStringLiteral("work")); }
 
-QString TempConfigDir::configDir() const
-{
-    return home() + QStringLiteral("/Library/Pelgano/ConfigData");
-}
+QString TempConfigDir::configDir() const { return home() + QStringLiteral("/Library/Pelgano/ConfigData"); }
 
-QString TempConfigDir::inputDir() const
-{
-    return cwd() + QStringLiteral("/TestData");
-}
+QString TempConfigDir::inputDir() const { return cwd() + QStringLiteral("/TestData"); }
 
-QString TempConfigDir::configFile(const QString &name) const
-{
-    return configDir() + QLatin1Char('/') + name;
-}
+QString TempConfigDir::configFile(const QString &name) const { return configDir() + QLatin1Char('/') + name; }
 
 bool TempConfigDir::writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,18 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace TemplatesTest {
 
-QString shippedDir()
-{
-    return QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData");
-}
+QString shippedDir() { return QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData"); }
 
-QStringList shippedFiles()
-{
-    return QDir(shippedDir()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-}
+QStringList shippedFiles() { return QDir(shippedDir()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name); }
 
 QByteArray shipped(const QString &fileName)
 {
@@ -101,8 +95,8 @@ QString pythonCheck(const QString &templateFile, const QString &configFile, cons
         return QStringLiteral("python did not finish");
     const QString output = QString::fromUtf8(python.readAll());
     return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0
-               ? QString()
-               : QStringLiteral("python check failed: ") + output;
+        ? QString()
+        : QStringLiteral("python check failed: ") + output;
 }
 
 Boxes::Boxes(int answers)
@@ -139,10 +133,7 @@ QStringList Boxes::icons() const
     return out;
 }
 
-void TemplatesWindowTest::SetUpTestSuite()
-{
-    PelganoResources::init();
-}
+void TemplatesWindowTest::SetUpTestSuite() { PelganoResources::init(); }
 
 void TemplatesWindowTest::SetUp()
 {

@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 class QDialog;
 class QTimer;
@@ -37,8 +37,7 @@ private:
     std::unique_ptr<QTimer> m_timer;
 };
 // Ticks the boxes of SECTIONS, types NAME and STEM and presses OK.
-void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &stem,
-                   const QStringList &sections);
+void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &stem, const QStringList &sections);
 
 // Every file of DIR with its bytes.
 QMap<QString, QByteArray> snapshot(const QString &dir);

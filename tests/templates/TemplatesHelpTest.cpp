@@ -1,5 +1,5 @@
-#include "config/ConfigKeys.h"
 #include "templates/templatesHelp.h"
+#include "config/ConfigKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +114,8 @@ TEST(TemplatesHelpTest, MissingKeyStopsTheCopyAndNamesTheKey)
     EXPECT_EQ(copied.section, QStringLiteral("Output"));
     EXPECT_EQ(copied.missingKey, QStringLiteral("Logfile"));
     // The keys before it are in, none after it.
-    EXPECT_EQ(target.keys(), (QStringList{QStringLiteral("Language"), QStringLiteral("Dataset"),
-                                          QStringLiteral("OutputPath")}));
+    EXPECT_EQ(target.keys(),
+              (QStringList{QStringLiteral("Language"), QStringLiteral("Dataset"), QStringLiteral("OutputPath")}));
 }
 
 TEST(TemplatesHelpTest, CollectionOrdersOfAddAndEditGiveAllSettingKeysGroupedByOrder)
@@ -145,8 +145,12 @@ TEST(TemplatesHelpTest, IncludedSectionsAreFoundByName)
         bool expected;
     };
     const Case cases[] = {
-        {"Output,Extra", "Extra", true},   {"Output,Extra,", "Extra", true}, {"Extra,Output", "Output", true},
-        {"Output,Extra", "Input", false},  {"", "Input", false},             {"CNames", "Columns", false},
+        {"Output,Extra", "Extra", true},
+        {"Output,Extra,", "Extra", true},
+        {"Extra,Output", "Output", true},
+        {"Output,Extra", "Input", false},
+        {"", "Input", false},
+        {"CNames", "Columns", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(templatesHelp::isIncluded(QLatin1String(c.included), QLatin1String(c.section)), c.expected)

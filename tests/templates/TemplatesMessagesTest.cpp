@@ -55,8 +55,8 @@ const Case kCases[] = {
      "Soubor šablony nebyl nalezen"},
     {"Template not in templatelist", "Template not in templatelist", "Vorlage nicht in der Vorlagenliste",
      "Modèle non dans la liste des modèles", "Šablona není v seznamu šablon"},
-    {"No configuration loaded", "No configuration loaded", "Keine Konfiguration geladen",
-     "Aucun configuration chargée", "Konfigurace není načtena"},
+    {"No configuration loaded", "No configuration loaded", "Keine Konfiguration geladen", "Aucun configuration chargée",
+     "Konfigurace není načtena"},
     // Keys the table lacks give the product name.
     {"", "Pelgano", "Pelgano", "Pelgano", "Pelgano"},
     {"template loaded", "Pelgano", "Pelgano", "Pelgano", "Pelgano"},

@@ -4,12 +4,12 @@
 #include "templates/EditTemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
-#include <QCoreApplication>
 
 using namespace TemplatesTest;
 
@@ -25,8 +25,8 @@ TEST_F(TemplatesScreenshotTest, WindowAndDialogsInEveryLanguage)
     if (dir.isEmpty())
         GTEST_SKIP() << "PELGANO_SCREENSHOT_DIR not set";
     QDir().mkpath(dir);
-    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                                    QStringLiteral("cz")}) {
+    for (const QString &language :
+         {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("cz")}) {
         // The main window installs the interface catalogue; the window takes its texts from it.
         QTranslator catalogue;
         ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + language));

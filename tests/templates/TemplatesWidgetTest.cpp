@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -43,11 +43,11 @@ QList<QStringList> shippedList()
 // The window as the main window uses it: shown, with its hand-back caught.
 struct Window
 {
-    explicit Window(const QString &language = QStringLiteral("en")) : w(language)
+    explicit Window(const QString &language = QStringLiteral("en"))
+        : w(language)
     {
-        QObject::connect(&w, &TemplatesWidget::windowClosed, [this](const ConfigRecord &record) {
-            handedBack = record;
-        });
+        QObject::connect(&w, &TemplatesWidget::windowClosed,
+                         [this](const ConfigRecord &record) { handedBack = record; });
         w.show();
     }
 
@@ -186,9 +186,9 @@ TEST_F(TemplatesWidgetTest, NoSelectionIsReportedAndDeleteAsksNothing)
     win.click(win.button("EditTemplate"));
     win.click(win.button("DeleteTemplate"));
     // The storage object's text comes in English; Edit's own text in German.
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("No template selected"),
-                                          QStringLiteral("Keine Vorlage ausgewählt"),
-                                          QStringLiteral("No template selected")}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("No template selected"), QStringLiteral("Keine Vorlage ausgewählt"),
+                           QStringLiteral("No template selected")}));
     EXPECT_EQ(boxes.icons(), QStringList(3, QStringLiteral("redcross")));
     EXPECT_EQ(win.label(), QStringLiteral("Kein Template geladen"));
     EXPECT_TRUE(closer.boxes().isEmpty());
@@ -236,7 +236,7 @@ TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
     bool ticked = false;
     const OnTemplateDialog driver7([&](TemplateDialog *dialog) {
         ticked = dialog->templateNameEdit()->text() == QStringLiteral("Everything ä")
-                 && dialog->fileNameEdit()->text() == QStringLiteral("AllEight");
+            && dialog->fileNameEdit()->text() == QStringLiteral("AllEight");
         for (const QString &section : sections)
             ticked = ticked && dialog->sectionCheckBox(section)->isChecked();
         press(dialog, "OkButton");
@@ -244,8 +244,9 @@ TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
     win.select(5);
     win.click(win.button("EditTemplate"));
     EXPECT_TRUE(ticked);
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
-                                          QStringLiteral("Configuration saved")}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                           QStringLiteral("Configuration saved")}));
     list.last()[2] = templatesHelp::EditOrder().join(QLatin1Char(','));
     EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::EditOrder(), list),
               QString());
@@ -397,9 +398,9 @@ TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldT
     win.click(win.button("SaveTemplate"));
     win.click(win.button("SaveConfiguration"));
     win.click(win.button("Close"));
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("No template loaded"),
-                                          QStringLiteral("Configuration not saved"),
-                                          QStringLiteral("Save Configuration first")}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("No template loaded"), QStringLiteral("Configuration not saved"),
+                           QStringLiteral("Save Configuration first")}));
     EXPECT_EQ(boxes.icons(), QStringList(3, QStringLiteral("redcross")));
     EXPECT_FALSE(win.handedBack.has_value());
     EXPECT_EQ(snapshot(home.configDir()), before);
@@ -411,8 +412,9 @@ TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldT
     // The loaded file is rewritten unchanged.
     EXPECT_EQ(snapshot(home.configDir()), before);
     win.click(win.button("SaveConfiguration"));
-    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
-                                          QStringLiteral("Configuration saved")}));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                           QStringLiteral("Configuration saved")}));
     const ConfigRecord config = readRecord(configFile());
     EXPECT_EQ(config.text(QStringLiteral("Template")), QStringLiteral("Employee list"));
     EXPECT_EQ(config.integer(QStringLiteral("NumberRecords")), 250);
@@ -495,11 +497,15 @@ TEST_F(TemplatesWidgetTest, UnsafeOrTakenStemsAreRefusedBeforeAnythingIsWritten)
         const char *why;
     };
     const Case cases[] = {
-        {QStringLiteral("../outside"), "parent"},      {QStringLiteral("sub/name"), "separator"},
-        {QStringLiteral("back\\slash"), "backslash"},  {QStringLiteral(".."), "dots"},
+        {QStringLiteral("../outside"), "parent"},
+        {QStringLiteral("sub/name"), "separator"},
+        {QStringLiteral("back\\slash"), "backslash"},
+        {QStringLiteral(".."), "dots"},
         {QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), "nul"},
-        {QStringLiteral("Pelgano"), "configuration"},  {QStringLiteral("pelgano"), "configuration, other case"},
-        {QStringLiteral("CustomerMaster"), "taken"},   {QStringLiteral("addressbook"), "taken, other case"},
+        {QStringLiteral("Pelgano"), "configuration"},
+        {QStringLiteral("pelgano"), "configuration, other case"},
+        {QStringLiteral("CustomerMaster"), "taken"},
+        {QStringLiteral("addressbook"), "taken, other case"},
     };
     Boxes boxes(0);
     Window win;

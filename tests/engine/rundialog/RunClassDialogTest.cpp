@@ -1,22 +1,22 @@
+#include "engine/rundialog/RunClassDialog.h"
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
 #include "engine/rundialog/PreviewModel.h"
-#include "engine/rundialog/RunClassDialog.h"
 #include "tests/support/EncryptedFixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QTimer>
-#include <QLabel>
-#include <QTableView>
-#include <QTextBrowser>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,14 +51,16 @@ public:
             add(code + QStringLiteral("_Forename"),
                 {QStringLiteral("Name;Gender"), code + QStringLiteral("-Anna;w"), code + QStringLiteral("-Paul;m")});
             add(code + QStringLiteral("_Lastname"),
-                {QStringLiteral("Name;Gender"), code + QStringLiteral("-O'Neil;"), code + QStringLiteral("-Smith & Co;")});
+                {QStringLiteral("Name;Gender"), code + QStringLiteral("-O'Neil;"),
+                 code + QStringLiteral("-Smith & Co;")});
         }
-        add(QStringLiteral("FR_Address"), {QStringLiteral("Street;Zip;Town;State;Country"),
-                                           QStringLiteral("1 rue <A>;75001;Paris;IDF;FR")});
-        add(QStringLiteral("UK_Address"), {QStringLiteral("Street;Zip;Town;State;Country"),
-                                           QStringLiteral("1 High St;SW1A 1AA;London;England;UK")});
-        add(QStringLiteral("DE_Address"), {QStringLiteral("State;District;Zip;Town;Street;From;To"),
-                                           QStringLiteral("BE;Berlin;10115;Berlin;Invalidenstr.;1;9")});
+        add(QStringLiteral("FR_Address"),
+            {QStringLiteral("Street;Zip;Town;State;Country"), QStringLiteral("1 rue <A>;75001;Paris;IDF;FR")});
+        add(QStringLiteral("UK_Address"),
+            {QStringLiteral("Street;Zip;Town;State;Country"), QStringLiteral("1 High St;SW1A 1AA;London;England;UK")});
+        add(QStringLiteral("DE_Address"),
+            {QStringLiteral("State;District;Zip;Town;Street;From;To"),
+             QStringLiteral("BE;Berlin;10115;Berlin;Invalidenstr.;1;9")});
         // A header-only table: its names are the placeholders.
         add(QStringLiteral("DE_Streetnames"), {QStringLiteral("Street")});
 
@@ -119,12 +121,17 @@ for r in records:
     assert sal == ('Ms.' if fore.endswith('Anna') else 'Mr.'), r
     out.append(code + ':' + seq + ':' + country + ':' + town)
 print(' '.join(out))
-)"), {result});
+)"),
+                                   {result});
     QStringList expected;
     for (int i = 1; i <= 20; ++i) {
         const QString code = i <= 7 ? QStringLiteral("DE") : i <= 14 ? QStringLiteral("FR") : QStringLiteral("UK");
-        const QString country = i <= 7 ? QStringLiteral("Germany") : i <= 14 ? QStringLiteral("France") : QStringLiteral("UK");
-        const QString town = i <= 7 ? QStringLiteral("Berlin") : i <= 14 ? QStringLiteral("Paris") : QStringLiteral("London");
+        const QString country = i <= 7 ? QStringLiteral("Germany")
+            : i <= 14                  ? QStringLiteral("France")
+                                       : QStringLiteral("UK");
+        const QString town = i <= 7 ? QStringLiteral("Berlin")
+            : i <= 14               ? QStringLiteral("Paris")
+                                    : QStringLiteral("London");
         expected << QStringLiteral("%1:%2:%3:%4").arg(code).arg(i, 2, 10, QLatin1Char('0')).arg(country, town);
     }
     EXPECT_EQ(summary, expected.join(QLatin1Char(' ')));
@@ -148,9 +155,8 @@ TEST_F(RunFixture, DatasetCodesAndResultNamesAreChecked)
         const char *resultName;
         bool runs;
     } cases[] = {
-        {"DE;", "result", true},       {";DE;;", "result", true},  {"", "result", false},
-        {";", "result", false},        {"DE", "../escape", false}, {"DE", "sub/result", false},
-        {"DE", "sub\\result", false},
+        {"DE;", "result", true},    {";DE;;", "result", true},   {"", "result", false},        {";", "result", false},
+        {"DE", "../escape", false}, {"DE", "sub/result", false}, {"DE", "sub\\result", false},
     };
     // An ending that leads elsewhere is refused like such a name.
     config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
@@ -196,7 +202,9 @@ TEST_F(RunFixture, UnreadableDataEndsTheRunWithAReason)
         std::function<void(RunFixture &)> damage;
         const char *logged;
     } cases[] = {
-        {"damaged token", [](RunFixture &f) { ASSERT_TRUE(f.data.addRaw(QStringLiteral("FR_Forename"), "gAAAAAbroken")); }, "FR_Forename"},
+        {"damaged token",
+         [](RunFixture &f) { ASSERT_TRUE(f.data.addRaw(QStringLiteral("FR_Forename"), "gAAAAAbroken")); },
+         "FR_Forename"},
         {"token under another key",
          [](RunFixture &f) {
              EncryptedFixture other;
@@ -243,8 +251,8 @@ TEST_F(RunFixture, PreviewShowsEveryRecordTranslatedAndSkipsUnknownCodes)
 
     // 1201 pieces: the notice with the quoted path, then exactly 1000 pieces.
     const QString text = dialog.PreviewText();
-    const QString head = QStringLiteral("This is a preview only. The result file is in \"") + r.resultFile()
-        + QStringLiteral("\"\r\n");
+    const QString head =
+        QStringLiteral("This is a preview only. The result file is in \"") + r.resultFile() + QStringLiteral("\"\r\n");
     ASSERT_TRUE(text.startsWith(head)) << text.left(200).toStdString();
     QString expected;
     for (qint64 i = 0; i < 1000; ++i)
@@ -285,8 +293,8 @@ TEST_F(RunFixture, EveryColumnFlowsThroughTheRunAndTheWriter)
         ASSERT_FALSE(result.isEmpty()) << format << " " << dialog.errorString().toStdString();
         for (int c = 0; c < ColumnCodes::Count; ++c)
             EXPECT_EQ(dialog.run().values().size(c), 6) << format << " column " << c;
-        for (const int c : {ColumnCodes::SeqNumber, ColumnCodes::UUID, ColumnCodes::Country,
-                            ColumnCodes::Forename, ColumnCodes::CombinedField})
+        for (const int c : {ColumnCodes::SeqNumber, ColumnCodes::UUID, ColumnCodes::Country, ColumnCodes::Forename,
+                            ColumnCodes::CombinedField})
             EXPECT_FALSE(dialog.run().values().value(c, 5).isEmpty()) << format << " column " << c;
         const QString check = QString::fromLatin1(format) == QLatin1String("JSON")
             ? QStringLiteral("import json,sys; d=json.load(open(sys.argv[1],encoding='utf-8')); "
