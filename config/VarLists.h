@@ -7,6 +7,9 @@
 // listed, as keys, one-character codes and English display names.
 namespace VarLists {
 
+// How many columns the vocabulary has; every fixed-size per-column table uses it.
+inline constexpr int ColumnCount = 35;
+
 inline const QStringList names = {
     QStringLiteral("Company"),       QStringLiteral("Salutation"),     QStringLiteral("Forename"),
     QStringLiteral("Lastname"),      QStringLiteral("Address"),        QStringLiteral("Zip"),

@@ -25,13 +25,13 @@ constexpr int editWidth = 231, editHeight = 20;
 
 } // namespace
 
-const std::array<CNamesWidgetDialog::Row, 35> &CNamesWidgetDialog::rows()
+const std::array<CNamesWidgetDialog::Row, VarLists::ColumnCount> &CNamesWidgetDialog::rows()
 {
     // Vocabulary order; SeqNumber, Bitcoin and UUID fill the left column's
     // end. The right column's labels take the free space left of them, so
     // the longer French and German labels fit.
     // clang-format off
-    static const std::array<Row, 35> table = {{
+    static const std::array<Row, VarLists::ColumnCount> table = {{
         {"Company", "CompanyLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "Company"), 20, 90, 210},
         {"Salutation", "SalutationLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "Salutation"), 20, 120, 210},
         {"FirstName", "FirstNameLabel", QT_TRANSLATE_NOOP("CNamesWidgetDialog", "First Name"), 20, 150, 210},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/VarLists.h"
 #include "dialogs/SettingsDialogFrame.h"
 
 #include <QHash>
@@ -33,7 +34,7 @@ public:
         int labelX, y;
         int editX;
     };
-    static const std::array<Row, 35> &rows();
+    static const std::array<Row, VarLists::ColumnCount> &rows();
 
     explicit CNamesWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~CNamesWidgetDialog() override;
@@ -81,6 +82,6 @@ private:
     ConfigRecord m_noRecord; // held until set_config names the caller's record
     ConfigRecord *confwidget;
     QHash<QString, QString> m_headings; // working copy of the 140 heading keys
-    std::array<QLabel *, 35> m_labels{};
-    std::array<QLineEdit *, 35> m_edits{};
+    std::array<QLabel *, VarLists::ColumnCount> m_labels{};
+    std::array<QLineEdit *, VarLists::ColumnCount> m_edits{};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/VarLists.h"
+
 #include <QChar>
 #include <QString>
 
@@ -19,6 +21,8 @@ enum Column : int {
     Count
 };
 // clang-format on
+
+static_assert(Count == VarLists::ColumnCount, "one position per vocabulary column");
 
 // The selected columns of a run, by vocabulary position.
 using Selection = std::array<bool, Count>;
