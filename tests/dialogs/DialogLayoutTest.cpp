@@ -7,15 +7,10 @@
 #include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
 #include "tests/support/EncryptedFixture.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QDir>
-#include <QFontInfo>
-#include <QLabel>
-#include <QToolButton>
 
 #include <memory>
 
@@ -39,36 +34,14 @@ void expectNothingClipped(const char *name)
     for (const QString &language : DialogTest::languages()) {
         auto dialog = std::make_unique<Dialog>(language);
         dialog->fill(record);
-        const QFontInfo font(dialog->font());
-        if (!font.family().contains(QLatin1String("Liberation Sans")) && font.family() != QLatin1String("Arial"))
-            GTEST_SKIP() << "Arial or Liberation Sans is not installed (got " << font.family().toStdString() << ")";
+        QString family;
+        if (!LayoutCheck::hasFormFont(*dialog, &family))
+            GTEST_SKIP() << "Arial or Liberation Sans is not installed (got " << family.toStdString() << ")";
         dialog->show();
-        for (const QLabel *label : dialog->template findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
-            const QSize needed = label->sizeHint();
-            EXPECT_LE(needed.width(), label->width())
-                << name << " " << language.toStdString() << " " << label->objectName().toStdString() << " \""
-                << label->text().toStdString() << "\"";
-            EXPECT_LE(needed.height(), label->height() + 4) << name << " " << label->objectName().toStdString();
-        }
-        for (const QAbstractButton *button : dialog->template findChildren<QAbstractButton *>()) {
-            if (button->text().isEmpty() || button->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            // The small "..." buttons only need room for their text; the others for their frame too.
-            const int needed = qobject_cast<const QToolButton *>(button)
-                ? button->fontMetrics().horizontalAdvance(button->text())
-                : button->sizeHint().width();
-            EXPECT_LE(needed, button->width())
-                << name << " " << language.toStdString() << " " << button->objectName().toStdString() << " \""
-                << button->text().toStdString() << "\"";
-        }
-        const QByteArray dir = qgetenv("PELGANO_SCREENSHOT_DIR");
-        if (!dir.isEmpty()) {
-            const QString code = language.right(2);
-            dialog->grab().save(
-                QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), code)));
-        }
+        const QStringList clipped = LayoutCheck::clippedTexts(*dialog);
+        EXPECT_TRUE(clipped.isEmpty()) << name << " " << language.toStdString() << ":\n"
+                                       << clipped.join(QLatin1Char('\n')).toStdString();
+        LayoutCheck::saveScreenshot(*dialog, QStringLiteral("%1-%2").arg(QLatin1String(name), language.right(2)));
     }
 }
 
