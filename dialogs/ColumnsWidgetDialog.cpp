@@ -150,14 +150,15 @@ void ColumnsWidgetDialog::get_cf1() { cf1_order = readBack(ui->Combined1, nullpt
 
 void ColumnsWidgetDialog::get_cf2() { cf2_order = readBack(ui->Combined2, nullptr); }
 
-void ColumnsWidgetDialog::fill(const ConfigRecord &record, const SettingsFlowOptions &options)
+void ColumnsWidgetDialog::fill(const ConfigRecord &record, const SettingsFlowOptions &)
 {
-    const bool empty = options.newTemplate;
-    set_cf1_order(empty ? QString() : record.text(QStringLiteral("FieldsComposite")));
-    set_cf2_order(empty ? QString() : record.text(QStringLiteral("FieldsComposite2")));
+    // Every caller, the add-template dialog too, starts from the record's selection: OK without
+    // a change must keep it.
+    set_cf1_order(record.text(QStringLiteral("FieldsComposite")));
+    set_cf2_order(record.text(QStringLiteral("FieldsComposite2")));
     set_cf1();
     set_cf2();
-    set_columnorder(empty ? QString() : record.text(QStringLiteral("ColumnOrder")));
+    set_columnorder(record.text(QStringLiteral("ColumnOrder")));
     set_widget();
     // A fresh map: the refreshes rewrite it while the dialog is open, and the
     // record's own flags change only when the caller stores after OK.

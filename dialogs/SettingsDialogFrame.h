@@ -60,15 +60,6 @@ struct SettingsFlowOptions
         return options;
     }
     bool forTemplate() const { return caller == Caller::TemplateDialog; }
-
-    // The add-template dialog: a new template starts with no column selected.
-    bool newTemplate = false;
-    static SettingsFlowOptions addTemplateDialog()
-    {
-        SettingsFlowOptions options = templateDialog();
-        options.newTemplate = true;
-        return options;
-    }
 };
 
 class SettingsDialogFrame : public QDialog

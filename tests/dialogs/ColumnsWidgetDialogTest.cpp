@@ -337,22 +337,6 @@ TEST(ColumnsDialog, GermanEntriesReadBackToTheSameCodes)
     expectFlagsFollow(record, QStringLiteral("HSMU"));
 }
 
-TEST(ColumnsDialog, ANewTemplateStartsWithNothingSelected)
-{
-    ConfigRecord record = columnsRecord(QStringLiteral("SFL"), QStringLiteral("SU"), QStringLiteral("MY"));
-    onModal([](QWidget *d) {
-        for (const char *name : {"ColumnsList", "Combined1", "Combined2"})
-            EXPECT_EQ(list(d, name)->item(0)->text(), separator) << name;
-        pressOk(d);
-    });
-    EXPECT_TRUE(
-        ColumnsWidgetDialog::edit(record, QStringLiteral(":/languages/en"), SettingsFlowOptions::addTemplateDialog()));
-    EXPECT_EQ(record.text(QStringLiteral("ColumnOrder")), QString());
-    EXPECT_EQ(record.text(QStringLiteral("FieldsComposite")), QString());
-    EXPECT_EQ(record.text(QStringLiteral("FieldsComposite2")), QString());
-    expectFlagsFollow(record, QString());
-}
-
 // ---- drag and drop -----------------------------------------------------
 
 TEST(ColumnsDialog, AColumnDraggedIntoACombinedFieldLeavesTheOutputColumns)

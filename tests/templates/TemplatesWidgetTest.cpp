@@ -1,10 +1,13 @@
 #include "TemplatesFixture.h"
 
 #include "config/ConfigClass.h"
+#include "config/ConfigKeys.h"
+#include "dialogs/ColumnsWidgetDialog.h"
 #include "templates/TemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 #include "templates/templatesHelp.h"
 #include "tests/support/ModalBoxCloser.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -270,6 +273,46 @@ TEST_F(TemplatesWidgetTest, AddCancelledOrWithoutNameWritesNothing)
     EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
     EXPECT_EQ(snapshot(home.configDir()), before);
     EXPECT_EQ(win.listed(), kShippedNames);
+}
+
+// The add dialog's columns flow starts from the record's selection, as the edit dialog's does:
+// OK in the columns dialog without a change keeps every column key of the record.
+TEST_F(TemplatesWidgetTest, AddColumnsOkWithoutAChangeKeepsTheRecordsColumns)
+{
+    // The shipped file leaves Salutation unticked although its ColumnOrder selects it; OK sets
+    // the flags from the selection, so the record here holds them in step.
+    ConfigRecord asRead = readRecord(configFile());
+    asRead.set(QStringLiteral("Salutation"), true);
+    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), asRead).ok);
+    const auto before = snapshot(home.configDir());
+    Boxes boxes;
+    Window win;
+    QStringList selected;
+    bool accepted = false;
+    const ModalDriver<ColumnsWidgetDialog> columns([&](ColumnsWidgetDialog *dialog) {
+        const QListWidget *list = dialog->findChild<QListWidget *>(QStringLiteral("ColumnsList"));
+        for (int row = 0; row < list->count() && !list->item(row)->text().startsWith(QLatin1Char('=')); ++row)
+            selected.append(list->item(row)->text());
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        accepted = dialog->goback;
+    });
+    const OnTemplateDialog driver([](TemplateDialog *dialog) {
+        press(dialog, "ColumnsButton");
+        press(dialog, "CancelButton");
+    });
+    win.click(win.button("AddTemplate"));
+    ASSERT_TRUE(columns.handled());
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(selected,
+              (QStringList{QStringLiteral("Salutation"), QStringLiteral("Forename"), QStringLiteral("Lastname")}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(snapshot(home.configDir()), before);
+
+    win.click(win.button("Close"));
+    ASSERT_TRUE(win.handedBack.has_value());
+    for (const QString &key : ConfigKeys::SectionFields(QStringLiteral("Columns")))
+        EXPECT_EQ(win.handedBack->value(key), asRead.value(key)) << key.toStdString();
+    EXPECT_EQ(*win.handedBack, asRead);
 }
 
 TEST_F(TemplatesWidgetTest, EditCancelledKeepsTheOverlayInTheRecordButWritesNothing)
