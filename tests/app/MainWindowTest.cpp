@@ -8,6 +8,7 @@
 #include "engine/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
+#include "templates/TemplatesWidget.h"
 
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TempConfigDir.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,11 +25,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfDocument>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -593,6 +598,47 @@ TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)
         EXPECT_TRUE(dialog.handled());
         EXPECT_EQ(window->config, before);
     }
+}
+
+// The Templates action opens the templates window without modality, in the interface language
+// and on the default configuration; a second use keeps only the newest window, and that one's
+// Close hands its record back.
+TEST_F(MainWindowTest, TemplatesOpensTheTemplatesWindowAndKeepsTheNewest)
+{
+    const auto openTemplates = [] {
+        QList<TemplatesWidget *> open;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *templates = qobject_cast<TemplatesWidget *>(widget); templates && templates->isVisible())
+                open.append(templates);
+        }
+        return open;
+    };
+    auto window = openWindow();
+    load(*window);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGerman")));
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionTemplates")));
+    const QList<TemplatesWidget *> first = openTemplates();
+    ASSERT_EQ(first.size(), 1);
+    const QPointer<TemplatesWidget> older = first.at(0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(older->windowTitle(), QStringLiteral("Pelgano Vorlagen"));
+    EXPECT_EQ(older->findChild<QLabel *>(QStringLiteral("TemplatesName"))->text(),
+              QStringLiteral("Kein Template geladen"));
+    EXPECT_GT(older->findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 0);
+
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("TempButton")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<TemplatesWidget *> second = openTemplates();
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_TRUE(older.isNull()) << "the older window is still alive";
+    TemplatesWidget *newest = second.at(0);
+
+    const ConfigRecord asRead = window->config;
+    window->config.set(QStringLiteral("NumberRecords"), 7);
+    QTest::mouseClick(newest->findChild<QPushButton *>(QStringLiteral("Close")), Qt::LeftButton);
+    EXPECT_EQ(window->config, asRead);
+    EXPECT_TRUE(openTemplates().isEmpty());
+    window->set_language(QStringLiteral(":/languages/en"));
 }
 
 TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
