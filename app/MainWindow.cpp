@@ -166,16 +166,8 @@ void MainWindow::set_language(const QString &language)
     // One interface catalogue, taken out and put in again, so it answers
     // first (a run's output catalogue comes after it) and none piles up.
     // A catalogue that does not load leaves the one in use.
-    auto next = std::make_unique<QTranslator>();
-    if (next->load(language)) {
-        if (m_interfaceCatalogue)
-            QCoreApplication::removeTranslator(m_interfaceCatalogue.get());
-        m_interfaceCatalogue = std::move(next);
-    } else if (m_interfaceCatalogue) {
-        QCoreApplication::removeTranslator(m_interfaceCatalogue.get());
-    }
-    if (m_interfaceCatalogue)
-        QCoreApplication::installTranslator(m_interfaceCatalogue.get());
+    if (!m_interfaceCatalogue.install(language))
+        m_interfaceCatalogue.raise();
     ui->retranslateUi(this);
     retranslateMenus();
 

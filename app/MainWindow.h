@@ -2,11 +2,11 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "dialogs/OwnedTranslator.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -100,7 +100,7 @@ private:
     QList<QAction *> m_actions;
     QPointer<QWidget> m_templates;
     // The one interface catalogue, replaced on every change of language.
-    std::unique_ptr<QTranslator> m_interfaceCatalogue;
+    OwnedTranslator m_interfaceCatalogue;
     std::optional<ConfigRecord> m_pendingHandBack;
     bool m_running = false;
     int m_lastStatusTimeout = 0;

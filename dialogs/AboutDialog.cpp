@@ -5,9 +5,6 @@
 #include "dialogs/HelpDocuments.h"
 #include "ui_AboutDialog.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-
 QString AboutDialog::myLanguage;
 
 AboutDialog::AboutDialog(const QString &language, QWidget *parent)
@@ -26,13 +23,8 @@ void AboutDialog::set_language(const QString &language)
 {
     // The box's own catalogue lives as long as the box; a catalogue that
     // does not load changes nothing.
-    auto translator = std::make_unique<QTranslator>(this);
-    if (!translator->load(language))
-        return;
-    delete m_translator;
-    m_translator = translator.release();
-    QCoreApplication::installTranslator(m_translator);
-    ui->retranslateUi(this);
+    if (m_catalogue.install(language))
+        ui->retranslateUi(this);
 }
 
 QString AboutDialog::DocDir() { return ConfigClass::get_DocDir(); }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "dialogs/OwnedTranslator.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <memory>
 
 class ConfigClass;
-class QTranslator;
 namespace Ui {
 class AboutDialog;
 }
@@ -38,5 +39,5 @@ public slots:
     void ImprintDialog();
 
 private:
-    QTranslator *m_translator = nullptr;
+    OwnedTranslator m_catalogue;
 };

@@ -1,6 +1,5 @@
 #include "dialogs/PDFView.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -8,7 +7,6 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QScreen>
-#include <QTranslator>
 
 namespace {
 
@@ -69,13 +67,8 @@ PDFView::~PDFView() = default;
 
 void PDFView::set_language(const QString &language)
 {
-    auto *translator = new QTranslator(this);
-    if (translator->load(language)) {
-        QCoreApplication::installTranslator(translator);
-        text_OK = translator->translate("PDFView", "OK");
-    } else {
-        delete translator;
-    }
+    if (m_catalogue.install(language))
+        text_OK = m_catalogue.translate("PDFView", "OK");
 }
 
 void PDFView::SaveData()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/OwnedTranslator.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -37,4 +39,5 @@ private:
     QPdfDocument *m_document = nullptr;
     QPdfView *PDFWidget = nullptr;
     QLabel *m_notice = nullptr;
+    OwnedTranslator m_catalogue;
 };

@@ -9,16 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTranslator>
 
 SettingsDialogFrame::SettingsDialogFrame(QWidget *parent)
     : QDialog(parent)
 {
 }
 
-SettingsDialogFrame::~SettingsDialogFrame() { removeLanguage(); }
+SettingsDialogFrame::~SettingsDialogFrame() = default;
 
-const QTranslator *SettingsDialogFrame::installedTranslator() const { return languageTranslator.data(); }
+const QTranslator *SettingsDialogFrame::installedTranslator() const { return m_catalogue.translator(); }
 
 std::optional<qint64> SettingsDialogFrame::readNumber(const QString &text)
 {
@@ -63,23 +62,9 @@ void SettingsDialogFrame::setupFrame(QPushButton *okButton, QPushButton *cancelB
 
 bool SettingsDialogFrame::installLanguage(const QString &language)
 {
-    removeLanguage();
-    auto *translator = new QTranslator(this);
-    if (!translator->load(language)) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    languageTranslator = translator;
-    return true;
-}
-
-void SettingsDialogFrame::removeLanguage()
-{
-    if (!languageTranslator)
-        return;
-    QCoreApplication::removeTranslator(languageTranslator);
-    delete languageTranslator;
+    // A language that does not load leaves the dialog with no catalogue of its own.
+    m_catalogue.remove();
+    return m_catalogue.install(language);
 }
 
 void SettingsDialogFrame::addNumberField(QLineEdit *field, const QLabel *label)
@@ -179,6 +164,6 @@ void SettingsDialogFrame::SaveData()
 
 void SettingsDialogFrame::done(int result)
 {
-    removeLanguage();
+    m_catalogue.remove();
     QDialog::done(result);
 }

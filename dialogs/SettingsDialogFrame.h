@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
+#include "dialogs/OwnedTranslator.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -42,7 +43,7 @@ class QTranslator;
 // field holds a valid value. A number field that is not bound (a grid read back by the dialog's own code) is registered
 // with addNumberField and read with numberOf().
 //
-// The dialog's translator is a child of the dialog and is removed from the application when the
+// The dialog's catalogue belongs to the dialog and is removed from the application when the
 // dialog closes, so opening a dialog leaves no catalogue behind.
 
 // Where a settings flow runs: the main window's settings buttons or the template dialogs'.
@@ -130,8 +131,6 @@ protected:
 
     void done(int result) override;
 
-    QPointer<QTranslator> languageTranslator;
-
 private:
     struct NumberField
     {
@@ -146,8 +145,7 @@ private:
         Kind kind;
         QPointer<QWidget> widget;
     };
-    void removeLanguage();
-
+    OwnedTranslator m_catalogue;
     std::vector<NumberField> m_numberFields;
     std::vector<Binding> m_bindings;
 };

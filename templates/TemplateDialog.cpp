@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QTranslator>
 
 TemplateDialog::TemplateDialog(const QString &language, QWidget *parent)
     : QDialog(parent),
@@ -39,14 +38,8 @@ void TemplateDialog::setupForm()
 void TemplateDialog::set_language(const QString &resourcePath)
 {
     const QString catalogue = ConfigClass::set_language(resourcePath);
-    if (catalogue.isEmpty())
+    if (catalogue.isEmpty() || !m_catalogue.install(catalogue))
         return;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(catalogue))
-        return;
-    // Replacing the old translator removes it from the application.
-    m_translator = std::move(translator);
-    QCoreApplication::installTranslator(m_translator.get());
     retranslateUi();
 }
 
@@ -54,10 +47,7 @@ void TemplateDialog::done(int result)
 {
     // The dialog's catalogue serves only the dialog and the settings
     // dialogs opened from it; it goes when the dialog closes.
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
+    m_catalogue.remove();
     QDialog::done(result);
 }
 

@@ -2,15 +2,13 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "dialogs/OwnedTranslator.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <memory>
-
 class QCheckBox;
 class QLineEdit;
-class QTranslator;
 
 // What the add-template and the edit-template dialog share: the record they
 // work on (held by reference), the OK flag, their own catalogue and the eight
@@ -72,5 +70,5 @@ private:
     ConfigRecord m_empty;
     ConfigRecord *m_template = &m_empty;
     QString m_language;
-    std::unique_ptr<QTranslator> m_translator;
+    OwnedTranslator m_catalogue;
 };
