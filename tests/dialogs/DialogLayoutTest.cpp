@@ -1,6 +1,9 @@
+#include "dialogs/CNamesWidgetDialog.h"
+#include "dialogs/ColumnsWidgetDialog.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "dialogs/NegativeWidgetDialog.h"
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
 
@@ -50,5 +53,8 @@ TEST(DialogLayout, OutputNothingClipped) { expectNothingClipped<OutputWidgetDial
 TEST(DialogLayout, FormatNothingClipped) { expectNothingClipped<FormatWidgetDialog>("FormatWidgetDialog"); }
 TEST(DialogLayout, PasswordNothingClipped) { expectNothingClipped<PasswordWidgetDialog>("PasswordWidgetDialog"); }
 TEST(DialogLayout, ExtraNothingClipped) { expectNothingClipped<ExtraWidgetDialog>("ExtraWidgetDialog"); }
+TEST(DialogLayout, NegativeNothingClipped) { expectNothingClipped<NegativeWidgetDialog>("NegativeWidgetDialog"); }
+TEST(DialogLayout, ColumnsNothingClipped) { expectNothingClipped<ColumnsWidgetDialog>("ColumnsWidgetDialog"); }
+TEST(DialogLayout, CNamesNothingClipped) { expectNothingClipped<CNamesWidgetDialog>("CNamesWidgetDialog"); }
 
 } // namespace
