@@ -1,5 +1,6 @@
 #include "engine/ChunkPool.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -7,6 +8,14 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+namespace {
+// How often the calling thread wakes, when no chunk is ready, to serve the
+// caller's events; the ticker sleeps in slices so that it ends soon after
+// the run.
+constexpr std::chrono::milliseconds tickSlice(5);
+constexpr int slicesPerTick = 5;
+} // namespace
 
 int ChunkPool::defaultThreads()
 {
@@ -49,6 +58,8 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
     // the one delivered next, which bounds the memory a run holds in flight.
+    // Every wait is untimed: the calling thread is woken by the workers and
+    // by a ticker, so that its events are served while a chunk takes long.
     const qint64 window = 2 * qint64(m_threads);
     std::mutex mutex;
     std::condition_variable changed;
@@ -56,8 +67,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
     qint64 nextToMake = 0;
     qint64 nextToDeliver = 0;
     bool stop = false;
+    bool tick = false;
 
-    auto worker = [&]() {
+    auto worker = [&](int self) {
         for (;;) {
             qint64 k = 0;
             {
@@ -70,6 +82,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
             }
             auto chunk = std::make_unique<Chunk>();
             describe(*chunk, k);
+            chunk->worker = self;
             make(*chunk);
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -82,28 +95,45 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
     std::vector<std::thread> workers;
     workers.reserve(size_t(m_threads));
     for (int i = 0; i < m_threads; ++i)
-        workers.emplace_back(worker);
+        workers.emplace_back(worker, i);
+
+    std::atomic<bool> ticking{true};
+    std::thread ticker([&] {
+        for (int slice = 1; ticking.load(std::memory_order_acquire); ++slice) {
+            std::this_thread::sleep_for(tickSlice);
+            if (slice % slicesPerTick != 0)
+                continue;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                tick = true;
+            }
+            changed.notify_all();
+        }
+    });
 
     bool complete = true;
     while (complete) {
         std::unique_ptr<Chunk> next;
+        bool idleNow = false;
         {
             std::unique_lock<std::mutex> lock(mutex);
             if (nextToDeliver >= m_chunks)
                 break;
-            // Wakes now and then so the caller's events are served.
-            changed.wait_for(lock, std::chrono::milliseconds(40), [&] { return made.count(nextToDeliver) != 0; });
+            changed.wait(lock, [&] { return tick || made.count(nextToDeliver) != 0; });
             const auto found = made.find(nextToDeliver);
             if (found != made.end()) {
                 next = std::move(found->second);
                 made.erase(found);
                 ++nextToDeliver;
+            } else {
+                idleNow = true;
             }
+            tick = false;
         }
         if (next) {
             changed.notify_all();
             complete = deliver(*next);
-        } else if (idle && !idle()) {
+        } else if (idleNow && idle && !idle()) {
             complete = false;
         }
     }
@@ -115,5 +145,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
     changed.notify_all();
     for (std::thread &t : workers)
         t.join();
+    ticking.store(false, std::memory_order_release);
+    ticker.join();
     return complete;
 }

@@ -21,6 +21,9 @@ public:
         qint64 index = 0; // 0, 1, 2 ... in record order
         qint64 first = 0; // the run's 0-based index of the chunk's first record
         qint64 count = 0;
+        // The thread that makes it, 0 to threads() - 1: state a worker keeps
+        // for itself belongs to this index.
+        int worker = 0;
         RecordStore store; // the chunk's records
         QByteArray log;    // its run-log lines, ready to append
         PieceList pieces;  // its part of a text result
