@@ -1,5 +1,6 @@
 #include "config/Log.h"
 
+#include "config/BlockWriter.h"
 #include "config/Clock.h"
 #include "config/ConfigClass.h"
 
@@ -39,9 +40,19 @@ void Log::close()
 {
     if (m_file) {
         writeBuffer();
+        if (!m_writer->finish())
+            writerFailed();
+        m_writer.reset();
         m_file->close();
         m_file.reset();
     }
+}
+
+bool Log::writerFailed()
+{
+    m_error = QStringLiteral("The run log %1 could not be written: %2").arg(m_openName, m_writer->errorString());
+    m_failed = true;
+    return false;
 }
 
 bool Log::open(bool truncate)
@@ -63,6 +74,7 @@ bool Log::open(bool truncate)
         return false;
     }
     m_file = std::move(file);
+    m_writer = std::make_unique<BlockWriter>(*m_file);
     m_openName = filename;
     m_buffer.clear();
     m_buffer.reserve(bufferBytes + 4096);
@@ -109,15 +121,11 @@ bool Log::writeBuffer()
 {
     if (m_buffer.isEmpty() || !m_file)
         return true;
-    const qint64 written = m_file->write(m_buffer);
-    const bool ok = written == m_buffer.size();
-    m_buffer.resize(0); // keeps the room
-    if (!ok) {
-        m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
-        m_failed = true;
-        return false;
-    }
-    return true;
+    const bool ok = m_writer->write(std::move(m_buffer));
+    m_buffer = m_writer->spare();
+    if (m_buffer.capacity() < bufferBytes)
+        m_buffer.reserve(bufferBytes + 4096);
+    return ok || writerFailed();
 }
 
 bool Log::OpenLog(const QString &path)
@@ -152,20 +160,16 @@ bool Log::flush()
         return true;
     if (!writeBuffer())
         return false;
-    if (!m_file->flush()) {
-        m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
-        m_failed = true;
-        return false;
-    }
-    return true;
+    return m_writer->drain() || writerFailed();
 }
 
-void Log::StartMemory(const QByteArray &lineEnd)
+void Log::StartMemory(const QByteArray &lineEnd, QByteArray room)
 {
     close();
     m_memory = true;
     m_lineEnd = lineEnd;
-    m_buffer.clear();
+    room.resize(0); // keeps the room
+    m_buffer.swap(room);
 }
 
 QByteArray Log::TakeMemory()
@@ -179,16 +183,20 @@ bool Log::WriteRaw(QByteArrayView lines)
 {
     if (!open(false))
         return false;
-    if (m_buffer.size() + lines.size() >= bufferBytes && !writeBuffer())
-        return false;
-    if (lines.size() >= bufferBytes && m_file) {
-        // A large block goes straight to the file.
-        if (m_file->write(lines.data(), lines.size()) != lines.size()) {
-            m_error = QStringLiteral("The run log %1 could not be written: %2").arg(filename, m_file->errorString());
-            return false;
-        }
-        return true;
-    }
     m_buffer.append(lines);
-    return true;
+    return m_buffer.size() < bufferBytes || writeBuffer();
 }
+
+bool Log::WriteBlock(QByteArray lines)
+{
+    if (!open(false))
+        return false;
+    if (!m_file || lines.size() < bufferBytes)
+        return WriteRaw(lines);
+    // The lines collected before go first.
+    if (!writeBuffer())
+        return false;
+    return m_writer->write(std::move(lines)) || writerFailed();
+}
+
+QByteArray Log::spareBlock() { return m_writer ? m_writer->spare() : QByteArray(); }

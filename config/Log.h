@@ -7,12 +7,15 @@
 
 #include <memory>
 
+class BlockWriter;
 class QFile;
 
 // The run log: time-stamped lines between a start and an end marker, appended
-// to one UTF-8 file. The file stays open, buffered, from the first line of a
-// run to CloseLog, which flushes it; call flush() before reporting an error so
-// that the log on disk shows what led to it.
+// to one UTF-8 file. The file stays open from the first line of a run to
+// CloseLog; lines collect in memory and go to the file in large blocks on a
+// writer thread of their own. CloseLog and flush() wait until everything is
+// on disk; call flush() before reporting an error so that the log on disk
+// shows what led to it.
 class Log
 {
 public:
@@ -40,11 +43,17 @@ public:
 
     // A log that only collects its lines in memory, ending them as a run log
     // opened with that line end would: one part of a run writes its lines
-    // here and the run appends them to the file in order.
-    void StartMemory(const QByteArray &lineEnd);
+    // here and the run appends them to the file in order. The lines go into
+    // room, a buffer that keeps its capacity (see spareBlock()).
+    void StartMemory(const QByteArray &lineEnd, QByteArray room = QByteArray());
     QByteArray TakeMemory();
     // Appends lines collected by such a log, as they are.
     bool WriteRaw(QByteArrayView lines);
+    // The same for a whole block, handed to the writer thread without a copy.
+    bool WriteBlock(QByteArray lines);
+    // A block the writer thread is done with, empty but keeping its room, or
+    // an empty array. Any thread may ask while the log is open.
+    QByteArray spareBlock();
     const QByteArray &lineEnd() const { return m_lineEnd; }
 
     // Why the last failed operation failed.
@@ -59,12 +68,15 @@ public:
 private:
     bool open(bool truncate);
     bool writeLine(QByteArrayView text);
-    // Hands the collected lines to the file.
+    // Hands the collected lines to the writer thread.
     bool writeBuffer();
+    // Notes the writer thread's failure; false.
+    bool writerFailed();
     void close();
 
     std::unique_ptr<QFile> m_file;
-    QString m_openName; // the path m_file was opened with
+    std::unique_ptr<BlockWriter> m_writer; // owns the file's writes while it is open
+    QString m_openName;                    // the path m_file was opened with
     // A run writes many lines a second: the line end is settled when the
     // file opens and the formatted second is reused until it changes.
     QByteArray m_lineEnd = QByteArrayLiteral("\n");

@@ -22,6 +22,20 @@ DataTable DataTable::fromRows(const QVector<QStringList> &rows)
     return table;
 }
 
+DataTable DataTable::detached() const
+{
+    DataTable table;
+    table.m_rows.reserve(m_rows.size());
+    for (const QStringList &row : m_rows) {
+        QStringList own;
+        own.reserve(row.size());
+        for (const QString &text : row)
+            own.append(QString(text.constData(), text.size()));
+        table.m_rows.append(own);
+    }
+    return table;
+}
+
 QString DataTable::field(int index, int column) const
 {
     if (index < 0 || index >= m_rows.size())

@@ -17,6 +17,10 @@ public:
     static DataTable fromLines(const QStringList &lines, int headerLines = 1);
     // Builds a table from records given directly (tests build small ones).
     static DataTable fromRows(const QVector<QStringList> &rows);
+    // A copy that shares no text with this table, for a thread of its own:
+    // threads that draw from one shared table keep writing the same
+    // reference counts, which costs them more than the draws.
+    DataTable detached() const;
 
     bool isEmpty() const { return m_rows.isEmpty(); }
     int rowCount() const { return m_rows.size(); }

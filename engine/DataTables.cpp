@@ -41,3 +41,16 @@ void DataTables::clear()
     m_world.clear();
     m_country.clear();
 }
+
+DataTables DataTables::detached() const
+{
+    DataTables copy;
+    for (auto it = m_world.cbegin(); it != m_world.cend(); ++it)
+        copy.m_world.insert(QString(it.key().constData(), it.key().size()), it.value().detached());
+    for (auto code = m_country.cbegin(); code != m_country.cend(); ++code) {
+        QHash<QString, DataTable> &tables = copy.m_country[QString(code.key().constData(), code.key().size())];
+        for (auto it = code.value().cbegin(); it != code.value().cend(); ++it)
+            tables.insert(QString(it.key().constData(), it.key().size()), it.value().detached());
+    }
+    return copy;
+}

@@ -22,6 +22,8 @@ public:
     bool hasCountry(const QString &code, const QString &stem) const;
 
     void clear();
+    // Copies of every table that share no text with these (DataTable::detached).
+    DataTables detached() const;
 
 private:
     QHash<QString, DataTable> m_world;

@@ -13,6 +13,7 @@
 #include "engine/DataTables.h"
 #include "engine/RecordAssembly.h"
 #include "engine/writers/OutputWriter.h"
+#include "engine/writers/ResultStream.h"
 
 #include <QDir>
 
@@ -269,8 +270,8 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         if (!loading.ReadCountryData(code, m_selected, tables))
             return fail(loading.errorString());
     }
-    m_values.reserve(m_numberRecords);
     m_chunkPieces.clear();
+    m_stream.reset();
     m_shares = Shares(m_numberRecords, int(m_dataSet.size()));
     m_starts.clear();
     qint64 start = 0;
@@ -288,6 +289,22 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     const quint64 runSeed = RandomSource::engine()();
     const QByteArray lineEnd = m_log.lineEnd();
     const bool textResult = m_outputType != QLatin1String("XLSX");
+    // The text goes to the file as the chunks come, except where the heading
+    // needs every record: the widths of SQL's CREATE TABLE.
+    if (textResult && !(m_outputType == QLatin1String("SQL") && m_config.boolean(QStringLiteral("inclCreateTable")))) {
+        if (!OpenResult())
+            return fail(m_stream->errorString());
+        // The heading as Headline will write it; its run-log lines follow
+        // the records.
+        WriterContext context = FormatContext();
+        context.output = &m_output;
+        const std::unique_ptr<OutputWriter> heading = OutputWriter::create(m_outputType, context);
+        if (!heading->Headline(m_resultFile))
+            return fail(heading->errorString());
+        // A copy of its own: the writer thread never shares a buffer.
+        if (!m_stream->write(QByteArray(m_output.utf8().constData(), m_output.utf8().size())))
+            return fail(m_stream->errorString());
+    }
 
     qint64 delivered = 0;
     const auto progress = [&] {
@@ -295,21 +312,40 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
             hooks.progress(int(100 * delivered / m_numberRecords));
     };
     QString failure;
-    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) { MakeChunk(chunk, tables, settings, runSeed, lineEnd); };
+    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads);
+    // Several workers draw from tables of their own: a shared table's texts
+    // would have their reference counts written by every core at once.
+    std::vector<std::unique_ptr<DataTables>> ownTables(size_t(pool.threads()));
+    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) {
+        const DataTables *drawn = &tables;
+        if (pool.threads() > 1) {
+            std::unique_ptr<DataTables> &own = ownTables[size_t(chunk.worker)];
+            if (!own)
+                own = std::make_unique<DataTables>(tables.detached());
+            drawn = own.get();
+        }
+        MakeChunk(chunk, *drawn, settings, runSeed, lineEnd);
+    };
     const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
         // Before each chunk, as before each record of a one-record chunk:
         // the bar never shows 100 during a run.
         progress();
         if (hooks.stopRequested && hooks.stopRequested())
             return false;
-        m_values.appendStore(chunk.store);
-        chunk.store.clear();
-        if (!m_log.WriteRaw(chunk.log)) {
+        m_values.appendStore(std::move(chunk.store));
+        if (!m_log.WriteBlock(std::move(chunk.log))) {
             failure = m_log.lastError();
             return false;
         }
-        if (textResult)
+        if (m_stream) {
+            KeepPreview(chunk.pieces);
+            if (!m_stream->write(chunk.pieces.takeUtf8())) {
+                failure = m_stream->errorString();
+                return false;
+            }
+        } else if (textResult) {
             m_chunkPieces.push_back(std::move(chunk.pieces));
+        }
         delivered += chunk.count;
         return true;
     };
@@ -317,8 +353,8 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         progress();
         return !(hooks.stopRequested && hooks.stopRequested());
     };
-    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads);
     if (!pool.run(make, deliver, idle)) {
+        m_stream.reset();
         return fail(
             !failure.isEmpty()
                 ? failure
@@ -351,8 +387,15 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
 {
     std::mt19937_64 stream = RandomSource::stream(runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
+    // Room for the chunk's log lines at once, in a block the log's writer is
+    // done with where it has one: growing buffers and fresh memory cost more
+    // than the lines themselves.
+    const qsizetype lineBytes = 80;
+    const qsizetype selected = qsizetype(std::count(m_selected.cbegin(), m_selected.cend(), true));
+    QByteArray room = m_log.spareBlock();
+    room.reserve(qMax(room.capacity(), qsizetype(chunk.count) * selected * lineBytes + 4096));
     Log lines;
-    lines.StartMemory(lineEnd);
+    lines.StartMemory(lineEnd, std::move(room));
     chunk.store.reserve(chunk.count);
     const qint64 end = chunk.first + chunk.count;
     for (int c = 0; c < m_dataSet.size(); ++c) {
@@ -379,6 +422,8 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
     own.values = &chunk.store;
     own.recordCount = chunk.count;
     own.output = &chunk.pieces;
+    if (m_stream)
+        chunk.pieces.reuse(m_stream->spare());
     const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, own);
     writer->PrepareRecords();
     for (qint64 i = 0; i < chunk.count; ++i) {
@@ -388,45 +433,70 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
     }
 }
 
+bool GenerationRun::OpenResult()
+{
+    m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
+    m_stream = std::make_unique<ResultStream>();
+    return m_stream->open(m_resultFile);
+}
+
+void GenerationRun::KeepPreview(const PieceList &pieces)
+{
+    if (m_output.size() < PreviewPieces)
+        m_output.appendList(pieces, PreviewPieces - m_output.size());
+}
+
 bool GenerationRun::WriteResult()
 {
     m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
     logLine(QStringLiteral("Nach Resultfile Output Path = ") + m_outputDir);
 
+    const bool textResult = m_outputType != QLatin1String("XLSX");
     WriterContext context = FormatContext();
     context.recordCount = m_noOfLines;
     context.log = [this](const QString &line) { logLine(line); };
-    context.output = &m_output;
+    // A text result's pieces go to the file; the preview keeps the first.
+    PieceList text;
+    context.output = textResult ? &text : &m_output;
+    context.streamed = textResult;
     const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, context);
     bool written = writer->Headline(m_resultFile);
+    if (written && textResult && !m_stream) {
+        // The heading needed every record; now the text follows it.
+        m_output.clear();
+        KeepPreview(text);
+        written = OpenResult() && m_stream->write(text.takeUtf8());
+        for (PieceList &part : m_chunkPieces) {
+            KeepPreview(part);
+            written = written && m_stream->write(part.takeUtf8());
+            part = PieceList();
+        }
+    }
+    m_chunkPieces.clear();
     logLine(QStringLiteral("AFTER HEADLINE NUMBER OF LINE = ") + QString::number(m_noOfLines));
-    if (m_chunkPieces.empty()) {
+    if (!textResult) {
         // The workbook is written cell by cell, in order.
         for (qint64 r = 0; written && r < m_noOfLines; ++r) {
             writer->Beginline();
             written = writer->Everyline(r);
             writer->Endline(r == m_noOfLines - 1);
         }
-    } else if (written) {
-        // The chunks' pieces follow the heading, each list freed once appended.
-        qint64 bytes = m_output.utf8().size(), pieces = m_output.size();
-        for (const PieceList &part : m_chunkPieces) {
-            bytes += part.utf8().size();
-            pieces += part.size();
-        }
-        m_output.reserve(bytes + 65536, pieces + 16);
-        for (PieceList &part : m_chunkPieces) {
-            m_output.appendList(part);
-            part = PieceList();
-        }
-        m_chunkPieces.clear();
     }
+    text.clear();
     written = writer->Lastline(m_outputDir, m_resultName, m_outputType, m_resultEnding) && written;
-    if (!written) {
-        return fail(writer->errorString().isEmpty()
-                        ? QStringLiteral("The result file %1 could not be written").arg(m_resultFile)
-                        : writer->errorString());
+    if (written && textResult) {
+        KeepPreview(text);
+        written = m_stream->write(text.takeUtf8()) && m_stream->commit();
     }
+    if (!written) {
+        const QString streamError = m_stream ? m_stream->errorString() : QString();
+        m_stream.reset();
+        return fail(!writer->errorString().isEmpty() ? writer->errorString()
+                        : !streamError.isEmpty()
+                        ? streamError
+                        : QStringLiteral("The result file %1 could not be written").arg(m_resultFile));
+    }
+    m_stream.reset();
     m_resultFile = writer->resultFile();
     return true;
 }

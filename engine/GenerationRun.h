@@ -22,6 +22,7 @@ class ConfigRecord;
 class DataTables;
 class Log;
 class RecordAssembly;
+class ResultStream;
 
 // One generation run without any window: from the configuration record to
 // the records in memory, the result file and the run log. The generation
@@ -67,8 +68,13 @@ public:
     void setChunkSize(qint64 records) { m_chunkSize = records; }
     QString errorString() const { return m_error; }
 
+    // The preview shows this many pieces of a text result at most.
+    static constexpr qint64 PreviewPieces = 1000;
+
     // What the run left for the preview.
     const RecordStore &values() const { return m_values; }
+    // The first pieces of a text result, PreviewPieces of them when it has
+    // that many or more (the file holds the whole text).
     const PieceList &my_output() const { return m_output; }
     const QStringList &thisHeadline() const { return m_titles; }
     QString colOrder() const { return m_colOrder; }
@@ -121,6 +127,10 @@ private:
     WriterContext FormatContext() const;
     // Result: the result file.
     bool WriteResult();
+    // Opens the result file for its text, written as the records come.
+    bool OpenResult();
+    // Keeps the pieces that the preview shows.
+    void KeepPreview(const PieceList &pieces);
     // Ends the log of a finished run; a log that lost lines fails the run.
     bool Finish();
 
@@ -162,6 +172,9 @@ private:
     bool m_closeResult = true;
     int m_threads = 0;
     qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
-    // The chunks' pieces of a text result, in record order, until written.
+    // The text result, written as it comes.
+    std::unique_ptr<ResultStream> m_stream;
+    // The chunks' pieces of a text result whose heading waits for the last
+    // record (SQL's CREATE TABLE), in record order, until written.
     std::vector<PieceList> m_chunkPieces;
 };

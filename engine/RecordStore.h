@@ -14,21 +14,25 @@
 // vocabulary. Every record appends exactly one text to each selected column,
 // so entry k of a column belongs to the (k+1)-th record. Texts are kept as
 // UTF-8 in one buffer per column with their start offsets, so a million
-// records of a dozen columns stay far below a gigabyte.
+// records of a dozen columns stay far below a gigabyte. A run's chunks make
+// stores of their own, which the run's store takes over whole, as parts,
+// without copying their texts.
 class RecordStore
 {
 public:
     static constexpr int ColumnCount = ColumnCodes::Count;
 
     void clear();
-    // The number of records the run will make: the offset lists are sized at
-    // once, and each text buffer once its first texts show the mean length,
-    // so a large run does not hold doubled buffers while they grow.
+    // The number of records this store will be given by append: the offset
+    // lists are sized at once, and each text buffer once its first texts show
+    // the mean length, so a large store does not hold doubled buffers while
+    // they grow.
     void reserve(qint64 records);
 
     void append(int column, const QString &value);
-    // Appends every record of another store after this one's.
-    void appendStore(const RecordStore &other);
+    // Appends every record of another store after this one's; the other
+    // store's texts are taken over and it is left empty.
+    void appendStore(RecordStore &&other);
 
     // Number of texts held by the column (0 for an unselected one).
     qint64 size(int column) const;
@@ -45,12 +49,18 @@ private:
     struct Column
     {
         QByteArray text;
-        std::vector<qint64> starts;
-        qint64 longest = 0;
+        // Start of each text within this part's buffer.
+        std::vector<quint32> starts;
     };
+    using Part = std::array<Column, ColumnCount>;
 
     static bool validColumn(int column) { return column >= 0 && column < ColumnCount; }
+    Part &lastPart();
+    void addPart(Part &&part);
 
-    std::array<Column, ColumnCount> m_columns;
+    std::vector<Part> m_parts;
+    // Per column, the number of its texts up to the end of each part.
+    std::array<std::vector<qint64>, ColumnCount> m_ends;
+    std::array<qint64, ColumnCount> m_longest{};
     qint64 m_expected = 0;
 };

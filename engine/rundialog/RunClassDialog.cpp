@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr qint64 previewPieces = 1000;
-
 // A catalogue's text, or the English source when it has none.
 QString textOf(const QTranslator *translator, const char *context, const char *source)
 {
@@ -130,11 +128,11 @@ QString RunClassDialog::errorString() const { return m_run->errorString(); }
 QString RunClassDialog::PreviewText() const
 {
     const PieceList &pieces = m_run->my_output();
-    if (pieces.size() < previewPieces) {
+    if (pieces.size() < GenerationRun::PreviewPieces) {
         return QString::fromUtf8(pieces.utf8());
     }
     QString text = m_textPreviewOnly + QStringLiteral(" \"") + m_run->resultFile() + QStringLiteral("\"\r\n");
-    for (qint64 i = 0; i < previewPieces; ++i)
+    for (qint64 i = 0; i < GenerationRun::PreviewPieces; ++i)
         text += pieces.at(i);
     return text;
 }

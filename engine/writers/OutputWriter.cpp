@@ -121,6 +121,8 @@ bool OutputWriter::Lastline(const QString &OutputPath, const QString &OutputName
 
 bool OutputWriter::save()
 {
+    if (m_context.streamed)
+        return true;
     static const PieceList none;
     const PieceList &pieces = m_context.output ? *m_context.output : none;
     QString error;

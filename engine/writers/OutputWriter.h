@@ -41,6 +41,9 @@ struct WriterContext
     std::function<void(const QString &line)> log;
     // The piece list to fill (the run's my_output); XLSX leaves it empty.
     PieceList *output = nullptr;
+    // True when the caller writes the pieces to the file as they come:
+    // Lastline then appends the closing text and writes no file.
+    bool streamed = false;
     QString xmlDeclaration = QStringLiteral("<?xml version = '1.0' encoding = 'UTF-8' ?>");
 };
 

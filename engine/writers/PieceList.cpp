@@ -36,16 +36,35 @@ void PieceList::appendUtf8(QByteArrayView piece)
     Utf8::appendBytes(m_bytes, piece);
 }
 
-void PieceList::appendList(const PieceList &other)
+void PieceList::appendList(const PieceList &other, qint64 count)
 {
-    qint64 start = m_bytes.size();
-    for (const quint32 length : other.m_lengths) {
+    const qint64 taken = count < 0 ? other.size() : qMin(count, other.size());
+    const qint64 first = m_bytes.size();
+    qint64 start = first;
+    for (qint64 i = 0; i < taken; ++i) {
         if (size() % CheckpointStep == 0)
             m_checkpoints.push_back(start);
+        const quint32 length = other.m_lengths[static_cast<size_t>(i)];
         m_lengths.push_back(length);
         start += length;
     }
-    m_bytes.append(other.m_bytes);
+    m_bytes.append(other.m_bytes.constData(), start - first);
+}
+
+void PieceList::reuse(QByteArray room)
+{
+    clear();
+    room.resize(0); // keeps the room
+    m_bytes.swap(room);
+}
+
+QByteArray PieceList::takeUtf8()
+{
+    QByteArray bytes;
+    bytes.swap(m_bytes);
+    m_lengths.clear();
+    m_checkpoints.clear();
+    return bytes;
 }
 
 QString PieceList::at(qint64 index) const

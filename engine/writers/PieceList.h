@@ -21,8 +21,14 @@ public:
     void append(const QString &piece);
     // The same for a piece already in UTF-8.
     void appendUtf8(QByteArrayView piece);
-    // Appends every piece of another list after this one's.
-    void appendList(const PieceList &other);
+    // Appends the first count pieces of another list (all of them when
+    // count is negative) after this one's.
+    void appendList(const PieceList &other, qint64 count = -1);
+    // Empties the list and keeps room for its text in the given buffer,
+    // which a writer has done with.
+    void reuse(QByteArray room);
+    // Hands the whole text over; the list is left empty.
+    QByteArray takeUtf8();
 
     qint64 size() const { return static_cast<qint64>(m_lengths.size()); }
     bool isEmpty() const { return m_lengths.empty(); }

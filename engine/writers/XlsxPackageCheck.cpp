@@ -40,7 +40,9 @@ bool inflateRaw(const QByteArray &in, qsizetype size, QByteArray *out)
 
 } // namespace
 
-QString Problem(const QString &path)
+QString Problem(const QString &path) { return Problem(path, nullptr); }
+
+QString Problem(const QString &path, QMap<QString, QByteArray> *parts)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -83,6 +85,8 @@ QString Problem(const QString &path)
         if (content.size() != size
             || crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())) != crc)
             return QStringLiteral("part %1 does not match its checksum").arg(name);
+        if (parts)
+            parts->insert(name, content);
         if (!name.endsWith(QLatin1String(".xml")) && !name.endsWith(QLatin1String(".rels")))
             continue;
         QXmlStreamReader xml(content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 
 // Reads a written workbook back: every part of the package must inflate to
@@ -11,5 +13,7 @@ namespace XlsxPackageCheck {
 
 // Empty when the package at PATH is complete, else why it is not.
 QString Problem(const QString &path);
+// The same, also handing back the content of every part by its name.
+QString Problem(const QString &path, QMap<QString, QByteArray> *parts);
 
 } // namespace XlsxPackageCheck

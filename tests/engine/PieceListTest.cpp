@@ -24,3 +24,33 @@ TEST(PieceListTest, PiecesReadBackAcrossCheckpointsAndJoinAsUtf8)
     EXPECT_TRUE(list.isEmpty());
     EXPECT_TRUE(list.utf8().isEmpty());
 }
+
+// The preview keeps the first pieces of a result whose text goes to the file
+// chunk by chunk: a prefix of each list, and the text handed over whole.
+TEST(PieceListTest, PrefixesOfOtherListsAndTheTextHandedOver)
+{
+    PieceList first;
+    PieceList second;
+    for (int i = 0; i < 1500; ++i)
+        (i < 700 ? first : second).append(QStringLiteral("ř%1\n").arg(i));
+    PieceList kept;
+    kept.appendList(first, 1000);
+    kept.appendList(second, 1000 - kept.size());
+    ASSERT_EQ(kept.size(), 1000);
+    for (const qint64 i : {0, 699, 700, 999})
+        EXPECT_EQ(kept.at(i), QStringLiteral("ř%1\n").arg(i)) << i;
+    EXPECT_TRUE((first.utf8() + second.utf8()).startsWith(kept.utf8()));
+    kept.appendList(second, 0);
+    EXPECT_EQ(kept.size(), 1000);
+
+    const QByteArray whole = second.utf8();
+    const QByteArray taken = second.takeUtf8();
+    EXPECT_EQ(taken, whole);
+    EXPECT_TRUE(second.isEmpty());
+    EXPECT_TRUE(second.utf8().isEmpty());
+    second.reuse(taken);
+    EXPECT_TRUE(second.isEmpty());
+    second.append(QStringLiteral("again"));
+    EXPECT_EQ(second.utf8(), QByteArrayLiteral("again"));
+    EXPECT_EQ(second.at(0), QStringLiteral("again"));
+}

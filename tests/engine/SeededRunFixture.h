@@ -7,11 +7,11 @@
 #include "config/Clock.h"
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
+#include "engine/writers/XlsxPackageCheck.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,23 +31,21 @@ inline QByteArray normalisedLog(QByteArray log, const QString &input, const QStr
     return log;
 }
 
-// The workbook's members that carry data, each after a line with its name.
+// The workbook's members that carry data, each after a line with its name,
+// in the order of their names. Read in this process: a child process started
+// while the run's threads are fresh confuses ThreadSanitizer.
 inline QByteArray workbookMembers(const QString &path)
 {
-    QProcess python;
-    python.start(QStringLiteral(PELGANO_PYTHON),
-                 {QStringLiteral("-c"), QStringLiteral(R"(
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1]) as z:
-    for name in sorted(z.namelist()):
-        if name == 'docProps/core.xml':
-            continue
-        sys.stdout.buffer.write(b'== ' + name.encode() + b'\n' + z.read(name) + b'\n')
-)"),
-                  path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return python.readAllStandardOutput();
+    QMap<QString, QByteArray> parts;
+    const QString problem = XlsxPackageCheck::Problem(path, &parts);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+    QByteArray members;
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        if (it.key() == QLatin1String("docProps/core.xml"))
+            continue;
+        members += "== " + it.key().toUtf8() + '\n' + it.value() + '\n';
+    }
+    return members;
 }
 
 class SeededRunFixture : public ::testing::Test

@@ -17,6 +17,8 @@ struct Outcome
     QByteArray log;
     QString error;
     qint64 records = 0;
+    QByteArray preview; // the pieces the preview keeps, joined
+    qint64 previewPieces = 0;
 };
 
 class ThreadCountRun : public SeededRunFixture
@@ -42,6 +44,8 @@ protected:
         outcome.ok = !result.isEmpty();
         outcome.error = generation.errorString();
         outcome.records = generation.values().size(0);
+        outcome.preview = generation.my_output().utf8();
+        outcome.previewPieces = generation.my_output().size();
         if (outcome.ok) {
             outcome.result = QString::fromLatin1(format) == QLatin1String("Excel") ? workbookMembers(result)
                                                                                    : TempConfigDir::readBytes(result);
@@ -91,6 +95,44 @@ TEST_F(ThreadCountRun, ChunksDrawFromTheirOwnStreams)
     EXPECT_NE(lines.at(1), lines.at(6));
 }
 
+TEST_F(ThreadCountRun, ThePreviewKeepsTheFirstPiecesOfTheFile)
+{
+    // SQL with CREATE TABLE writes its text after the last record, the
+    // others while the records come; 20 records make fewer pieces than the
+    // preview shows, 1200 more.
+    struct Case
+    {
+        const char *format;
+        bool createTable;
+        qint64 records;
+        qint64 pieces; // kept for the preview
+    };
+    const Case cases[] = {{"CSV", false, 20, 21},
+                          {"CSV", false, 1200, 1000},
+                          {"SQL", true, 20, 41},
+                          {"SQL", true, 1200, 1000},
+                          {"JSON", false, 1200, 1000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " records " + std::to_string(c.records));
+        ConfigRecord record = config("threads", c.format, 1);
+        record.set(QStringLiteral("NumberRecords"), c.records);
+        record.set(QStringLiteral("ColumnOrder"), QStringLiteral("SFL"));
+        record.set(QStringLiteral("inclCreateTable"), c.createTable);
+        Log runLog;
+        GenerationRun generation(record, runLog, QDir(m_output.path()).filePath(QStringLiteral("preview.log")));
+        generation.setThreads(4);
+        generation.setChunkSize(7);
+        const QString result = generation.Run({});
+        ASSERT_FALSE(result.isEmpty()) << generation.errorString().toStdString();
+        const QByteArray file = TempConfigDir::readBytes(result);
+        EXPECT_EQ(generation.my_output().size(), c.pieces);
+        EXPECT_TRUE(file.startsWith(generation.my_output().utf8()));
+        if (c.pieces < GenerationRun::PreviewPieces) {
+            EXPECT_EQ(generation.my_output().utf8(), file);
+        }
+    }
+}
+
 TEST_F(ThreadCountRun, AStopRequestEndsTheRunAfterTheChunksInProgress)
 {
     GenerationRun::Hooks hooks;
@@ -98,7 +140,12 @@ TEST_F(ThreadCountRun, AStopRequestEndsTheRunAfterTheChunksInProgress)
     hooks.stopRequested = [&asked] { return ++asked >= 2; };
     QString told;
     hooks.stopped = [&told](bool, const QString &text) { told = text; };
+    // The result of an earlier run stays as it was: no partial text.
+    const QString earlier = QDir(m_output.path()).filePath(QStringLiteral("threads.csv"));
+    TempConfigDir::writeBytes(earlier, "earlier result\n");
     const Outcome outcome = run("CSV", 400, 4, 5, hooks);
+    EXPECT_EQ(TempConfigDir::readBytes(earlier), QByteArray("earlier result\n"));
+    QFile::remove(earlier);
     EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(told.isEmpty());
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("stopped")));

@@ -1,0 +1,120 @@
+#include "config/BlockWriter.h"
+
+#include <QIODevice>
+
+namespace {
+// Spare blocks kept for reuse: enough for the blocks in flight of a run on
+// every core, few enough to hold little memory.
+constexpr size_t maxSpare = 32;
+constexpr qsizetype minSpareBytes = 64 * 1024;
+} // namespace
+
+BlockWriter::BlockWriter(QIODevice &device, qint64 queueBytes)
+    : m_device(device),
+      m_limit(qMax<qint64>(1, queueBytes)),
+      m_thread([this] { run(); })
+{
+}
+
+BlockWriter::~BlockWriter() { finish(); }
+
+void BlockWriter::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty())
+            return; // stopped, and everything is written
+        QByteArray block = std::move(m_queue.front());
+        m_queue.pop_front();
+        const qint64 bytes = block.size();
+        m_writing = true;
+        const bool skip = m_failed;
+        lock.unlock();
+
+        bool ok = true;
+        QString error;
+        if (!skip) {
+            ok = m_device.write(block) == block.size();
+            if (!ok)
+                error = m_device.errorString();
+        }
+        // Only a block of the writer's own is kept for reuse: emptying a
+        // block that is shared would copy it.
+        const bool reusable = block.isDetached() && block.capacity() >= minSpareBytes;
+        if (reusable)
+            block.resize(0); // keeps the room
+        else
+            block = QByteArray();
+
+        lock.lock();
+        m_queued -= bytes;
+        m_writing = false;
+        if (!ok && !m_failed) {
+            m_failed = true;
+            m_error = error;
+        }
+        if (reusable && m_spare.size() < maxSpare)
+            m_spare.push_back(std::move(block));
+        m_changed.notify_all();
+    }
+}
+
+bool BlockWriter::write(QByteArray block)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_failed || m_stop)
+        return false;
+    if (block.isEmpty())
+        return true;
+    // A block larger than the whole queue still goes, alone.
+    m_changed.wait(lock, [this] { return m_failed || m_queued == 0 || m_queued < m_limit; });
+    if (m_failed)
+        return false;
+    m_queued += block.size();
+    m_queue.push_back(std::move(block));
+    m_changed.notify_all();
+    return true;
+}
+
+bool BlockWriter::drain()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    return !m_failed;
+}
+
+bool BlockWriter::finish()
+{
+    const bool ok = drain();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    return ok;
+}
+
+bool BlockWriter::failed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed;
+}
+
+QString BlockWriter::errorString() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_error;
+}
+
+QByteArray BlockWriter::spare()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare.empty())
+        return QByteArray();
+    QByteArray block = std::move(m_spare.back());
+    m_spare.pop_back();
+    return block;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QIODevice;
+
+// Writes blocks of bytes to an open device on a thread of its own, in the
+// order they were handed over, so that the thread making them does not wait
+// for the disk while the queue has room. The queue is bounded in bytes, so
+// memory stays bounded when the disk is slower than the maker.
+class BlockWriter
+{
+public:
+    static constexpr qint64 DefaultQueueBytes = 64 * 1024 * 1024;
+
+    // The device is used by the writer's thread alone until finish() returns.
+    explicit BlockWriter(QIODevice &device, qint64 queueBytes = DefaultQueueBytes);
+    // Writes what is queued and ends the thread.
+    ~BlockWriter();
+    BlockWriter(const BlockWriter &) = delete;
+    BlockWriter &operator=(const BlockWriter &) = delete;
+
+    // Queues the block, waiting while the queue is full. False once a write
+    // has failed; later blocks are dropped. Hand over blocks that share no
+    // data with another array: the writer thread then owns what it writes.
+    bool write(QByteArray block);
+    // Waits until every queued block is written; false when one failed.
+    bool drain();
+    // drain(), then ends the thread; the device is the caller's again.
+    bool finish();
+
+    bool failed() const;
+    // The device's reason for the first failed write.
+    QString errorString() const;
+
+    // A block the writer is done with, emptied but keeping its room, for the
+    // next block; an empty array when none is spare. Any thread may ask.
+    QByteArray spare();
+
+private:
+    void run();
+
+    QIODevice &m_device;
+    const qint64 m_limit;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QByteArray> m_queue;
+    qint64 m_queued = 0;
+    bool m_writing = false;
+    bool m_stop = false;
+    bool m_failed = false;
+    QString m_error;
+    std::vector<QByteArray> m_spare;
+    std::thread m_thread;
+};
