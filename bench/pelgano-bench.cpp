@@ -82,6 +82,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(
         QStringLiteral("threads"), QStringLiteral("Worker threads (default: one per core)."), QStringLiteral("N"));
     parser.addOption(threadsOption);
+    const QCommandLineOption chunkOption(
+        QStringLiteral("chunk-size"), QStringLiteral("Records per chunk (default: the run's)."), QStringLiteral("N"));
+    parser.addOption(chunkOption);
     parser.process(app);
 
     if (!parser.isSet(configOption))
@@ -134,7 +137,17 @@ int main(int argc, char *argv[])
         if (!ok || threads < 1)
             return fail(QStringLiteral("--threads needs a whole number of at least 1"));
     }
+    qint64 chunkSize = ChunkPool::DefaultChunkSize;
+    if (parser.isSet(chunkOption)) {
+        bool ok = false;
+        chunkSize = parser.value(chunkOption).toLongLong(&ok);
+        if (!ok || chunkSize < 1)
+            return fail(QStringLiteral("--chunk-size needs a whole number of at least 1"));
+    }
 #ifdef PELGANO_BENCH_PREVIEW
+    // The dialog runs with the run's own chunk size.
+    if (parser.isSet(chunkOption))
+        return fail(QStringLiteral("--chunk-size is not taken with the preview"));
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
     dialog.setThreads(threads);
     const QString result = dialog.Run(false);
@@ -145,6 +158,7 @@ int main(int argc, char *argv[])
     Log log;
     GenerationRun run(config, log, logFile);
     run.setThreads(threads);
+    run.setChunkSize(chunkSize);
     const QString result = run.Run({});
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -157,6 +171,7 @@ int main(int argc, char *argv[])
     line.insert(QStringLiteral("columns"), run.colOrder());
     line.insert(QStringLiteral("format"), run.outputType());
     line.insert(QStringLiteral("threads"), threads);
+    line.insert(QStringLiteral("chunk_size"), chunkSize);
     line.insert(QStringLiteral("seconds"), seconds);
     line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());

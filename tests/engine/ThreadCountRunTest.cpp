@@ -4,7 +4,9 @@
 #include "SeededRunFixture.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
+#include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
 
@@ -168,6 +170,41 @@ TEST_F(ThreadCountRun, AFullDiskUnderTheRunLogStopsEveryWorker)
     EXPECT_TRUE(told.contains(QStringLiteral("/dev/full"))) << told.toStdString();
     EXPECT_LT(outcome.records, 2000);
     EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.json"))));
+}
+
+TEST_F(ThreadCountRun, AResultWriteThatFailsMidwayStopsEveryWorker)
+{
+    // Long texts: the result reaches a file-size limit after a few chunks,
+    // the run log stays below it.
+    const QString result = QDir(m_output.path()).filePath(QStringLiteral("threads.csv"));
+    TempConfigDir::writeBytes(result, "earlier result\n");
+    ConfigRecord record = config("threads", "CSV", 1);
+    record.set(QStringLiteral("ColumnOrder"), QStringLiteral("J"));
+    record.set(QStringLiteral("MaxLongText"), 600);
+    record.set(QStringLiteral("NumberRecords"), 1000);
+    Log runLog;
+    GenerationRun generation(record, runLog, QDir(m_output.path()).filePath(QStringLiteral("midway.log")));
+    generation.setThreads(8);
+    generation.setChunkSize(10);
+    QString told;
+    GenerationRun::Hooks hooks;
+    hooks.stopped = [&told](bool, const QString &text) { told = text; };
+    QString written;
+    {
+        const FileSizeLimit limit(96 * 1024);
+        ASSERT_TRUE(limit.ok());
+        written = generation.Run(hooks);
+    }
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(told.contains(QStringLiteral("result file"))) << told.toStdString();
+    EXPECT_LT(generation.values().size(ColumnCodes::LongText), 1000);
+    EXPECT_EQ(generation.values().size(ColumnCodes::LongText) % 10, 0);
+    EXPECT_EQ(TempConfigDir::readBytes(result), QByteArray("earlier result\n"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(m_output.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("midway.log"), QStringLiteral("threads.csv")}));
+    EXPECT_TRUE(
+        TempConfigDir::readBytes(QDir(m_output.path()).filePath(QStringLiteral("midway.log"))).contains("RUN STOPPED"));
 }
 
 TEST_F(ThreadCountRun, AResultThatCannotBeWrittenIsReported)
