@@ -1,6 +1,7 @@
 #include "config/Clock.h"
 
 #include <chrono>
+#include <mutex>
 
 namespace {
 QDateTime &pinned()
@@ -16,6 +17,12 @@ struct CachedDate
     QDate date;
     std::chrono::steady_clock::time_point taken;
 };
+
+std::mutex &zoneLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // One per thread: the workers of a run ask for it concurrently.
 CachedDate &cached()
@@ -33,6 +40,7 @@ QDate Clock::today()
     CachedDate &c = cached();
     const auto now = std::chrono::steady_clock::now();
     if (!c.date.isValid() || now - c.taken > std::chrono::seconds(1)) {
+        const std::lock_guard<std::mutex> lock(zoneLock());
         c.date = QDate::currentDate();
         c.taken = now;
     }
@@ -49,6 +57,12 @@ qint64 Clock::msecsSinceEpoch()
 {
     const QDateTime &fixed = pinned();
     return fixed.isValid() ? fixed.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
+QString Clock::localText(qint64 msecsSinceEpoch, const QString &format)
+{
+    const std::lock_guard<std::mutex> lock(zoneLock());
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch).toString(format);
 }
 
 void Clock::setNow(const QDateTime &fixed) { pinned() = fixed; }

@@ -89,8 +89,7 @@ bool Log::writeLine(QByteArrayView text)
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
     if (second != m_stampSecond) {
         m_stampSecond = second;
-        m_stampText =
-            QDateTime::fromMSecsSinceEpoch(second * 1000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        m_stampText = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
     const int millis = int(msecs - second * 1000);
     // Microseconds, six digits: the clock gives milliseconds. Written by hand
