@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,6 +51,21 @@ void addOptions(int length, QVarLengthArray<Option, 64> &options)
     }
     if (length == BitcoinAddress::Longest)
         options.append({length, -1, 0, 0, std::pow(256.0, kHashBytes)});
+}
+
+using Options = QVarLengthArray<Option, 64>;
+
+// The ways to every length, worked out once: the powers took a fifth of a run
+// of all columns when each address recomputed them.
+const Options &optionsOf(int length)
+{
+    static const auto table = [] {
+        std::array<Options, BitcoinAddress::Longest - BitcoinAddress::Shortest + 1> all;
+        for (int n = BitcoinAddress::Shortest; n <= BitcoinAddress::Longest; ++n)
+            addOptions(n, all[size_t(n - BitcoinAddress::Shortest)]);
+        return all;
+    }();
+    return table[size_t(length - BitcoinAddress::Shortest)];
 }
 
 char randomByte() { return static_cast<char>(RandomSource::uniform(0, 255)); }
@@ -125,9 +141,9 @@ QString BitcoinAddress::Create(int shortest, int longest)
     longest = qBound(Shortest, longest, Longest);
     if (shortest > longest)
         std::swap(shortest, longest);
-    QVarLengthArray<Option, 64> options;
+    Options options;
     for (int length = shortest; length <= longest; ++length)
-        addOptions(length, options);
+        options.append(optionsOf(length).constData(), optionsOf(length).size());
     double total = 0;
     for (const Option &o : options)
         total += o.weight;
