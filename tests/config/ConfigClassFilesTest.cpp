@@ -3,6 +3,7 @@
 #include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/Variables.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -331,36 +330,6 @@ TEST(ConfigClassFilesTest, TraceIsSilentUnlessSwitchedOn)
                   + home.configDir() + QStringLiteral("\n") + stamp + QStringLiteral("GET CONFIG PATH: ")
                   + home.configDir() + QStringLiteral("\n"));
 }
-
-namespace {
-
-// Lets no file grow beyond a few kilobytes while it lives, so that a large
-// write fails halfway on any file system and for any user.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
-
-} // namespace
 
 TEST(ConfigClassFilesTest, AWriteThatFailsHalfwayKeepsTheOldFile)
 {
