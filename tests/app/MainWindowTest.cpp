@@ -648,14 +648,14 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
-// Not a check: with PELGANO_SCREENSHOTS=DIR (and a real display, e.g. under
+// Not a check: with PELGANO_SCREENSHOT_DIR=DIR (and a real display, e.g. under
 // xvfb-run with QT_QPA_PLATFORM=xcb) it saves pictures of the main window in
 // the four languages, the About box and a help document, to look at by eye.
 TEST_F(MainWindowTest, Screenshots)
 {
-    const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOTS");
+    const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOT_DIR");
     if (dir.isEmpty())
-        GTEST_SKIP() << "set PELGANO_SCREENSHOTS=DIR to write them";
+        GTEST_SKIP() << "set PELGANO_SCREENSHOT_DIR=DIR to write them";
     QDir().mkpath(dir);
     auto window = openWindow();
     load(*window);
