@@ -148,4 +148,11 @@ ConfigRecord TemplatesWindowTest::readRecord(const QString &path) const
     return cc.ReadJSON(path).object;
 }
 
+bool TemplatesWindowTest::rewrite(const QString &path, const std::function<void(ConfigRecord &)> &change) const
+{
+    ConfigRecord record = readRecord(path);
+    change(record);
+    return ConfigClass().WriteJSON(path, record).ok;
+}
+
 } // namespace TemplatesTest

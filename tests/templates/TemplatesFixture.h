@@ -68,6 +68,8 @@ protected:
     QString configFile() const { return home.configFile(QStringLiteral("Pelgano.json")); }
     QString templateFile(const QString &stem) const { return home.configFile(stem + QStringLiteral(".json")); }
     ConfigRecord readRecord(const QString &path) const;
+    // Reads the file, lets CHANGE edit the record and writes it back; false when the write fails.
+    bool rewrite(const QString &path, const std::function<void(ConfigRecord &)> &change) const;
 
     TempConfigDir home;
 };

@@ -583,9 +583,9 @@ TEST_F(TemplatesWidgetTest, UnsafeOrTakenStemsAreRefusedBeforeAnythingIsWritten)
 
 TEST_F(TemplatesWidgetTest, ListedStemNamingTheConfigurationIsNeverLoadedOrDeleted)
 {
-    ConfigRecord config = readRecord(configFile());
-    config.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 4), QStringLiteral("Pelgano"));
-    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
+    ASSERT_TRUE(rewrite(configFile(), [](ConfigRecord &record) {
+        record.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 4), QStringLiteral("Pelgano"));
+    }));
     const auto before = snapshot(home.configDir());
     ModalBoxCloser closer(QMessageBox::Yes);
     Boxes boxes;
@@ -601,9 +601,9 @@ TEST_F(TemplatesWidgetTest, ListedStemNamingTheConfigurationIsNeverLoadedOrDelet
 
 TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
 {
-    ConfigRecord config = readRecord(configFile());
-    config.set(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), 4), QStringLiteral("Customer master"));
-    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
+    ASSERT_TRUE(rewrite(configFile(), [](ConfigRecord &record) {
+        record.set(ConfigClass::TemplateIndexKey(QStringLiteral("Template_"), 4), QStringLiteral("Customer master"));
+    }));
     const auto before = snapshot(home.configDir());
     Boxes boxes;
     Window win;
@@ -619,12 +619,9 @@ TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
 
 TEST_F(TemplatesWidgetTest, MissingSectionKeyIsNamedAndNothingIsWritten)
 {
-    ConfigRecord config = readRecord(configFile());
-    config.remove(QStringLiteral("Logfile"));
-    ASSERT_TRUE(ConfigClass().WriteJSON(configFile(), config).ok);
-    ConfigRecord social = readRecord(templateFile(QStringLiteral("SocialProfiles")));
-    social.remove(QStringLiteral("PasswordMax"));
-    ASSERT_TRUE(ConfigClass().WriteJSON(templateFile(QStringLiteral("SocialProfiles")), social).ok);
+    ASSERT_TRUE(rewrite(configFile(), [](ConfigRecord &record) { record.remove(QStringLiteral("Logfile")); }));
+    ASSERT_TRUE(rewrite(templateFile(QStringLiteral("SocialProfiles")),
+                        [](ConfigRecord &record) { record.remove(QStringLiteral("PasswordMax")); }));
     const auto before = snapshot(home.configDir());
 
     Boxes boxes;
