@@ -59,7 +59,8 @@ QString zeroPadded(qint64 value, int width)
 const QVector<CreditCardGenerator::Provider> &CreditCardGenerator::CARD_PREFIXES()
 {
     // American Express numbers have 15 digits and Diners Club numbers 14, as
-    // their schemes issue them; the others 16.
+    // their schemes issue them; the others 16. JCB owns 3528 to 3589 of the
+    // numbers beginning with 35, and brand checks refuse the rest.
     static const QVector<Provider> providers{
         {"Visa", "4", 16},
         {"MasterCard", "5", 16},
@@ -67,7 +68,7 @@ const QVector<CreditCardGenerator::Provider> &CreditCardGenerator::CARD_PREFIXES
         {"American Express 2", "37", 15},
         {"Discover", "6011", 16},
         {"Diners Club", "36", 14},
-        {"JCB", "35", 16},
+        {"JCB", "35", 16, 3528, 3589},
         {"UnionPay", "62", 16},
         {"Maestro", "50", 16},
     };
@@ -109,7 +110,9 @@ QString CreditCardGenerator::validNumber(const Provider &provider, int length)
 {
     if (length <= 0)
         length = provider.length;
-    QString number = QString::fromLatin1(provider.prefix);
+    QString number = provider.firstFourLow > 0
+        ? QString::number(RandomSource::uniform(provider.firstFourLow, provider.firstFourHigh))
+        : QString::fromLatin1(provider.prefix);
     number += HelperClass::RandomNumber(length - 1 - number.size());
     number.truncate(qMax(0, length - 1));
     number += QChar(static_cast<ushort>('0' + get_check_digit(number)));

@@ -25,6 +25,10 @@ public:
         const char *name;
         const char *prefix;
         int length;
+        // Where the scheme owns only part of its prefix's range: the lowest
+        // and highest issuer number of the first four digits (0: the whole).
+        int firstFourLow = 0;
+        int firstFourHigh = 0;
     };
     static const QVector<Provider> &CARD_PREFIXES();
 

@@ -67,26 +67,42 @@ TEST(CreditCardGenerated, EveryProviderHasItsPrefixLengthAndCheckDigit)
         const char *provider;
         const char *prefix;
         int length;
+        // The range the first four digits must lie in.
+        int firstFourLow;
+        int firstFourHigh;
     };
     const Case cases[] = {
-        {"Visa", "4", 16},
-        {"MasterCard", "5", 16},
-        {"American Express", "34", 15},
-        {"American Express 2", "37", 15},
-        {"Discover", "6011", 16},
-        {"Diners Club", "36", 14},
-        {"JCB", "35", 16},
-        {"UnionPay", "62", 16},
-        {"Maestro", "50", 16},
+        {"Visa", "4", 16, 4000, 4999},
+        {"MasterCard", "5", 16, 5000, 5999},
+        {"American Express", "34", 15, 3400, 3499},
+        {"American Express 2", "37", 15, 3700, 3799},
+        {"Discover", "6011", 16, 6011, 6011},
+        {"Diners Club", "36", 14, 3600, 3699},
+        {"JCB", "35", 16, 3528, 3589},
+        {"UnionPay", "62", 16, 6200, 6299},
+        {"Maestro", "50", 16, 5000, 5099},
     };
     for (const Case &c : cases) {
-        for (int i = 0; i < 50; ++i) {
+        int lowest = 9999, highest = 0;
+        for (int i = 0; i < 400; ++i) {
             const QString number = CreditCardGenerator::generate_valid_credit_card(QString::fromLatin1(c.provider));
             EXPECT_TRUE(number.startsWith(QLatin1String(c.prefix))) << c.provider;
             EXPECT_EQ(number.size(), c.length) << c.provider;
             EXPECT_TRUE(CreditCardGenerator::is_validCC(number)) << number.toStdString();
+            lowest = qMin(lowest, number.left(4).toInt());
+            highest = qMax(highest, number.left(4).toInt());
         }
+        EXPECT_GE(lowest, c.firstFourLow) << c.provider;
+        EXPECT_LE(highest, c.firstFourHigh) << c.provider;
     }
+    // The whole JCB range is reached, its ends included.
+    bool jcbEnds[2] = {false, false};
+    for (int i = 0; i < 5000 && !(jcbEnds[0] && jcbEnds[1]); ++i) {
+        const int firstFour = CreditCardGenerator::generate_valid_credit_card(QStringLiteral("JCB")).left(4).toInt();
+        jcbEnds[0] = jcbEnds[0] || firstFour == 3528;
+        jcbEnds[1] = jcbEnds[1] || firstFour == 3589;
+    }
+    EXPECT_TRUE(jcbEnds[0] && jcbEnds[1]);
     EXPECT_EQ(CreditCardGenerator::generate_valid_credit_card(QStringLiteral("Visa"), 19).size(), 19);
 
     QString error;

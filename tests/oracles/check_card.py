@@ -2,8 +2,9 @@
 Luhn check, the length of their scheme (American Express 15 digits, Diners
 Club 14, the other generated schemes 16), the grouping each brand prints
 (American Express 4-6-5, Diners Club 4-6-4, others blocks of four) and the
-security code's length (4 digits for American Express, 3 for the others);
-listed test numbers are kept whole.
+security code's length (4 digits for American Express, 3 for the others),
+and the JCB range (numbers beginning with 35 lie in 3528-3589); listed test
+numbers are kept whole.
 Argument: the program that prints them, the data-table directory."""
 import collections
 import sys
@@ -55,6 +56,8 @@ def main():
         if not luhn.is_valid(digits):
             errors.append(f"{line}: fails Luhn")
             continue
+        if digits.startswith("35") and not 3528 <= int(digits[:4]) <= 3589:
+            errors.append(f"{line}: prefix 35 outside the JCB range 3528-3589")
         if digits in listed:
             continue
         if kind == "any":
