@@ -1,7 +1,7 @@
 #include "engine/Numbers.h"
 
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
+#include "engine/VATNationalForm.h"
 
 #include <utility>
 
@@ -149,32 +149,9 @@ int Numbers::Mod11_10(const QString &digits)
 
 QString Numbers::CreateVAT(const QString &countryname)
 {
-    if (countryname == QLatin1String("DE")) {
-        // German numbers never begin with 0.
-        const QString digits = QString::number(RandomSource::uniform(1, 9)) + HelperClass::RandomNumber(7);
-        return QStringLiteral("DE") + digits + QString::number(Mod11_10(digits));
-    }
-    if (countryname == QLatin1String("BE")) {
-        const QString digits = HelperClass::RandomNumber(7);
-        const int check = 97 - static_cast<int>(digits.toLongLong() % 97);
-        return QStringLiteral("BE") + digits + QString::number(check).rightJustified(2, QLatin1Char('0'));
-    }
-
-    struct Layout
-    {
-        const char *codes;
-        const char *prefix; // empty: the country code itself
-        int digits;
-    };
-    static const Layout layouts[] = {
-        {"DK FI LU IE SI", "", 8}, {"FR IT", "", 11},   {"GR", "EL", 9},
-        {"UK", "GB", 9},           {"AT PT ES", "", 9}, {"PL", "", 10},
-    };
-    for (const Layout &layout : layouts) {
-        if (QString::fromLatin1(layout.codes).split(QLatin1Char(' ')).contains(countryname)) {
-            const QString prefix = *layout.prefix ? QString::fromLatin1(layout.prefix) : countryname;
-            return prefix + HelperClass::RandomNumber(layout.digits);
-        }
-    }
+    const QString national = VATNationalForm::create(countryname);
+    if (!national.isEmpty())
+        return national;
+    // Countries without a national rule keep the code and 12 random digits.
     return countryname + HelperClass::RandomNumber(12);
 }

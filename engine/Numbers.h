@@ -28,7 +28,9 @@ public:
     // multiple of 11) for CZ and SK; the empty text for every other country.
     static QString CreatePERSID(const QString &countryname, const QString &thisYear, const QString &thisMonth,
                                 const QString &thisDay, const QString &thisGender);
-    // The VAT number of the country, with the national check digits where known.
+    // The VAT number of the country in its national layout with its check
+    // characters where the country has a rule (VATNationalForm), else the
+    // code and 12 random digits.
     static QString CreateVAT(const QString &countryname);
     // True when the sum of the decimal digits of the text is a multiple of 11.
     static bool quermod11(const QString &number);

@@ -131,23 +131,43 @@ TEST_F(NumbersTest, BirthNumbersOnlyForCzechAndSlovakRecords)
               QStringLiteral("850305"));
 }
 
-TEST_F(NumbersTest, VatNumbersHaveTheNationalPrefixAndLength)
+TEST_F(NumbersTest, VatNumbersHaveTheNationalLayout)
 {
+    // The check characters are validated by the stdnum oracle; here the
+    // layout each country quotes its numbers in, and the code and 12 digits
+    // of the countries without a national rule.
     const struct
     {
-        const char *country, *prefix;
-        int length;
+        const char *country, *layout;
     } cases[] = {
-        {"DE", "DE", 11}, {"BE", "BE", 11}, {"DK", "DK", 10}, {"FI", "FI", 10}, {"LU", "LU", 10}, {"IE", "IE", 10},
-        {"SI", "SI", 10}, {"FR", "FR", 13}, {"IT", "IT", 13}, {"GR", "EL", 11}, {"UK", "GB", 11}, {"AT", "AT", 11},
-        {"PT", "PT", 11}, {"ES", "ES", 11}, {"PL", "PL", 12}, {"NL", "NL", 14}, {"CZ", "CZ", 14},
+        {"AT", "ATU[0-9]{8}"},
+        {"BE", "BE[0-9]{9}"},
+        {"CH", "CHE[0-9]{9}MWST"},
+        {"CY", "CY10[0-9]{6}[A-Z]"},
+        {"DE", "DE[1-9][0-9]{8}"},
+        {"ES", "ES[AB][0-9]{8}"},
+        {"FR", "FR[0-9]{2}[1-9][0-9]{8}"},
+        {"MC", "FR[0-9]{2}000[0-9]{6}"},
+        {"GR", "EL[0-9]{9}"},
+        {"IE", "IE[0-9]{7}[A-W]"},
+        {"NL", "NL[0-9]{9}B0[1-9]"},
+        {"NO", "NO[89][0-9]{8}MVA"},
+        {"SE", "SE556[0-9]{7}01"},
+        {"SI", "SI[1-9][0-9]{7}"},
+        {"UK", "GB[1-9][0-9]{8}"},
+        {"AD", "AD[AL]7[0-9]{5}[A-Z]"},
+        {"AL", "AL[JKL][0-9]{8}[A-Z]"},
+        {"US", "US[0-9]{12}"},
+        {"CA", "CA[0-9]{12}"},
+        {"LI", "LI[0-9]{12}"},
+        {"XX", "XX[0-9]{12}"},
     };
-    const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     for (const auto &c : cases) {
-        const QString vat = numbers.CreateAnyNumber("VAT", c.country, "m", "A", "B", "1985", "3", "5");
-        EXPECT_TRUE(vat.startsWith(QLatin1String(c.prefix))) << vat.toStdString();
-        EXPECT_EQ(vat.size(), c.length) << vat.toStdString();
-        EXPECT_TRUE(digits.match(vat.mid(2)).hasMatch()) << vat.toStdString();
+        const QRegularExpression layout(QRegularExpression::anchoredPattern(QString::fromLatin1(c.layout)));
+        for (int i = 0; i < 50; ++i) {
+            const QString vat = numbers.CreateAnyNumber("VAT", c.country, "m", "A", "B", "1985", "3", "5");
+            EXPECT_TRUE(layout.match(vat).hasMatch()) << c.country << ": " << vat.toStdString();
+        }
     }
 }
 
