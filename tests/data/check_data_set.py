@@ -12,6 +12,7 @@ complete   every country has all its files with at least the promised rows
 import os
 import re
 import sys
+import unicodedata
 import unittest
 
 from cryptography.fernet import Fernet
@@ -158,19 +159,23 @@ class PersonFiles(CheckCase):
                         'gender not empty, m or w' if f[1] not in ('', 'm', 'w') else None))
 
 
-    def test_lithuanian_women_have_the_married_and_the_unmarried_form(self):
-        # Kazlauskas;m beside Kazlauskienė;w (married) and Kazlauskaitė;w
-        # (unmarried), Stankevičius beside Stankevičienė and Stankevičiūtė.
-        data = rows('LT_Lastname')
-        women = {f[0] for f in data if f[1] == 'w'}
-        faults = []
-        for name in (f[0] for f in data if f[1] == 'm'):
-            stem = re.sub(r'(ius|us|as|ys|is|a)\Z', '', name)
-            married = [stem + 'ienė', stem + 'uvienė']
-            single = [stem + ending for ending in ('aitė', 'ytė', 'iūtė', 'utė')]
-            if not women.intersection(married) or not women.intersection(single):
-                faults.append(name)
-        self.assertFalse(faults, 'without both female forms: ' + ', '.join(faults[:20]))
+    def test_families_of_status_forms_give_male_married_and_maiden_form(self):
+        # Where a woman's surname follows her marital status (Marriage
+        # "forms"), every family is three lines in this order: Kazlauskas;m,
+        # Kazlauskienė;w (married), Kazlauskaitė;w (maiden); Stankevičius,
+        # Stankevičienė, Stankevičiūtė; Butkus, Butkuvienė, Butkutė.
+        for c in [f[0] for f in rows('Countries')[1:] if f[5] == 'forms']:
+            with self.subTest(country=c):
+                data = rows(f'{c}_Lastname')
+                faults = []
+                for i in range(0, len(data), 3):
+                    family = data[i:i + 3]
+                    stem = re.sub(r'(ius|us|as|ys|is|a|ė)\Z', '', family[0][0])
+                    if ([f[1] for f in family] != ['m', 'w', 'w']
+                            or family[1][0] not in (stem + 'ienė', stem + 'uvienė')
+                            or family[2][0] not in [stem + e for e in ('aitė', 'ytė', 'iūtė', 'utė')]):
+                        faults.append(';'.join(';'.join(f) for f in family))
+                self.assertFalse(faults, '\n'.join(faults[:20]))
 
     def test_spanish_and_mexican_people_bear_two_surnames(self):
         for c in ('ES', 'MX'):
@@ -191,10 +196,37 @@ class PersonFiles(CheckCase):
             else None))
         for c in ('GR', 'CY'):
             with self.subTest(country=c):
+                data = rows(f'{c}_Lastname')
+                # The female forms of the male names (Παπαδόπουλος:
+                # Παπαδοπούλου, Κωνσταντινίδης: Κωνσταντινίδου or -ίδη, Μακρής:
+                # Μακρή), compared without accents.
+                female = set()
+                for f in data:
+                    name = plain_greek(f[0])
+                    if f[1] == 'm' and name.endswith('ος'):
+                        female.add(name[:-2] + 'ου')
+                    elif f[1] == 'm' and name.endswith(('ης', 'ας')):
+                        female.update((name[:-1], name[:-2] + 'ου'))
                 self.expect_rows(f'{c}_Lastname', lambda f: (
                     'masculine form for both sexes'
                     if f[1] == '' and re.search(r'(ης|ας|ος)\Z', f[0]) and not re.search(r'(ους|ως|ωνος)\Z', f[0])
+                    else 'female form for both sexes' if f[1] == '' and plain_greek(f[0]) in female
+                    # Greek genitives in -α or -η are women's forms; Cypriot
+                    # patronymics (Σάββα, Παντελή) are borne by men too.
+                    else 'female form for both sexes' if c == 'GR' and f[1] == '' and re.search(r'[αη]\Z', plain_greek(f[0]))
                     else None))
+
+    def test_dutch_prefixes_are_small(self):
+        # "Sophie van Ommen", "Jan de Vries": a Dutch surname follows a
+        # forename, so its prefix is small (Belgium writes "Van Damme").
+        self.expect_rows('NL_Lastname', lambda f: (
+            'capital prefix' if re.match(r"(Van|De|Den|Der|Ter|Ten|Te|Het|Op|In) ", f[0]) else None))
+
+
+def plain_greek(name):
+    """A Greek name without its accents and diaeresis, in small letters."""
+    return ''.join(ch for ch in unicodedata.normalize('NFD', name.lower())
+                   if unicodedata.category(ch) != 'Mn')
 
 
 def town_matches(place, town, us=False):
@@ -222,6 +254,12 @@ def digit_count_fault(fields, bounds, trunk=None):
     return not prefix < int(fields[2]) <= max(bounds[1], 13)
 
 
+# A unit word whose number went elsewhere ("16 DLF Cyber City, Building",
+# "1 Hinjewadi Phase, Plot 8"): nothing follows the word but a comma or the
+# end, and no ordinal stands before it ("4th Block" is whole).
+UNNUMBERED = re.compile(r'(?<!\d[snrt][tdh] )\b(Phase|Building|Block|Sector|Zone|Plot|Tower)(,|\Z)')
+
+
 class PlaceFiles(CheckCase):
     def test_addresses_have_a_real_postal_code_and_their_country(self):
         for c in present_countries():
@@ -239,7 +277,9 @@ class PlaceFiles(CheckCase):
                         self.expect_rows(f'{c}_Address', lambda f: (
                             'five fields' if len(f) != 5 else
                             'no street' if not f[0] else
+                            'street without its number' if UNNUMBERED.search(f[0]) else
                             'postal code' if not zip_form.match(f[1]) else
+                            "the town's generic postal code" if c == 'PL' and f[1].endswith('-001') else
                             'no town' if not f[2] else
                             'country code' if f[4] != c else None))
             if exists(f'{c}_Address_Company'):
@@ -247,7 +287,9 @@ class PlaceFiles(CheckCase):
                     self.expect_rows(f'{c}_Address_Company', lambda f: (
                         'six fields' if len(f) != 6 else
                         'no name or street' if not (f[0] and f[1]) else
+                        'street without its number' if UNNUMBERED.search(f[1]) else
                         'postal code' if not zip_form.match(f[2]) else
+                        "the town's generic postal code" if c == 'PL' and f[2].endswith('-001') else
                         'no town' if not f[3] else
                         'country code' if f[5] != c else None))
 
@@ -405,13 +447,14 @@ class WorldFiles(CheckCase):
     def test_countries_lists_the_45_data_sets_in_four_languages(self):
         with open(source('Countries'), encoding='utf-8') as f:
             lines = f.read().split('\n')[:-1]
-        self.assertEqual(len(lines[1].split(';')), 5)
+        self.assertEqual(len(lines[1].split(';')), 6)
         data = [line.split(';') for line in lines[2:]]
         self.assertEqual([f[0] for f in data], COUNTRIES)
         for f in data:
-            self.assertEqual(len(f), 5, f)
-            self.assertTrue(all(f[1:]), f)
-        names = {f[0]: f[1:] for f in data}
+            self.assertEqual(len(f), 6, f)
+            self.assertTrue(all(f[1:5]), f)
+            self.assertIn(f[5], ('', 'kept', 'forms'), f)
+        names = {f[0]: f[1:5] for f in data}
         self.assertEqual(names['DE'], ['Deutschland', 'Germany', 'Allemagne', 'Německo'])
         self.assertEqual(names['CZ'][0], 'Tschechien')
 
