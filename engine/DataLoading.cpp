@@ -51,7 +51,8 @@ QStringList extraFiles(const QString &code)
         return XX_Files::ie_files;
     if (code == QLatin1String("UK"))
         return XX_Files::uk_files;
-    if (code == QLatin1String("GR"))
+    // Cyprus writes Greek in Latin letters by the same standard as Greece.
+    if (code == QLatin1String("GR") || code == QLatin1String("CY"))
         return XX_Files::gr_files;
     if (code == QLatin1String("IT"))
         return XX_Files::it_files;
@@ -138,7 +139,6 @@ bool DataLoading::ReadCountryData(const QString &code, const Selection &selected
     // records read them all at once.
     if (m_log)
         m_log(QStringLiteral("READ COUNTRY DATA - START"));
-    const QString prefix = code + QLatin1Char('_');
     for (const QString &name : CountryFiles(code, selected)) {
         QStringList lines;
         if (!read(name, lines))
@@ -153,7 +153,8 @@ bool DataLoading::ReadCountryData(const QString &code, const Selection &selected
                 lines += more;
             }
         }
-        const QString stem = name.startsWith(prefix) ? name.mid(prefix.size()) : name;
+        // A file shared with another country goes by its stem too (GR_Translation for CY).
+        const QString stem = name.mid(name.indexOf(QLatin1Char('_')) + 1);
         tables.setCountry(code, stem, DataTable::fromLines(lines, 1));
     }
     if (m_log)

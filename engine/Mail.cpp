@@ -9,6 +9,8 @@ namespace {
 
 const QString kMailTable = QStringLiteral("WORLD_Mail");
 const QString kFantasyTable = QStringLiteral("WORLD_EmailCreation");
+// The per-country table of a script's own transliteration (GR_Translation).
+const QString kOwnTable = QStringLiteral("Translation");
 
 QString padded(const QString &number, int width) { return number.rightJustified(width, QLatin1Char('0')); }
 
@@ -45,18 +47,81 @@ QString Mail::FreeMailDomain() { return QStringLiteral("gmail.com"); }
 
 QString Mail::ReplaceChars(const QString &name, const QString &countryname)
 {
-    // Most names are ASCII, where lower case needs no case tables.
-    QString lower(name.size(), Qt::Uninitialized);
+    return namePart(name, countryname, nullptr);
+}
+
+QString Mail::namePart(const QString &word, const QString &countryname, const OwnLetters *own)
+{
+    // Most names are ASCII, where lower case needs no case tables. An
+    // apostrophe belongs to the name (O'Grady, D'Angelo) and is left out,
+    // as addresses write such names.
+    QString lower(word.size(), Qt::Uninitialized);
     QChar *out = lower.data();
-    for (const QChar c : name) {
+    bool ascii = true;
+    for (const QChar c : word) {
         const char16_t u = c.unicode();
         if (u >= 0x80) {
-            lower = name.toLower();
+            ascii = false;
             break;
         }
-        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+        if (u != u'\'')
+            *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    if (ascii) {
+        lower.resize(out - lower.constData());
+    } else {
+        lower = word.toLower();
+        lower.remove(QLatin1Char('\''));
+        lower.remove(QChar(u'\u2019'));
+        lower.remove(QChar(u'\u02BC'));
+    }
+    if (own && own->longest > 0 && !ascii) {
+        QString latin;
+        latin.reserve(lower.size() + 4);
+        for (qsizetype i = 0; i < lower.size();) {
+            qsizetype length = qMin<qsizetype>(own->longest, lower.size() - i);
+            for (; length > 0; --length) {
+                const auto it = own->letters.constFind(lower.mid(i, length));
+                if (it != own->letters.constEnd()) {
+                    latin += *it;
+                    break;
+                }
+            }
+            if (length == 0) {
+                latin += lower.at(i);
+                length = 1;
+            }
+            i += length;
+        }
+        lower = latin;
     }
     return HelperClass::ReplaceSomeChars(HelperClass::ReplaceChar(lower, countryname), QLatin1Char('_'));
+}
+
+const Mail::OwnLetters &Mail::ownLetters(const QString &countryname) const
+{
+    auto it = m_ownLetters.constFind(countryname);
+    if (it != m_ownLetters.constEnd())
+        return *it;
+    OwnLetters own;
+    const DataTable &table = m_tables.country(countryname, kOwnTable);
+    for (int i = 0; i < table.rowCount(); ++i) {
+        const QString from = table.field(i, 0).toLower();
+        if (from.isEmpty() || own.letters.contains(from))
+            continue;
+        own.letters.insert(from, table.field(i, 1).toLower());
+        own.longest = qMax(own.longest, int(from.size()));
+    }
+    return *m_ownLetters.insert(countryname, own);
+}
+
+QStringList Mail::NameWords(const QString &name, const QString &countryname) const
+{
+    const OwnLetters &own = ownLetters(countryname);
+    QStringList words;
+    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << namePart(word, countryname, &own);
+    return words;
 }
 
 QString Mail::AddNumber() { return QLatin1Char('_') + HelperClass::RandomNumber(4); }
@@ -73,20 +138,22 @@ QString Mail::AddBirthday(const QString &birthyear, const QString &birthmonth, c
 
 QString Mail::Real_Mail(const QString &forename, const QString &lastname, const QString &countryname) const
 {
-    const QString f = ReplaceChars(forename, countryname);
-    const QString l = ReplaceChars(lastname, countryname);
+    const QStringList fw = NameWords(forename, countryname);
+    const QStringList lw = NameWords(lastname, countryname);
+    const QString f = fw.join(QString());
+    const QString l = lw.join(QString());
     const int d = RandomSource::percent();
     switch (d / 10) {
     case 0: return f + l;
-    case 1: return f + QLatin1Char('.') + l;
-    case 2: return f + QLatin1Char('-') + l;
-    case 3: return f + QLatin1Char('_') + l;
+    case 1: return fw.join(QLatin1Char('.')) + QLatin1Char('.') + lw.join(QLatin1Char('.'));
+    case 2: return fw.join(QLatin1Char('-')) + QLatin1Char('-') + lw.join(QLatin1Char('-'));
+    case 3: return fw.join(QLatin1Char('_')) + QLatin1Char('_') + lw.join(QLatin1Char('_'));
     case 4: return f.left(1) + l;
     case 5: return f.left(2) + l;
     case 6: return f.left(2) + l.left(2);
     case 7: return f + l.left(1);
     case 8: return f.left(2) + l.left(2) + AddNumber();
-    default: return f.left(2) + QLatin1Char('_') + l + AddNumber();
+    default: return f.left(2) + QLatin1Char('_') + lw.join(QLatin1Char('_')) + AddNumber();
     }
 }
 

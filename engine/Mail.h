@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ConfigRecord;
@@ -29,10 +30,16 @@ public:
     // Local part from a fantasy word; empty when WORLD_EmailCreation holds no word.
     QString Fantasy_Mail(const QString &birthyear, const QString &birthmonth, const QString &birthday) const;
 
-    // Name part of a name or word: lower case, transliterated into ASCII by
-    // the rules of the country's language (HelperClass::ReplaceChar), blanks
-    // and punctuation as "_". Shared with the social-network handles.
+    // Name part of a name or word: lower case, apostrophes dropped
+    // (O'Grady -> ogrady), transliterated into ASCII by the rules of the
+    // country's language (HelperClass::ReplaceChar), blanks and punctuation
+    // as "_".
     static QString ReplaceChars(const QString &name, const QString &countryname = QString());
+    // The name parts of the blank-separated words of a name, transliterated
+    // by the country's own table (its Translation table, Greek by ELOT 743)
+    // where the run loaded one, then as ReplaceChars does. Shared with the
+    // social-network handles.
+    QStringList NameWords(const QString &name, const QString &countryname) const;
     // "_" and four random digits.
     static QString AddNumber();
     // "_" and the birth date as digits, year first or day first.
@@ -47,6 +54,17 @@ private:
         QString domain;
         bool namesOnly; // business and university domains take no fantasy names
     };
+
+    // A country's own transliteration: letters or letter pairs and their
+    // Latin letters, the longest match taken first.
+    struct OwnLetters
+    {
+        QHash<QString, QString> letters;
+        int longest = 0;
+    };
+    // The country's table, read once; empty letters where it has none.
+    const OwnLetters &ownLetters(const QString &countryname) const;
+    static QString namePart(const QString &word, const QString &countryname, const OwnLetters *own);
 
     // The WORLD_Mail lines that qualify for the country, found once per country.
     const QVector<DomainLine> &domainsFor(const QString &countryname);
@@ -65,4 +83,5 @@ private:
     bool m_mailBusiness;
     bool m_negMail; // read once: a run asks for every record
     QHash<QString, QVector<DomainLine>> m_domains;
+    mutable QHash<QString, OwnLetters> m_ownLetters;
 };

@@ -133,10 +133,11 @@ Names::Name Names::GetFirstLastname(const QString &countryname) const
     const DataTable &table = lastnames(countryname);
     if (table.isEmpty())
         return {placeholderLastname, placeholderGender};
-    const QStringList row = table.randomRow();
+    const int index = table.randomIndex();
+    const QStringList &row = table.row(index);
     if (row.size() < 2)
-        return {row.value(0), QString()};
-    return {row.at(0), row.at(1)};
+        return {row.value(0), QString(), index};
+    return {row.at(0), row.at(1), index};
 }
 
 Names::Name Names::GetLastname(const QString &countryname) const
@@ -155,19 +156,67 @@ Names::Name Names::GetLastname(const QString &countryname) const
     return first;
 }
 
-QString Names::GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus) const
+Names::Marriage Names::marriageRule(const QString &field)
 {
-    if (gender != QLatin1String("w") || MaritalStatus == 1)
+    if (field == QLatin1String("kept"))
+        return Marriage::Kept;
+    if (field == QLatin1String("forms"))
+        return Marriage::Forms;
+    return Marriage::Changes;
+}
+
+bool Names::familyOf(const DataTable &table, int row, QString *married, QString *maiden) const
+{
+    // The family begins at the male form, at most two records before.
+    for (int first = row; first >= 0 && first >= row - 2; --first) {
+        if (table.field(first, 1) != QLatin1String("m"))
+            continue;
+        if (first + 2 >= table.rowCount() || table.field(first + 1, 1) != QLatin1String("w")
+            || table.field(first + 2, 1) != QLatin1String("w"))
+            return false;
+        *married = table.field(first + 1, 0);
+        *maiden = table.field(first + 2, 0);
+        return true;
+    }
+    return false;
+}
+
+Names::Name Names::FamilyForm(const QString &countryname, const Name &lastname, int MaritalStatus) const
+{
+    const DataTable &table = lastnames(countryname);
+    if (lastname.gender != QLatin1String("w") || lastname.row < 0 || lastname.row >= table.rowCount())
+        return lastname;
+    QString married, maiden;
+    if (!familyOf(table, lastname.row, &married, &maiden))
+        return lastname;
+    // A negative last name keeps what was appended to the first draw.
+    const QString drawn = table.field(lastname.row, 0);
+    Name result = lastname;
+    if (result.name.startsWith(drawn))
+        result.name.replace(0, drawn.size(), MaritalStatus == 1 ? maiden : married);
+    return result;
+}
+
+QString Names::GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus,
+                            Marriage marriage) const
+{
+    // Where the surname never changes, there is no other birth name.
+    if (gender != QLatin1String("w") || MaritalStatus == 1 || marriage == Marriage::Kept)
         return QStringLiteral("-");
     const DataTable &table = lastnames(countryname);
     if (table.isEmpty())
         return placeholderLastname;
     QString name;
     for (int withGender = 0; withGender < 10;) {
-        const QStringList row = table.randomRow();
+        const int index = table.randomIndex();
+        const QStringList &row = table.row(index);
         if (row.size() < 2)
             return row.value(0);
         name = row.at(0);
+        QString married, maiden;
+        // A birth name is always a maiden name: the family's maiden form.
+        if (marriage == Marriage::Forms && familyOf(table, index, &married, &maiden))
+            return maiden;
         if (row.at(1) == QLatin1String("w"))
             return name;
         ++withGender;

@@ -33,7 +33,17 @@ public:
     {
         QString name;
         QString gender;
+        int row = -1; // the table record of the (first) draw; -1 for a placeholder
     };
+
+    // What marriage does to a woman's surname in a country, from the Marriage
+    // field of its Countries line: she may take another name (the birth name
+    // is drawn); the surname is kept for life (no other birth name); or, in a
+    // language whose Lastname table gives every family as male form, married
+    // female form and maiden female form in this order, the form follows her
+    // marital status.
+    enum class Marriage { Changes, Kept, Forms };
+    static Marriage marriageRule(const QString &field);
 
     struct Birthday
     {
@@ -65,7 +75,12 @@ public:
     Name GetForename(const QString &countryname) const;
     Name GetFirstLastname(const QString &countryname) const;
     Name GetLastname(const QString &countryname) const;
-    QString GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus) const;
+    QString GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus,
+                         Marriage marriage = Marriage::Changes) const;
+    // A woman's drawn surname in the form her marital status asks for, in a
+    // country of Marriage::Forms: the maiden form while single, else the
+    // married form of the same family. Any other name comes back as it is.
+    Name FamilyForm(const QString &countryname, const Name &lastname, int MaritalStatus) const;
 
     Birthday CreateBirthday(const QString &thisDataSet) const;
     Birthdate createBirthdate(int minages, int maxages) const;
@@ -77,6 +92,9 @@ public:
     static QString genderCode(const QString &field);
 
 private:
+    // The married and the maiden form of the family of a Lastname record, by
+    // the layout of Marriage::Forms; false where the record has no such family.
+    bool familyOf(const DataTable &table, int row, QString *married, QString *maiden) const;
     const DataTable &forenames(const QString &countryname) const;
     const DataTable &lastnames(const QString &countryname) const;
 

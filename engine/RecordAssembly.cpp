@@ -17,8 +17,9 @@ namespace {
 int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX))); }
 
 // Lines of the Countries table: code, then the German, English, French and
-// Czech names.
+// Czech names, then what marriage does to a woman's surname.
 constexpr int countryNameFields = 4;
+constexpr int marriageField = 5;
 
 } // namespace
 
@@ -53,8 +54,9 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
                   }),
       m_phones(tables),
       m_mail(tables, config),
-      m_social(config,
-               [this](const QString &country, qint64 max) { return m_words.CreateWordlist(m_tables, country, max); }),
+      m_social(
+          config, [this](const QString &country, qint64 max) { return m_words.CreateWordlist(m_tables, country, max); },
+          [this](const QString &name, const QString &country) { return m_mail.NameWords(name, country); }),
       m_numbers([this](QChar classLetter) { return m_passChars.RandomChar(classLetter); })
 {
     m_personOf.fill(-1);
@@ -302,6 +304,13 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
                     if (lastname.gender.isEmpty() || lastname.gender == m_person[PSalutation]
                         || m_person[PSalutation] == QLatin1String("d")) {
                         field = lastname.name;
+                        // A woman's form follows her marital status: made
+                        // here, as the birth name would make it next.
+                        if (lastname.gender == QLatin1String("w") && marriage(countryname) == Names::Marriage::Forms) {
+                            makeBirthdayAndStatus(countryname);
+                            field = m_names.FamilyForm(countryname, lastname, integrity_1_ms).name;
+                            myLastname = field;
+                        }
                         break;
                     }
                 }
@@ -310,7 +319,7 @@ void RecordAssembly::Check_Others_1(const QString &countryname, const QString &w
         case PBirthname:
             if (field.isEmpty()) {
                 makeBirthdayAndStatus(countryname);
-                field = m_names.GetBirthName(countryname, integrity_1_salut, integrity_1_ms);
+                field = m_names.GetBirthName(countryname, integrity_1_salut, integrity_1_ms, marriage(countryname));
             }
             break;
         case PMaritalStatus:
@@ -420,22 +429,35 @@ void RecordAssembly::Check_Others_2(const QString &countryname, const QString &w
     }
 }
 
-QString RecordAssembly::GetTranslated(const QString &countryname)
+const RecordAssembly::CountryLine *RecordAssembly::countryLine(const QString &countryname)
 {
-    if (m_countryNames.isEmpty()) {
+    if (m_countries.isEmpty()) {
         const DataTable &countries = m_tables.world(QStringLiteral("Countries"));
         for (int i = 0; i < countries.rowCount(); ++i) {
             const QStringList &row = countries.row(i);
-            if (row.isEmpty() || m_countryNames.contains(row.at(0)))
+            if (row.isEmpty() || m_countries.contains(row.at(0)))
                 continue;
-            QStringList names;
+            CountryLine line;
             for (int n = 1; n <= countryNameFields; ++n)
-                names << row.value(n);
-            m_countryNames.insert(row.at(0), names);
+                line.names << row.value(n);
+            line.marriage = Names::marriageRule(row.value(marriageField));
+            m_countries.insert(row.at(0), line);
         }
     }
-    const auto it = m_countryNames.constFind(countryname);
-    if (it == m_countryNames.constEnd())
+    const auto it = m_countries.constFind(countryname);
+    return it == m_countries.constEnd() ? nullptr : &*it;
+}
+
+Names::Marriage RecordAssembly::marriage(const QString &countryname)
+{
+    const CountryLine *line = countryLine(countryname);
+    return line ? line->marriage : Names::Marriage::Changes;
+}
+
+QString RecordAssembly::GetTranslated(const QString &countryname)
+{
+    const CountryLine *line = countryLine(countryname);
+    if (!line)
         return countryname;
-    return it->at(Languages::outputIndex(m_settings.outputLanguage));
+    return line->names.at(Languages::outputIndex(m_settings.outputLanguage));
 }

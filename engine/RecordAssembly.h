@@ -130,8 +130,16 @@ private:
     SimpleValues m_simple;
     HolidayClass m_holidays;
     IBANClass m_iban;
-    QHash<QString, QStringList> m_countryNames;
-    // code -> names in the four languages
+    // What a run needs of a country's line in the Countries table.
+    struct CountryLine
+    {
+        QStringList names; // in the four output languages
+        Names::Marriage marriage = Names::Marriage::Changes;
+    };
+    // The country's line; null for a code the table lacks.
+    const CountryLine *countryLine(const QString &countryname);
+    Names::Marriage marriage(const QString &countryname);
+    QHash<QString, CountryLine> m_countries;
     // The log line of every column up to the record number, for m_logCountry.
     Log *m_runLog = nullptr;
     QString m_logCountry;

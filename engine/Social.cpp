@@ -13,9 +13,10 @@ const QString kExtra = QStringLiteral("Extra");
 
 } // namespace
 
-Social::Social(const ConfigRecord &config, WordChain wordChain)
+Social::Social(const ConfigRecord &config, WordChain wordChain, NameWords nameWords)
     : m_config(config),
       m_wordChain(std::move(wordChain)),
+      m_nameWords(nameWords ? std::move(nameWords) : NameWords(&Social::commonWords)),
       m_extraLinkedin(config.text(kExtra + QStringLiteral("Linkedin"))),
       m_extraFacebook(config.text(kExtra + QStringLiteral("Facebook"))),
       m_extraInstagram(config.text(kExtra + QStringLiteral("Instagram"))),
@@ -27,25 +28,38 @@ Social::Social(const ConfigRecord &config, WordChain wordChain)
 
 QString Social::AddNumberSocial() { return HelperClass::RandomNumber(4); }
 
+QStringList Social::commonWords(const QString &name, const QString &countryname)
+{
+    QStringList words;
+    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words << Mail::ReplaceChars(word, countryname);
+    return words;
+}
+
 QString Social::Real_Social(const QString &thisLink, const QString &forename, const QString &lastname,
                             const QString &extra, const QString &countryname)
 {
-    return thisLink
-        + handle(Mail::ReplaceChars(forename, countryname), Mail::ReplaceChars(lastname, countryname), extra);
+    return thisLink + handle(commonWords(forename, countryname), commonWords(lastname, countryname), extra);
 }
 
-const QString &Social::NamePart::of(const QString &name, const QString &countryname)
+const QStringList &Social::NamePart::of(const QString &name, const QString &countryname, const NameWords &words)
 {
     if (name != m_name || countryname != m_country) {
         m_name = name;
         m_country = countryname;
-        m_part = Mail::ReplaceChars(name, countryname);
+        m_parts = words(name, countryname);
     }
-    return m_part;
+    return m_parts;
 }
 
-QString Social::handle(const QString &f, const QString &l, const QString &extra)
+QString Social::handle(const QStringList &fw, const QStringList &lw, const QString &extra)
 {
+    // The words of a name are joined as the names are: by the separator in
+    // the forms that have one, directly in the others.
+    const QString f = fw.join(QString());
+    const QString l = lw.join(QString());
+    const QString fe = fw.join(extra);
+    const QString le = lw.join(extra);
     const int d = RandomSource::percent();
     QString result;
     if (d < 15)
@@ -53,9 +67,9 @@ QString Social::handle(const QString &f, const QString &l, const QString &extra)
     else if (d < 30)
         result = f + l + AddNumberSocial();
     else if (d < 45)
-        result = f + extra + l;
+        result = fe + extra + le;
     else if (d < 60)
-        result = f + extra + l + AddNumberSocial();
+        result = fe + extra + le + AddNumberSocial();
     else if (d < 70)
         result = f.left(1) + l + AddNumberSocial();
     else if (d < 80)
@@ -63,7 +77,7 @@ QString Social::handle(const QString &f, const QString &l, const QString &extra)
     else if (d < 90)
         result = f + l.left(1) + AddNumberSocial();
     else
-        result = f.left(2) + extra + l + AddNumberSocial();
+        result = f.left(2) + extra + le + AddNumberSocial();
     return result;
 }
 
@@ -78,7 +92,8 @@ QString Social::create(const Service &service, const QString &extra, const QStri
                        const QString &forename, const QString &lastname) const
 {
     QString link = service.prefix
-        + handle(m_forenamePart.of(forename, countryname), m_lastnamePart.of(lastname, countryname), extra);
+        + handle(m_forenamePart.of(forename, countryname, m_nameWords),
+                 m_lastnamePart.of(lastname, countryname, m_nameWords), extra);
     if (!m_config.boolean(service.negKey))
         return link;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,7 +21,12 @@ public:
     // in its word-chain generator.
     using WordChain = std::function<QString(const QString &countryname, qint64 max)>;
 
-    Social(const ConfigRecord &config, WordChain wordChain);
+    // The name parts of the words of a name for the country (Mail::NameWords,
+    // which knows the country's own transliteration table).
+    using NameWords = std::function<QStringList(const QString &name, const QString &countryname)>;
+
+    // Without nameWords the names take the common transliteration alone.
+    Social(const ConfigRecord &config, WordChain wordChain, NameWords nameWords = {});
 
     QString CreateLinkedin(const QString &countryname, const QString &myForename, const QString &myLastname) const;
     QString CreateFacebook(const QString &countryname, const QString &myForename, const QString &myLastname) const;
@@ -30,7 +36,8 @@ public:
     QString CreateTelegram(const QString &countryname, const QString &myForename, const QString &myLastname) const;
 
     // The prefix `thisLink` followed by a handle made with the separator `extra`;
-    // the names are transliterated by the rules of the country's language.
+    // the names are transliterated by the rules of the country's language, and
+    // the words of a name of several words are joined as the names are.
     static QString Real_Social(const QString &thisLink, const QString &forename, const QString &lastname,
                                const QString &extra, const QString &countryname = QString());
     // Four random digits.
@@ -47,21 +54,24 @@ private:
 
     QString create(const Service &service, const QString &extra, const QString &countryname, const QString &forename,
                    const QString &lastname) const;
-    // The handle from the name parts f and l.
-    static QString handle(const QString &f, const QString &l, const QString &extra);
-    // The name part of one name, kept while the six services ask for it.
+    // The handle from the name parts of the words of forename and last name.
+    static QString handle(const QStringList &f, const QStringList &l, const QString &extra);
+    static QStringList commonWords(const QString &name, const QString &countryname);
+    // The name parts of one name, kept while the six services ask for them.
     class NamePart
     {
     public:
-        const QString &of(const QString &name, const QString &countryname);
+        const QStringList &of(const QString &name, const QString &countryname, const NameWords &words);
 
     private:
-        // Empty names have empty parts, so the empty start is a valid entry.
-        QString m_name, m_country, m_part;
+        // Empty names have no parts, so the empty start is a valid entry.
+        QString m_name, m_country;
+        QStringList m_parts;
     };
 
     const ConfigRecord &m_config;
     WordChain m_wordChain;
+    NameWords m_nameWords;
     QString m_extraLinkedin;
     QString m_extraFacebook;
     QString m_extraInstagram;

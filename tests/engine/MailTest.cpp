@@ -58,8 +58,9 @@ TEST_F(MailTest, NamePartsAreTransliteratedLowerCaseWithUnderscores)
         const char *name;
         const char *part;
     } cases[] = {
-        {"Müller", "mueller"},    {"Groß", "gross"},    {"ÄRGER", "aerger"},  {"Anne-Marie", "anne_marie"},
-        {"Jean Luc", "jean_luc"}, {"O'Neil", "o_neil"}, {"Dvořák", "dvorak"}, {"Smith (Jr)", "smith__jr_"},
+        {"Müller", "mueller"},    {"Groß", "gross"},   {"ÄRGER", "aerger"},  {"Anne-Marie", "anne_marie"},
+        {"Jean Luc", "jean_luc"}, {"O'Neil", "oneil"}, {"Dvořák", "dvorak"}, {"Smith (Jr)", "smith__jr_"},
+        {"D’Angelo", "dangelo"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Mail::ReplaceChars(QString::fromUtf8(c.name)), QString::fromUtf8(c.part)) << c.name;
@@ -111,14 +112,67 @@ TEST_F(MailTest, GmailAddressesObeyGmailRules)
 TEST_F(MailTest, LocalPartsFromNamesTakeTheFormsOfTheNameTable)
 {
     // A one-letter forename contributes that letter where two are asked for;
-    // digits of the four-digit suffix are shown as N.
-    const QSet<QString> forms{"aberg", "a.berg", "a-berg", "a_berg", "abe", "ab", "abe_NNNN", "a_berg_NNNN"};
+    // an apostrophe is left out; the words of a two-part surname are joined
+    // by the separator of the form, directly where it has none. Digits of
+    // the four-digit suffix are shown as N.
+    const struct
+    {
+        const char *country;
+        const char *forename;
+        const char *lastname;
+        QSet<QString> forms;
+    } cases[] = {
+        {"DE", "A", "Berg", {"aberg", "a.berg", "a-berg", "a_berg", "abe", "ab", "abe_NNNN", "a_berg_NNNN"}},
+        {"ES",
+         "Ana",
+         "Iglesias Campos",
+         {"anaiglesiascampos", "ana.iglesias.campos", "ana-iglesias-campos", "ana_iglesias_campos", "aiglesiascampos",
+          "aniglesiascampos", "anig", "anai", "anig_NNNN", "an_iglesias_campos_NNNN"}},
+        {"IE",
+         "Gráinne",
+         "O'Grady",
+         {"grainneogrady", "grainne.ogrady", "grainne-ogrady", "grainne_ogrady", "gogrady", "grogrady", "grog",
+          "grainneo", "grog_NNNN", "gr_ogrady_NNNN"}},
+    };
     const QRegularExpression digit(QStringLiteral("[0-9]"));
     Mail mail(tables, config);
-    QSet<QString> seen;
-    for (int i = 0; i < 2000; ++i)
-        seen.insert(mail.Real_Mail(QStringLiteral("A"), QStringLiteral("Berg")).replace(digit, QStringLiteral("N")));
-    EXPECT_EQ(seen, forms);
+    for (const auto &c : cases) {
+        QSet<QString> seen;
+        for (int i = 0; i < 2000; ++i) {
+            seen.insert(mail.Real_Mail(QString::fromUtf8(c.forename), QString::fromUtf8(c.lastname),
+                                       QString::fromLatin1(c.country))
+                            .replace(digit, QStringLiteral("N")));
+        }
+        EXPECT_EQ(seen, c.forms) << c.lastname;
+    }
+}
+
+TEST_F(MailTest, GreekNamesTakeTheCountrysOwnTable)
+{
+    // Letter pairs before single letters: ου is "ou", ευ "ev", γγ "ng", and
+    // υ alone "y"; the other letters have no row here and take the common
+    // Greek letters. Cyprus reads the same table.
+    const DataTable own =
+        DataTable::fromRows({{"ου", "ou"}, {"ευ", "ev"}, {"γγ", "ng"}, {"Υ", "Y"}, {"υ", "y"}, {"ύ", "y"}});
+    tables.setCountry(QStringLiteral("GR"), QStringLiteral("Translation"), own);
+    tables.setCountry(QStringLiteral("CY"), QStringLiteral("Translation"), own);
+    const Mail mail(tables, config);
+    const struct
+    {
+        const char *country;
+        const char *name;
+        const char *parts;
+    } cases[] = {
+        {"GR", "Υπατία", "ypatia"}, {"CY", "Σπύρου", "spyrou"},         {"GR", "Ευαγγέλου", "evangelou"},
+        {"CY", "Φαίδων", "faidon"}, {"GR", "Άννα Μαρία", "anna maria"}, {"GR", "Müller", "mueller"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(mail.NameWords(QString::fromUtf8(c.name), QString::fromLatin1(c.country)).join(QLatin1Char(' ')),
+                  QString::fromUtf8(c.parts))
+            << c.name;
+    }
+    // Where the run loaded no table of the country, the common letters stand.
+    EXPECT_EQ(mail.NameWords(QString::fromUtf8("Σπύρου"), QStringLiteral("BG")), QStringList{QStringLiteral("spurou")});
 }
 
 TEST_F(MailTest, BirthDateSuffixHasTwoDigitMonthAndDay)

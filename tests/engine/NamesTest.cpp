@@ -5,6 +5,7 @@
 #include "engine/MinMax.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,55 @@ TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
     EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 1), QStringLiteral("-"));
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 3), QStringLiteral("Nováková"));
+}
+
+TEST_F(NamesTest, SurnameFormsFollowTheMaritalStatusAndKeptSurnamesHaveNoOtherBirthName)
+{
+    // Each family as male, married and maiden form.
+    DataTables tables;
+    tables.setCountry(
+        QStringLiteral("LT"), QStringLiteral("Lastname"),
+        table({QStringLiteral("Name;Gender"), QStringLiteral("Kazlauskas;m"), QString::fromUtf8("Kazlauskienė;w"),
+               QString::fromUtf8("Kazlauskaitė;w"), QStringLiteral("Butkus;m"), QString::fromUtf8("Butkuvienė;w"),
+               QString::fromUtf8("Butkutė;w"), QStringLiteral("Kim;")}));
+    const Names names(tables, Names::Settings());
+    const struct
+    {
+        const char *drawn; // with what a negative last name appends
+        const char *gender;
+        int row;
+        int status;
+        const char *form;
+    } cases[] = {
+        {"Kazlauskienė", "w", 1, 1, "Kazlauskaitė"},
+        {"Kazlauskaitė", "w", 2, 2, "Kazlauskienė"},
+        {"Kazlauskaitė", "w", 2, 1, "Kazlauskaitė"},
+        {"Butkutė", "w", 5, 3, "Butkuvienė"},
+        {"Butkuvienė", "w", 4, 4, "Butkuvienė"},
+        {"Kazlauskas", "m", 0, 2, "Kazlauskas"},
+        {"Kim", "", 6, 2, "Kim"},
+        {"Kazlauskienė-Butkutė", "w", 1, 1, "Kazlauskaitė-Butkutė"},
+        {"Butkutė042", "w", 5, 2, "Butkuvienė042"},
+    };
+    for (const auto &c : cases) {
+        const Names::Name drawn{QString::fromUtf8(c.drawn), QString::fromLatin1(c.gender), c.row};
+        EXPECT_EQ(names.FamilyForm(QStringLiteral("LT"), drawn, c.status).name, QString::fromUtf8(c.form))
+            << c.drawn << " " << c.status;
+    }
+
+    // A birth name is a maiden form (or a name of both sexes); where the
+    // surname is kept for life there is none.
+    const QSet<QString> maiden{QString::fromUtf8("Kazlauskaitė"), QString::fromUtf8("Butkutė"), QStringLiteral("Kim")};
+    for (int i = 0; i < 100; ++i) {
+        const QString birthName =
+            names.GetBirthName(QStringLiteral("LT"), QStringLiteral("w"), 2 + i % 3, Names::Marriage::Forms);
+        EXPECT_TRUE(maiden.contains(birthName)) << birthName.toStdString();
+        EXPECT_EQ(names.GetBirthName(QStringLiteral("LT"), QStringLiteral("w"), 2, Names::Marriage::Kept),
+                  QStringLiteral("-"));
+    }
+    EXPECT_EQ(Names::marriageRule(QStringLiteral("kept")), Names::Marriage::Kept);
+    EXPECT_EQ(Names::marriageRule(QStringLiteral("forms")), Names::Marriage::Forms);
+    EXPECT_EQ(Names::marriageRule(QString()), Names::Marriage::Changes);
 }
 
 TEST_F(NamesTest, BirthdayAgesFollowTheBounds)

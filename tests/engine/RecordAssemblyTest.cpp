@@ -6,6 +6,7 @@
 #include "engine/RecordStore.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,69 @@ TEST_F(RecordAssemblyTest, PersonFieldsDescribeOnePerson)
         else
             EXPECT_TRUE(lastnameGender.contains(birthname)) << birthname.toStdString();
         EXPECT_FALSE(store.value(ColumnCodes::Birthday, r).isEmpty());
+    }
+}
+
+TEST_F(RecordAssemblyTest, WomensSurnamesFollowTheMarriageRuleOfTheCountry)
+{
+    // LT takes the form from the status, ES keeps the surname for life, CZ
+    // (no rule) draws a birth name.
+    tables.setWorld(QStringLiteral("Countries"),
+                    table({QStringLiteral("Code;German;English;French;Czech;Marriage"), QStringLiteral("--"),
+                           QStringLiteral("CZ;Tschechien;Czechia;Tchèque;Česko;"),
+                           QStringLiteral("LT;Litauen;Lithuania;Lituanie;Litva;forms"),
+                           QStringLiteral("ES;Spanien;Spain;Espagne;Španělsko;kept")},
+                          2));
+    for (const char *code : {"LT", "ES"}) {
+        tables.setCountry(QLatin1String(code), QStringLiteral("Forename"),
+                          table({QStringLiteral("Name;Gender"), QStringLiteral("Ona;w"), QStringLiteral("Jonas;m")}));
+    }
+    tables.setCountry(
+        QStringLiteral("LT"), QStringLiteral("Lastname"),
+        table({QStringLiteral("Name;Gender"), QStringLiteral("Kazlauskas;m"), QString::fromUtf8("Kazlauskienė;w"),
+               QString::fromUtf8("Kazlauskaitė;w"), QStringLiteral("Pocius;m"), QString::fromUtf8("Pocienė;w"),
+               QString::fromUtf8("Pociūtė;w")}));
+    tables.setCountry(
+        QStringLiteral("ES"), QStringLiteral("Lastname"),
+        table({QStringLiteral("Name;Gender"), QString::fromUtf8("García López;"), QStringLiteral("Iglesias Campos;")}));
+    config.set(QStringLiteral("BirthdayMin"), 18);
+    config.set(QStringLiteral("BirthdayMax"), 80);
+    // The Lastname column before the status columns and alone: the form is
+    // chosen once the status is known in either case.
+    for (const char *columns : {"SFLRU", "L"}) {
+        RecordStore store;
+        RecordAssembly assembly(config, tables, store, selectionOf(QLatin1String(columns)),
+                                RecordAssembly::Settings::fromConfig(config, 1));
+        const QStringList codes{QStringLiteral("LT"), QStringLiteral("ES"), QStringLiteral("CZ")};
+        for (int r = 0; r < 600; ++r)
+            assembly.Newline(codes.at(r % 3), r + 1);
+        if (QLatin1String(columns) == QLatin1String("L"))
+            continue; // only that the pass runs without the status columns
+        QSet<QString> czechBirthNames;
+        for (int r = 0; r < 600; ++r) {
+            const QString gender = store.value(ColumnCodes::Salutation, r);
+            const QString lastname = store.value(ColumnCodes::Lastname, r);
+            const bool single = store.value(ColumnCodes::MaritalStatus, r) == QLatin1String("single");
+            const QString birthname = store.value(ColumnCodes::Birthname, r);
+            const QString code = codes.at(r % 3);
+            SCOPED_TRACE((code + QLatin1Char(' ') + gender + QLatin1Char(' ') + lastname + QLatin1Char(' ')
+                          + store.value(ColumnCodes::MaritalStatus, r) + QLatin1Char(' ') + birthname)
+                             .toStdString());
+            if (code == QLatin1String("LT") && gender == QLatin1String("w")) {
+                const QStringList maiden{QString::fromUtf8("Kazlauskaitė"), QString::fromUtf8("Pociūtė")};
+                const QStringList married{QString::fromUtf8("Kazlauskienė"), QString::fromUtf8("Pocienė")};
+                EXPECT_TRUE((single ? maiden : married).contains(lastname));
+                EXPECT_TRUE(single ? birthname == QLatin1String("-") : maiden.contains(birthname));
+            } else if (code == QLatin1String("LT")) {
+                EXPECT_TRUE(lastname == QLatin1String("Kazlauskas") || lastname == QLatin1String("Pocius"));
+            }
+            if (code == QLatin1String("ES")) {
+                EXPECT_EQ(birthname, QStringLiteral("-"));
+            }
+            if (code == QLatin1String("CZ") && gender == QLatin1String("w") && !single)
+                czechBirthNames.insert(birthname);
+        }
+        EXPECT_TRUE(czechBirthNames.contains(QString::fromUtf8("Nováková"))) << "CZ draws its birth names as before";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/Social.h"
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
+#include "engine/DataTables.h"
+#include "engine/Mail.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,42 @@ TEST_F(SocialTest, HandlesAreAsciiByTheRulesOfTheLanguage)
             joined = joined || name == QLatin1String(c.joined);
         }
         EXPECT_TRUE(joined) << c.joined;
+    }
+}
+
+TEST_F(SocialTest, NamesTakeTheRunsNameWordsAndJoinTheirWordsAsTheNames)
+{
+    // The words of a two-part surname are joined by the separator where the
+    // form has one and directly where it has none; the names are written by
+    // the run's name parts (a country's own table, here Cyprus's υ as y).
+    DataTables tables;
+    tables.setCountry(QStringLiteral("CY"), QStringLiteral("Translation"),
+                      DataTable::fromRows({{"ου", "ou"}, {"υ", "y"}, {"ύ", "y"}}));
+    const Mail mail(tables, config);
+    Social social(config, chain,
+                  [&mail](const QString &name, const QString &country) { return mail.NameWords(name, country); });
+    const struct
+    {
+        const char *country;
+        const char *forename;
+        const char *lastname;
+        const char *forms;
+    } cases[] = {
+        {"ES", "Ana", "Iglesias Campos",
+         "anaiglesiascampos|anaiglesiascampos\\d{4}|ana-iglesias-campos|ana-iglesias-campos\\d{4}"
+         "|aiglesiascampos\\d{4}|aniglesiascampos\\d{4}|anai\\d{4}|an-iglesias-campos\\d{4}"},
+        {"CY", "Υπατία", "Σπύρου",
+         "ypatiaspyrou|ypatiaspyrou\\d{4}|ypatia-spyrou|ypatia-spyrou\\d{4}|yspyrou\\d{4}|ypspyrou\\d{4}"
+         "|ypatias\\d{4}|yp-spyrou\\d{4}"},
+    };
+    for (const auto &c : cases) {
+        const QRegularExpression forms(
+            QStringLiteral("^https://www\\.linkedin\\.com/in/(%1)$").arg(QLatin1String(c.forms)));
+        for (int i = 0; i < 300; ++i) {
+            const QString link = social.CreateLinkedin(QString::fromLatin1(c.country), QString::fromUtf8(c.forename),
+                                                       QString::fromUtf8(c.lastname));
+            EXPECT_TRUE(forms.match(link).hasMatch()) << link.toStdString();
+        }
     }
 }
 
