@@ -12,6 +12,7 @@
 #include "dialogs/NegativeWidgetDialog.h"
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
+#include "dialogs/QuestionBox.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "templates/TemplatesWidget.h"
 #include "ui_MainWindow.h"
@@ -39,12 +40,6 @@ const QFont &arial12()
 }
 
 QString trMain(const char *source) { return QCoreApplication::translate("MainWindow", source); }
-
-void labelYesNo(QMessageBox &box)
-{
-    box.button(QMessageBox::Yes)->setText(trMain("Yes"));
-    box.button(QMessageBox::No)->setText(trMain("No"));
-}
 
 enum MenuId { FileMenu, GenerateMenu, LanguageMenu, HelpMenu, AboutMenu };
 
@@ -241,14 +236,13 @@ void MainWindow::Init()
     cc.SetConfigFile(ui->ConfFile->text());
     showStatus(trMain("Initializing"), 1000);
 
-    QMessageBox box(QMessageBox::Information, trMain("Initializing"),
-                    trMain("Reset Configuration and Templates to default") + QLatin1Char('?'),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    labelYesNo(box);
+    QuestionBox box(QMessageBox::Information, trMain("Initializing"),
+                    trMain("Reset Configuration and Templates to default") + QLatin1Char('?'), trMain("Yes"),
+                    trMain("No"), this);
     box.setDefaultButton(QMessageBox::No);
     box.setFont(QFont(QStringLiteral("Arial"), 11));
     box.resize(800, 300);
-    if (box.exec() != QMessageBox::Yes)
+    if (!box.ask())
         return;
 
     const QString directory = ConfigClass::GetConfigPath();
@@ -287,13 +281,12 @@ bool MainWindow::Check_Configuration()
     const auto [complete, missing] = CheckConfig().Check(ui->ConfFile->text());
     if (complete)
         return true;
-    QString text = text_NotComplete + QStringLiteral(" : ") + text_KeysMissing;
-    for (const QString &key : missing)
-        text += QLatin1Char('\n') + key;
-    text += QLatin1Char('\n') + text_Continue + QLatin1Char('?');
-    QMessageBox box(QMessageBox::NoIcon, text_ConfigurationCheck, text, QMessageBox::Yes | QMessageBox::No, this);
-    labelYesNo(box);
-    return box.exec() == QMessageBox::Yes;
+    // The keys go into a scrolling list: a configuration may lack hundreds of them, and the
+    // box must still fit the screen with its question and buttons.
+    QuestionBox box(QMessageBox::NoIcon, text_ConfigurationCheck,
+                    text_NotComplete + QStringLiteral(" : ") + text_KeysMissing, trMain("Yes"), trMain("No"), this);
+    box.setList(missing, text_Continue + QLatin1Char('?'));
+    return box.ask();
 }
 
 void MainWindow::SaveConfiguration()

@@ -1,6 +1,7 @@
 #include "templates/TemplatesWidget.h"
 
 #include "dialogs/CustomMessageBox.h"
+#include "dialogs/QuestionBox.h"
 #include "templates/AddTemplateDialog.h"
 #include "templates/EditTemplateDialog.h"
 #include "templates/l_templates_translations.h"
@@ -189,9 +190,10 @@ TemplateChoice TemplatesWidget::chooseSelected() const
     for (const QModelIndex &index : ui->listWidget->selectionModel()->selectedIndexes())
         rows.append(index.row());
     TemplateChoice choice = cc().ChooseOptionLoad(rows, templatenames, templatefiles, templateincluded);
-    if (choice.ok && !stemProblem(choice.fileStem, choice.row).isEmpty()) {
+    const QString problem = choice.ok ? stemUnsafe(choice.fileStem) : QString();
+    if (!problem.isEmpty()) {
         choice.ok = false;
-        choice.message = stemProblem(choice.fileStem, choice.row);
+        choice.message = problem;
         choice.templ = ConfigRecord();
     }
     return choice;
@@ -216,13 +218,19 @@ bool TemplatesWidget::needsConfiguration()
     return true;
 }
 
-QString TemplatesWidget::stemProblem(const QString &stem, int row) const
+QString TemplatesWidget::stemUnsafe(const QString &stem) const
 {
     if (!ConfigClass::isSafeFileStem(stem))
         return tr("The file name %1 is not allowed: it may hold no path separator, \"..\" or NUL character").arg(stem);
     // Case-insensitive file systems see these names as the same file.
     if (stem.compare(ConfigClass::progName, Qt::CaseInsensitive) == 0)
         return tr("The file name %1 is the configuration file itself").arg(stem);
+    return {};
+}
+
+QString TemplatesWidget::stemTaken(const QString &stem, int row) const
+{
+    // Case-insensitive file systems see these names as the same file.
     for (int i = 0; i < templatefiles.size(); ++i) {
         if (i != row && templatefiles.at(i).compare(stem, Qt::CaseInsensitive) == 0)
             return tr("The template %1 already uses the file name %2").arg(templatenames.value(i), stem);
@@ -407,7 +415,11 @@ void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &or
         MessageERROR(text_errorintemplate, myLanguage);
         return;
     }
-    const QString problem = stemProblem(stem, row);
+    QString problem = stemUnsafe(stem);
+    // A new entry, or an edit that changes the stem, may not take a file
+    // that another entry names; an edit keeping its stem keeps its file.
+    if (problem.isEmpty() && (row < 0 || stem != templatefiles.value(row)))
+        problem = stemTaken(stem, row);
     if (!problem.isEmpty()) {
         MessageERROR(problem, myLanguage);
         return;
@@ -504,10 +516,10 @@ void TemplatesWidget::DeleteButtonClicked()
         SetNotLoaded();
         return;
     }
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, ConfigClass::progNameVersion, tr("Delete the template %1?").arg(choice.name),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    QuestionBox question(QMessageBox::Question, ConfigClass::progNameVersion,
+                         tr("Delete the template %1?").arg(choice.name), tr("Yes"), tr("No"), this);
+    question.setDefaultButton(QMessageBox::No);
+    if (!question.ask())
         return;
 
     QStringList names = templatenames;
@@ -525,7 +537,9 @@ void TemplatesWidget::DeleteButtonClicked()
         return;
     }
     takeChoice(choice);
-    const bool removed = DeleteTemplate(choice.fileStem);
+    // Another entry may name the same file: it stays for that entry.
+    const bool shared = files.contains(choice.fileStem, Qt::CaseInsensitive);
+    const bool removed = shared || DeleteTemplate(choice.fileStem);
     templatenames = names;
     templatefiles = files;
     templateincluded = included;

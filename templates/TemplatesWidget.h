@@ -74,15 +74,20 @@ private:
         SectionCopy failure;
     };
 
-    // The list widget's selected rows and the storage's answer for them; a
-    // stem naming the configuration file itself is refused here.
+    // The list widget's selected rows and the storage's answer for them; an
+    // unsafe stem, or one naming the configuration file itself, is refused
+    // here. A stem that another entry shares is not: each entry works on its
+    // own file.
     TemplateChoice chooseSelected() const;
     void takeChoice(const TemplateChoice &choice);
     void fillList();
     bool needsConfiguration();
-    // A message when STEM may not name a template (ROW is the entry being
-    // edited, -1 for a new one); empty when it may.
-    QString stemProblem(const QString &stem, int row) const;
+    // A message when STEM may not name a template file at all; empty when
+    // it may.
+    QString stemUnsafe(const QString &stem) const;
+    // A message when an entry other than ROW (-1: none) already names STEM;
+    // empty when none does.
+    QString stemTaken(const QString &stem, int row) const;
     QString missingKeyText(const SectionCopy &copy) const;
     // The sections ticked in DIALOG, in ORDER, collected from SOURCE.
     Collected collect(const TemplateDialog &dialog, const QStringList &order, ConfigRecord &source);

@@ -95,8 +95,11 @@ QString RunClassDialog::Run(bool ingui)
     hooks.stopped = [this, ingui](bool noCountry, const QString &text) {
         const QString shown = noCountry ? m_textNoCountry : text;
         if (ingui) {
-            QMessageBox box(noCountry ? QMessageBox::NoIcon : QMessageBox::Critical, m_textImportant, shown,
-                            QMessageBox::Ok, this);
+            // A stop the user asked for is news, not an error.
+            const QMessageBox::Icon icon = noCountry ? QMessageBox::NoIcon
+                : m_stopRequested                    ? QMessageBox::Information
+                                                     : QMessageBox::Critical;
+            QMessageBox box(icon, m_textImportant, shown, QMessageBox::Ok, this);
             box.exec();
         } else {
             std::fprintf(noCountry ? stdout : stderr, "%s\n", shown.toLocal8Bit().constData());

@@ -2377,6 +2377,14 @@
         <source>Delete the template %1?</source>
         <translation>Smazat šablonu %1?</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

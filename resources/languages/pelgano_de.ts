@@ -2377,6 +2377,14 @@
         <source>Delete the template %1?</source>
         <translation>Die Vorlage %1 löschen?</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

@@ -2377,6 +2377,14 @@
         <source>Delete the template %1?</source>
         <translation>Delete the template %1?</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>PDFView</name>

@@ -2067,7 +2067,7 @@
     </message>
     <message>
         <source>Number of records</source>
-        <translation>Nombre d’enregistrements</translation>
+        <translation>Nb. d’enregistrements</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>Special Chars in Password</source>
-        <translation>Caractères spéciaux dans le mot de passe</translation>
+        <translation>Caractères spéciaux du mot de passe</translation>
     </message>
     <message>
         <source>Upper Chars in Password</source>
@@ -2376,6 +2376,14 @@
     <message>
         <source>Delete the template %1?</source>
         <translation>Supprimer le modèle %1 ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // boxes, a real generation on the shipped data set, Save read back by Python.
 
 #include "app/MainWindow.h"
+#include "config/CheckConfig.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PDFView.h"
@@ -10,6 +11,7 @@
 #include "resources/PelganoResources.h"
 #include "templates/TemplatesWidget.h"
 
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TempConfigDir.h"
 #include "tests/support/TriggerAction.h"
@@ -32,10 +34,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfDocument>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -62,6 +66,7 @@ struct BoxSeen
     QString text;
     QString detail;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString list; // the scrolling list of a question box, if it has one
 };
 
 // Answers the next message boxes, one answer each in turn, and records what
@@ -76,7 +81,9 @@ public:
     explicit BoxAnswer(const QList<QMessageBox::StandardButton> &answers)
         : m_driver(
             [this, answers](QMessageBox *box) {
-                m_seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon()});
+                const auto *list = box->findChild<QPlainTextEdit *>();
+                m_seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                               list ? list->toPlainText() : QString()});
                 if (QAbstractButton *button = box->button(answers.value(m_seen.size() - 1, QMessageBox::Ok)))
                     button->click();
             },
@@ -371,11 +378,73 @@ TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKe
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
     ASSERT_TRUE(box.shown());
     EXPECT_EQ(box.seen().title, QStringLiteral("Configuration check"));
-    EXPECT_TRUE(box.seen().text.startsWith(
-        QStringLiteral("Configuration is not complete : Keys missing are\nLanguage\nOutputPath\n")))
-        << box.seen().text.left(120).toStdString();
-    EXPECT_TRUE(box.seen().text.endsWith(QStringLiteral("\nContinue?")));
+    EXPECT_EQ(box.seen().text, QStringLiteral("Configuration is not complete : Keys missing are"));
+    EXPECT_EQ(box.seen().detail, QStringLiteral("Continue?"));
+    EXPECT_TRUE(box.seen().list.startsWith(QStringLiteral("Language\nOutputPath\n")))
+        << box.seen().list.left(120).toStdString();
     EXPECT_EQ(window->config.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
+}
+
+// Both questions answer in the interface language, and the completeness
+// question of a file that lacks almost every key still fits the screen with
+// its question and buttons, the keys in a scrolling list, and takes a click.
+TEST_F(MainWindowTest, QuestionBoxesSpeakTheInterfaceLanguageAndFitTheScreen)
+{
+    const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
+    TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\", \"NumberRecords\": 5}"));
+    const QStringList missing = CheckConfig().Check(incomplete).second;
+    ASSERT_GT(missing.size(), 250);
+    struct Case
+    {
+        const char *action, *code, *yes, *no;
+    };
+    const Case cases[] = {
+        {"actionGerman", "de", "Ja", "Nein"},
+        {"actionFrench", "fr", "Oui", "Non"},
+        {"actionCzech", "cz", "Ano", "Ne"},
+        {"actionEnglish", "en", "Yes", "No"},
+    };
+    auto window = openWindow();
+    auto *confFile = window->findChild<QLineEdit *>(QStringLiteral("ConfFile"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(triggerAction(*window, QLatin1String(c.action)));
+        struct Seen
+        {
+            QString yes, no, list;
+            bool fits = false;
+        };
+        QList<Seen> seen;
+        ModalDriver<QMessageBox> driver(
+            [&](QMessageBox *box) {
+                const QRect screen = box->screen()->availableGeometry();
+                const auto inside = [box](QAbstractButton *button) {
+                    return button && button->isVisible()
+                        && box->rect().contains(QRect(button->mapTo(box, QPoint()), button->size()));
+                };
+                const auto *list = box->findChild<QPlainTextEdit *>();
+                seen.append({box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
+                             list ? list->toPlainText() : QString(),
+                             box->frameGeometry().height() <= screen.height() && inside(box->button(QMessageBox::Yes))
+                                 && inside(box->button(QMessageBox::No))});
+                LayoutCheck::saveScreenshot(*box, QStringLiteral("question-%1-%2").arg(seen.size()).arg(c.code));
+                // The completeness question is answered by mouse; Init is left with No.
+                QTest::mouseClick(box->button(list ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            },
+            2);
+        confFile->setText(configFile());
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+        confFile->setText(incomplete);
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
+        ASSERT_EQ(seen.size(), 2);
+        for (const Seen &box : seen) {
+            EXPECT_EQ(box.yes, QString::fromUtf8(c.yes));
+            EXPECT_EQ(box.no, QString::fromUtf8(c.no));
+            EXPECT_TRUE(box.fits);
+        }
+        EXPECT_EQ(seen.at(1).list, missing.join(QLatin1Char('\n')));
+        EXPECT_EQ(window->lastStatusTimeout(), 1000); // "Configuration loaded": Yes was clicked
+    }
 }
 
 TEST_F(MainWindowTest, ElapsedTimeShowsSecondsAndSixDigitMicroseconds)

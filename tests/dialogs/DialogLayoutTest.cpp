@@ -19,8 +19,9 @@
 
 namespace {
 
-// Every label, check box and button shows its whole text in every interface language: the
-// translations must fit the fixed geometry of the forms. With PELGANO_SCREENSHOT_DIR set, each
+// Every label, check box and button shows its whole text in every interface language, and no
+// text runs into a neighbouring widget: the translations must fit the fixed geometry of the
+// forms. With PELGANO_SCREENSHOT_DIR set, each
 // dialog is also saved there as <class>-<language>.png for a look by eye.
 template <class Dialog>
 void expectNothingClipped(const char *name)
@@ -44,6 +45,9 @@ void expectNothingClipped(const char *name)
         const QStringList clipped = LayoutCheck::clippedTexts(*dialog);
         EXPECT_TRUE(clipped.isEmpty()) << name << " " << language.toStdString() << ":\n"
                                        << clipped.join(QLatin1Char('\n')).toStdString();
+        const QStringList overlapping = LayoutCheck::overlappingTexts(*dialog);
+        EXPECT_TRUE(overlapping.isEmpty()) << name << " " << language.toStdString() << ":\n"
+                                           << overlapping.join(QLatin1Char('\n')).toStdString();
         LayoutCheck::saveScreenshot(*dialog, QStringLiteral("%1-%2").arg(QLatin1String(name), language.right(2)));
     }
 }

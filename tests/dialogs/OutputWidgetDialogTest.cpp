@@ -95,7 +95,7 @@ TEST_F(OutputDialogTest, TextsInEachLanguage)
          "Abbrechen"},
         {":/languages/fr",
          "Paramètres de sortie",
-         {"Chemin de sortie", "Fichier journal", "Fichier de résultat", "Nombre d’enregistrements", "Langue de sortie",
+         {"Chemin de sortie", "Fichier journal", "Fichier de résultat", "Nb. d’enregistrements", "Langue de sortie",
           "Pays de sortie"},
          {"Allemand", "Anglais", "Français", "Tchèque"},
          "Annuler"},

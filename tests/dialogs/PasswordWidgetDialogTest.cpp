@@ -35,7 +35,7 @@ TEST(PasswordWidgetDialog, TextsInEachLanguage)
          "Sonderzeichen im Passwort", "Abbrechen"},
         {":/languages/fr", "Formats de mot de passe", "Longueur min. du mot de passe", "Longueur max. du mot de passe",
          "Minuscules dans le mot de passe", "Majuscules dans le mot de passe", "Chiffres dans le mot de passe",
-         "Caractères spéciaux dans le mot de passe", "Annuler"},
+         "Caractères spéciaux du mot de passe", "Annuler"},
         {":/languages/cz", "Nastavení hesel", "Min. délka hesla", "Max. délka hesla", "Malá písmena v hesle",
          "Velká písmena v hesle", "Číslice v hesle", "Speciální znaky v hesle", "Zrušit"},
     };

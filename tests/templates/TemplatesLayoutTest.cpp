@@ -15,8 +15,8 @@
 
 using namespace TemplatesTest;
 
-// Every text of the templates window and of both template dialogs fits its widget in every
-// interface language, the not-loaded label included. With PELGANO_SCREENSHOT_DIR set (under
+// Every text of the templates window and of both template dialogs fits its widget and runs into
+// no neighbour in every interface language, the not-loaded label included. With PELGANO_SCREENSHOT_DIR set (under
 // xvfb-run), each is also saved there as <class>-<language>.png for a look by eye.
 class TemplatesLayoutTest : public TemplatesWindowTest
 {
@@ -38,6 +38,9 @@ protected:
         const QStringList clipped = LayoutCheck::clippedTexts(window);
         EXPECT_TRUE(clipped.isEmpty()) << name << " " << language.toStdString() << ":\n"
                                        << clipped.join(QLatin1Char('\n')).toStdString();
+        const QStringList overlapping = LayoutCheck::overlappingTexts(window);
+        EXPECT_TRUE(overlapping.isEmpty()) << name << " " << language.toStdString() << ":\n"
+                                           << overlapping.join(QLatin1Char('\n')).toStdString();
         LayoutCheck::saveScreenshot(window, QLatin1String(name) + QLatin1Char('-') + language);
     }
 

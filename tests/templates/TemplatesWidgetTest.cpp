@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <optional>
 
@@ -394,6 +395,33 @@ TEST_F(TemplatesWidgetTest, DeleteAsksWithNoAsDefault)
     EXPECT_EQ(snapshot(home.configDir()), before);
 }
 
+TEST_F(TemplatesWidgetTest, DeleteQuestionAnswersInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char *code, *yes, *no;
+    } cases[] = {{"de", "Ja", "Nein"}, {"fr", "Oui", "Non"}, {"cz", "Ano", "Ne"}, {"en", "Yes", "No"}};
+    const auto before = snapshot(home.configDir());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        // The window installs no catalogue of its own: the main window's is in use.
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + QLatin1String(c.code)));
+        QCoreApplication::installTranslator(&catalogue);
+        Window win{QLatin1String(c.code)};
+        QStringList buttons;
+        ModalDriver<QMessageBox> driver([&buttons](QMessageBox *box) {
+            buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        win.select(2);
+        win.click(win.button("DeleteTemplate"));
+        EXPECT_EQ(buttons, (QStringList{QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+        EXPECT_EQ(snapshot(home.configDir()), before);
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
 TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate)
 {
     const ConfigRecord deleted = readRecord(templateFile(QStringLiteral("NegativeTests")));
@@ -615,6 +643,81 @@ TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
     win.click(win.button("Close"));
     ASSERT_TRUE(win.handedBack.has_value());
     EXPECT_EQ(win.handedBack->integer(QStringLiteral("NumberRecords")), 100);
+}
+
+TEST_F(TemplatesWidgetTest, EntriesSharingAStemEachWorkOnTheirFile)
+{
+    // A sixth entry names the file of the fifth; either entry loads, edits
+    // under its own stem and deletes, and the file stays while one names it.
+    const QString shared = templateFile(QStringLiteral("AddressBook"));
+    const auto shareTheStem = [this] {
+        return rewrite(configFile(), [](ConfigRecord &record) {
+            const auto set = [&record](const char *prefix, int index, const QString &value) {
+                record.set(ConfigClass::TemplateIndexKey(QLatin1String(prefix), index), value);
+            };
+            for (int index : {4, 5}) {
+                set("Template_", index, index == 4 ? kShippedNames.at(4) : QStringLiteral("Dup of AB"));
+                set("TempFile_", index, QStringLiteral("AddressBook"));
+                set("TempIncluded_", index, kAll);
+            }
+        });
+    };
+    ASSERT_TRUE(shareTheStem());
+    const QStringList names = kShippedNames + QStringList{QStringLiteral("Dup of AB")};
+    const QStringList loaded{QStringLiteral("Template loaded")};
+    const QStringList edited{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                             QStringLiteral("Configuration saved")};
+    for (int row : {4, 5}) {
+        SCOPED_TRACE(row);
+        Boxes boxes;
+        Window win;
+        win.select(row);
+        win.click(win.button("LoadTemplate"));
+        EXPECT_EQ(boxes.texts(), loaded);
+        EXPECT_EQ(win.label(), names.at(row));
+
+        CustomMessageBox::clearRecorded();
+        const OnTemplateDialog keepStem([](TemplateDialog *dialog) { press(dialog, "OkButton"); });
+        win.select(row);
+        win.click(win.button("EditTemplate"));
+        EXPECT_EQ(boxes.texts(), edited);
+        EXPECT_EQ(ConfigClass::ReadTemplatesList(readRecord(configFile())).fileStems.value(5),
+                  QStringLiteral("AddressBook"));
+
+        // Taking a stem another entry names is still refused on an edit.
+        CustomMessageBox::clearRecorded();
+        const auto before = snapshot(home.configDir());
+        const OnTemplateDialog takeStem([](TemplateDialog *dialog) {
+            dialog->fileNameEdit()->setText(QStringLiteral("CustomerMaster"));
+            press(dialog, "OkButton");
+        });
+        win.select(row);
+        win.click(win.button("EditTemplate"));
+        EXPECT_TRUE(boxes.texts().value(1).contains(QStringLiteral("already uses")))
+            << boxes.texts().join('|').toStdString();
+        EXPECT_EQ(snapshot(home.configDir()), before);
+    }
+    for (int row : {4, 5}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(shareTheStem());
+        ModalBoxCloser closer(QMessageBox::Yes);
+        Boxes boxes;
+        Window win;
+        win.select(row);
+        win.click(win.button("DeleteTemplate"));
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+        QStringList left = names;
+        left.removeAt(row);
+        EXPECT_EQ(win.listed(), left);
+        EXPECT_TRUE(QFile::exists(shared));
+        // The last entry naming the file takes it along.
+        CustomMessageBox::clearRecorded();
+        win.select(4);
+        win.click(win.button("DeleteTemplate"));
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+        EXPECT_FALSE(QFile::exists(shared));
+        ASSERT_TRUE(QFile::copy(TemplatesTest::shippedDir() + QStringLiteral("/AddressBook.json"), shared));
+    }
 }
 
 TEST_F(TemplatesWidgetTest, MissingSectionKeyIsNamedAndNothingIsWritten)

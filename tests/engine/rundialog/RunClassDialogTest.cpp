@@ -356,25 +356,36 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
 
 TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
 {
+    // A stop the user asked for (closing the progress window) is no error.
     const struct
     {
-        const char *dataset, *resultName, *title, *text;
+        const char *dataset, *resultName;
+        bool closeWindow;
+        const char *title, *text;
+        QMessageBox::Icon icon;
     } cases[] = {
-        {"", "result", "Wichtig", "Kein Land ausgewählt"},
-        {"DE", "../result", "Wichtig", "may not hold a path separator"},
+        {"", "result", false, "Wichtig", "Kein Land ausgewählt", QMessageBox::NoIcon},
+        {"DE", "../result", false, "Wichtig", "may not hold a path separator", QMessageBox::Critical},
+        {"DE", "result", true, "Wichtig", "The run was stopped after", QMessageBox::Information},
     };
     for (const auto &c : cases) {
         config.set(QStringLiteral("Dataset"), QString::fromUtf8(c.dataset));
         config.set(QStringLiteral("Resultfile"), QString::fromUtf8(c.resultName));
+        config.set(QStringLiteral("NumberRecords"), c.closeWindow ? 1000000 : 5);
         RunClassDialog dialog(QStringLiteral(":/languages/de"), logPath, config);
         QString title, text;
-        // Closes the box once it is shown, keeping what it said.
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        // Closes the box once it is shown, keeping what it said; closes the
+        // progress window first where the case asks for it.
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&]() {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 title = box->windowTitle();
                 text = box->text();
+                icon = box->icon();
                 box->accept();
+            } else if (c.closeWindow && dialog.isVisible()) {
+                dialog.close();
             }
         });
         closer.start(10);
@@ -383,6 +394,7 @@ TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
         EXPECT_FALSE(dialog.closeResult);
         EXPECT_EQ(title, QString::fromUtf8(c.title));
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << text.toStdString();
+        EXPECT_EQ(icon, c.icon) << c.text;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erzeugend"));
     }
 }
