@@ -720,6 +720,21 @@ TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
 // Not a check: with PELGANO_SCREENSHOT_DIR=DIR (and a real display, e.g. under
 // xvfb-run with QT_QPA_PLATFORM=xcb) it saves pictures of the main window in
 // the four languages, the About box and a help document, to look at by eye.
+TEST_F(MainWindowTest, NoTextClippedOrRunningIntoANeighbourInAnyLanguage)
+{
+    auto window = openWindow();
+    QString family;
+    if (!LayoutCheck::hasFormFont(*window, &family))
+        GTEST_SKIP() << "Arial or Liberation Sans is not installed (got " << family.toStdString() << ")";
+    for (const char *code : {"en", "de", "fr", "cz"}) {
+        window->set_language(QStringLiteral(":/languages/") + QLatin1String(code));
+        QCoreApplication::processEvents();
+        const QStringList faults = LayoutCheck::clippedTexts(*window) + LayoutCheck::overlappingTexts(*window);
+        EXPECT_TRUE(faults.isEmpty()) << code << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    window->set_language(QStringLiteral(":/languages/en"));
+}
+
 TEST_F(MainWindowTest, Screenshots)
 {
     const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOT_DIR");

@@ -1,3 +1,4 @@
+#include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
 #include "dialogs/ColumnsWidgetDialog.h"
 #include "dialogs/ExtraWidgetDialog.h"
@@ -49,6 +50,17 @@ void expectNothingClipped(const char *name)
         EXPECT_TRUE(overlapping.isEmpty()) << name << " " << language.toStdString() << ":\n"
                                            << overlapping.join(QLatin1Char('\n')).toStdString();
         LayoutCheck::saveScreenshot(*dialog, QStringLiteral("%1-%2").arg(QLatin1String(name), language.right(2)));
+    }
+}
+
+TEST(DialogLayout, AboutNothingClipped)
+{
+    for (const QString &language : DialogTest::languages()) {
+        AboutDialog dialog(language);
+        dialog.show();
+        const QStringList faults = LayoutCheck::clippedTexts(dialog) + LayoutCheck::overlappingTexts(dialog);
+        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
