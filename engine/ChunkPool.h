@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RecordStore.h"
-#include "writers/PieceList.h"
+#include "engine/writers/PieceList.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #include "dialogs/ColumnsWidgetDialog.h"
 
-#include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
 #include "config/VarLists.h"
+#include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PasswordWidgetDialog.h"
 
-#include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
+#include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/TempConfigDir.h"

@@ -2,8 +2,8 @@
 
 #include "ui_FormatWidgetDialog.h"
 
-#include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
+#include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "ui_OutputWidgetDialog.h"
 
-#include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
+#include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/ModalBoxCloser.h"
 #include "tests/support/TempConfigDir.h"

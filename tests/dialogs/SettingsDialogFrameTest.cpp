@@ -1,8 +1,8 @@
 #include "dialogs/SettingsDialogFrame.h"
 
-#include "DialogTestSupport.h"
 #include "dialogs/CustomMessageBox.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 

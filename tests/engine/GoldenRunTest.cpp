@@ -13,10 +13,10 @@
 // touch these files. For the workbook the zip members that carry data are
 // compared; docProps/core.xml holds the creation time of the file.
 
-#include "SeededRunFixture.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
 #include "engine/GenerationRun.h"
+#include "tests/engine/SeededRunFixture.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "WriterFixture.h"
+#include "tests/engine/WriterFixture.h"
 
 #include "engine/writers/JsonOutputWriter.h"
 

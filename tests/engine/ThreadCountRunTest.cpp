@@ -1,11 +1,11 @@
 // A run makes its records in chunks on several threads; for one seed the
 // result file and the run log must not depend on how many threads made them.
 
-#include "SeededRunFixture.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
+#include "tests/engine/SeededRunFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>

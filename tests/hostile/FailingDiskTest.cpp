@@ -4,7 +4,7 @@
 // reported as failed, the old file keeps its content, and nothing reports
 // success. Permission bits would not do: the tests run as root in CI.
 
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"

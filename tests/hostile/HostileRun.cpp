@@ -1,4 +1,4 @@
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include "config/Log.h"
 #include "config/RandomSource.h"

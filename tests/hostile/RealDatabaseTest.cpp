@@ -5,7 +5,7 @@
 // and PostgreSQL but an escape character in MariaDB's default mode, so the
 // values holding them go to the first two only.
 
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include "engine/writers/SqlIdentifiers.h"
 

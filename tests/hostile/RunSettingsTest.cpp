@@ -2,7 +2,7 @@
 // delimiter or quote stands for its default and the run log says so; a run
 // without any known column is refused instead of writing an empty file.
 
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include <gtest/gtest.h>
 

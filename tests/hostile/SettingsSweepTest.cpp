@@ -5,7 +5,7 @@
 // each other (headings, negative-test keys, column flags) are replaced a group
 // at a time, to keep the number of runs modest.
 
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include "config/ConfigKeys.h"
 #include "tests/support/TempConfigDir.h"

@@ -5,8 +5,11 @@
 - the engine core (engine/ without engine/rundialog/) includes no widget or
   Gui header, no form (ui_*.h) and nothing of rundialog/, dialogs/,
   templates/ or app/;
-- a project header is named from the project root ("config/Log.h"), so that
-  each include says its layer.
+- nothing in dialogs/ includes templates/ or app/, nothing in templates/
+  includes app/;
+- every project include is named from the project root ("config/Log.h",
+  "tests/dialogs/DialogTestSupport.h"), so that each include says its layer;
+  only the forms uic writes into the build tree (ui_*.h) stand bare.
 
 usage: check_layers.py SOURCE_ROOT QT_INCLUDE_DIRS... (each may be a ;-list)
        check_layers.py --self-test"""
@@ -17,9 +20,8 @@ import tempfile
 
 from oracle_common import report
 
-LAYERS = ("config/", "engine/", "resources/", "dialogs/", "templates/", "app/",
-          "seeder/", "fuzz/", "bench/", "tests/support/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+FORM = re.compile(r"^ui_\w+\.h$")
 
 # What each folder may not include: project prefixes, and whether Qt's
 # widget and Gui headers are barred.
@@ -27,6 +29,8 @@ RULES = [
     ("config/", None, ("engine/", "dialogs/", "templates/", "app/"), True),
     ("engine/", "engine/rundialog/",
      ("engine/rundialog/", "dialogs/", "templates/", "app/", "ui_"), True),
+    ("dialogs/", None, ("templates/", "app/"), False),
+    ("templates/", None, ("app/",), False),
 ]
 
 
@@ -54,9 +58,20 @@ def gui_headers(qt_dirs):
     return names
 
 
+def unnamed_layer(name, kind, files):
+    """Why a quoted include does not name its file from the project root, or
+    None when it does (or is a generated form)."""
+    if kind != '"' or name in files or FORM.match(name):
+        return None
+    matches = sorted(f for f in files if f.endswith("/" + name))
+    if len(matches) == 1:
+        return "name it from the project root (%s)" % matches[0]
+    return "name a project file from the project root"
+
+
 def check(root, qt_dirs):
     files = sorted(sources(root))
-    headers = {os.path.basename(f) for f in files if f.endswith(".h") and f.startswith(LAYERS)}
+    known = set(files)
     barred_qt = gui_headers(qt_dirs)
     if not barred_qt:
         return ["no Qt Widgets or Gui headers found in %s" % " ".join(qt_dirs)]
@@ -67,8 +82,9 @@ def check(root, qt_dirs):
                         for m in [INCLUDE.match(line)] if m]
         for line, kind, name in includes:
             where = "%s:%d includes %s" % (f, line, name)
-            if kind == '"' and "/" not in name and name in headers:
-                errors.append(where + ": name it from the project root")
+            unnamed = unnamed_layer(name, kind, known)
+            if unnamed:
+                errors.append(where + ": " + unnamed)
             for folder, exempt, prefixes, no_gui in RULES:
                 if not f.startswith(folder) or (exempt and f.startswith(exempt)):
                     continue
@@ -92,6 +108,17 @@ def self_test():
         ("engine includes the dialog", {"engine/E.cpp": '#include "engine/rundialog/D.h"\n',
                                          "engine/rundialog/D.h": ""}, 1),
         ("bare project include", {"engine/E.cpp": '#include "B.h"\n', "config/B.h": ""}, 1),
+        ("include below the layer", {"engine/E.h": '#include "writers/W.h"\n',
+                                     "engine/writers/W.h": ""}, 1),
+        ("bare test fixture", {"tests/x/T.cpp": '#include "F.h"\n', "tests/x/F.h": ""}, 1),
+        ("named test fixture and a form", {"tests/x/T.cpp": '#include "tests/x/F.h"\n',
+                                           "tests/x/F.h": "", "dialogs/D.cpp": '#include "ui_D.h"\n'}, 0),
+        ("dialog uses the templates", {"dialogs/D.cpp": '#include "templates/T.h"\n',
+                                       "templates/T.h": ""}, 1),
+        ("dialog uses the program", {"dialogs/D.cpp": '#include "app/M.h"\n', "app/M.h": ""}, 1),
+        ("templates use the program", {"templates/T.cpp": '#include "app/M.h"\n', "app/M.h": ""}, 1),
+        ("templates use a dialog", {"templates/T.cpp": '#include "dialogs/D.h"\n',
+                                    "dialogs/D.h": ""}, 0),
     ]
     failures = 0
     with tempfile.TemporaryDirectory() as tmp:

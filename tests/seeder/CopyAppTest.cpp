@@ -1,7 +1,7 @@
 #include "seeder/CopyApp.h"
 #include "seeder/CopyThread.h"
 
-#include "SeederFixture.h"
+#include "tests/seeder/SeederFixture.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

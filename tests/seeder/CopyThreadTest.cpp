@@ -1,6 +1,6 @@
 #include "seeder/CopyThread.h"
 
-#include "SeederFixture.h"
+#include "tests/seeder/SeederFixture.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "TemplatesFixture.h"
+#include "tests/templates/TemplatesFixture.h"
 
 #include "templates/AddTemplateDialog.h"
 #include "templates/EditTemplateDialog.h"
