@@ -5,7 +5,12 @@
 #include "config/CheckConfig.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/ExtraWidgetDialog.h"
+#include "dialogs/FormatWidgetDialog.h"
+#include "dialogs/InputWidgetDialog.h"
+#include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PDFView.h"
+#include "dialogs/PasswordWidgetDialog.h"
 #include "engine/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
@@ -13,6 +18,7 @@
 
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/RequireChild.h"
 #include "tests/support/TempConfigDir.h"
 #include "tests/support/TriggerAction.h"
 
@@ -50,12 +56,7 @@
 
 namespace {
 
-QString text(QWidget &window, const char *name)
-{
-    if (auto *button = window.findChild<QPushButton *>(QLatin1String(name)))
-        return button->text();
-    return QString();
-}
+QString text(QWidget &window, const char *name) { return requireChild<QPushButton>(&window, name)->text(); }
 
 QString status(MainWindow &window) { return window.statusBar()->currentMessage(); }
 
@@ -98,6 +99,18 @@ private:
     QList<BoxSeen> m_seen;
     ModalDriver<QMessageBox> m_driver;
 };
+
+// BUTTON opens a DIALOG on the record; closing it without OK leaves the record as it was.
+template <class Dialog>
+void opensAndCancels(MainWindow &window, const char *button)
+{
+    SCOPED_TRACE(button);
+    const ConfigRecord before = window.config;
+    ModalDriver<Dialog> dialog;
+    QTest::mouseClick(requireChild<QPushButton>(&window, button), Qt::LeftButton);
+    EXPECT_TRUE(dialog.handled());
+    EXPECT_EQ(window.config, before);
+}
 
 bool runPython(const QStringList &arguments, QString *output)
 {
@@ -153,7 +166,7 @@ TEST_F(MainWindowTest, StartsInEnglishWithoutLanguageFileAndWritesIt)
     auto window = openWindow();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelgano 1.6.0 (English)"));
     EXPECT_EQ(TempConfigDir::readBytes(languageFile()), QByteArray(":/languages/en"));
-    EXPECT_EQ(window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->text(), configFile());
+    EXPECT_EQ(requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->text(), configFile());
     EXPECT_TRUE(window->config.isEmpty());
     EXPECT_TRUE(status(*window).isEmpty());
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -208,20 +221,21 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
 
     // Records and format through their dialogs, as a user sets them.
     {
-        ModalDriver<QDialog> output([](QDialog *dialog) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("numRecords"))->setText(QStringLiteral("12"));
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        ModalDriver<OutputWidgetDialog> output([](OutputWidgetDialog *dialog) {
+            requireChild<QLineEdit>(dialog, QStringLiteral("numRecords"))->setText(QStringLiteral("12"));
+            QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
         });
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("OutputSettingsButton")), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("OutputSettingsButton")),
+                          Qt::LeftButton);
         ASSERT_TRUE(output.handled());
     }
     {
-        ModalDriver<QDialog> format([](QDialog *dialog) {
-            dialog->findChild<QComboBox *>(QStringLiteral("outputFormat"))->setCurrentText(QStringLiteral("JSON"));
-            dialog->findChild<QCheckBox *>(QStringLiteral("JSONArrayCheckBox"))->setChecked(true);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        ModalDriver<FormatWidgetDialog> format([](FormatWidgetDialog *dialog) {
+            requireChild<QComboBox>(dialog, QStringLiteral("outputFormat"))->setCurrentText(QStringLiteral("JSON"));
+            requireChild<QCheckBox>(dialog, QStringLiteral("JSONArrayCheckBox"))->setChecked(true);
+            QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
         });
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("FormatButton")), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("FormatButton")), Qt::LeftButton);
         ASSERT_TRUE(format.handled());
     }
     ASSERT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 12);
@@ -232,8 +246,7 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
     QString resultFile;
     {
         ModalDriver<RunClassDialog> preview([&](RunClassDialog *dialog) {
-            auto *table = dialog->findChild<QTableView *>(QStringLiteral("ResultTable"));
-            ASSERT_TRUE(table);
+            const auto *table = requireChild<QTableView>(dialog, QStringLiteral("ResultTable"));
             const QAbstractItemModel *model = table->model();
             rows = model->rowCount();
             for (int r = 0; r < rows; ++r) {
@@ -245,7 +258,7 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
             }
             resultFile = dialog->run().resultFile();
         });
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("GenerateButton")), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("GenerateButton")), Qt::LeftButton);
         ASSERT_TRUE(preview.handled());
     }
     EXPECT_EQ(rows, 12);
@@ -305,7 +318,7 @@ TEST_F(MainWindowTest, StatusMessages)
     };
     const auto button = [](const char *name) {
         return [name](MainWindow &w) {
-            QTest::mouseClick(w.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+            QTest::mouseClick(requireChild<QPushButton>(&w, QLatin1String(name)), Qt::LeftButton);
         };
     };
     const auto action = [](const char *name) {
@@ -356,7 +369,7 @@ TEST_F(MainWindowTest, StatusMessages)
         SCOPED_TRACE(c.name);
         auto window = openWindow();
         if (!c.file.isEmpty()) {
-            window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(c.file);
+            requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(c.file);
             load(*window, c.answer);
         }
         if (c.action) {
@@ -373,7 +386,7 @@ TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKe
     const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
     TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\"}"));
     auto window = openWindow();
-    window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(incomplete);
+    requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(incomplete);
     BoxAnswer box(QMessageBox::No);
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
     ASSERT_TRUE(box.shown());
@@ -515,10 +528,12 @@ TEST_F(MainWindowTest, LanguageSwitchRetitlesWindowAndMenus)
             EXPECT_EQ(text(*window, "LoadButton"), QString::fromUtf8(c.load));
         }
         if (c.file) {
-            EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("menuFile"))->title(), QString::fromUtf8(c.file));
+            EXPECT_EQ(requireChild<QMenu>(window.get(), QStringLiteral("menuFile"))->title(),
+                      QString::fromUtf8(c.file));
         }
         if (c.help) {
-            EXPECT_EQ(window->findChild<QMenu *>(QStringLiteral("menuHelp"))->title(), QString::fromUtf8(c.help));
+            EXPECT_EQ(requireChild<QMenu>(window.get(), QStringLiteral("menuHelp"))->title(),
+                      QString::fromUtf8(c.help));
         }
     }
     // A catalogue that does not load keeps the texts of the one in use.
@@ -534,7 +549,7 @@ TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
     load(*window);
     ASSERT_FALSE(window->config.isEmpty());
     const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
-    window->findChild<QLineEdit *>(QStringLiteral("ConfFile"))->setText(unwritable);
+    requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(unwritable);
     BoxAnswer box(QMessageBox::Ok);
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionSave")));
     ASSERT_TRUE(box.shown());
@@ -607,7 +622,7 @@ TEST_F(MainWindowTest, ARunThatStopsEarlySaysSo)
     EXPECT_EQ(box.seen().text, QStringLiteral("No country selected"));
     EXPECT_EQ(status(*window), QStringLiteral("The generation stopped before its end"));
     EXPECT_FALSE(window->isRunning());
-    EXPECT_TRUE(window->findChild<QAction *>(QStringLiteral("actionGenerate"))->isEnabled());
+    EXPECT_TRUE(requireChild<QAction>(window.get(), QStringLiteral("actionGenerate"))->isEnabled());
 }
 
 // While a run is going, what would start another or change the record is
@@ -626,13 +641,13 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
     QTimer::singleShot(0, [&] {
         for (const char *name : {"actionGenerate", "actionLoad", "actionInit", "actionTemplates", "actionSave",
                                  "actionAbout", "actionGerman"}) {
-            const QAction *action = window->findChild<QAction *>(QLatin1String(name));
+            const QAction *action = requireChild<QAction>(window.get(), QLatin1String(name));
             (action->isEnabled() ? enabled : disabled) << QLatin1String(name);
         }
         for (const char *name :
              {"GenerateButton", "LoadButton", "InitButton", "TempButton", "InputSettingsButton", "OutputSettingsButton",
               "FormatButton", "ColumnsButton", "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}) {
-            if (!window->findChild<QPushButton *>(QLatin1String(name))->isEnabled())
+            if (!requireChild<QPushButton>(window.get(), QLatin1String(name))->isEnabled())
                 disabled << QLatin1String(name);
         }
         window->on_templates_widget_closed(handedBack);
@@ -658,15 +673,11 @@ TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)
 {
     auto window = openWindow();
     load(*window);
-    const ConfigRecord before = window->config;
-    for (const char *name :
-         {"InputSettingsButton", "OutputSettingsButton", "FormatButton", "PasswordButton", "ExtraButton"}) {
-        SCOPED_TRACE(name);
-        ModalDriver<QDialog> dialog;
-        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
-        EXPECT_TRUE(dialog.handled());
-        EXPECT_EQ(window->config, before);
-    }
+    opensAndCancels<InputWidgetDialog>(*window, "InputSettingsButton");
+    opensAndCancels<OutputWidgetDialog>(*window, "OutputSettingsButton");
+    opensAndCancels<FormatWidgetDialog>(*window, "FormatButton");
+    opensAndCancels<PasswordWidgetDialog>(*window, "PasswordButton");
+    opensAndCancels<ExtraWidgetDialog>(*window, "ExtraButton");
 }
 
 // The Templates action opens the templates window without modality, in the interface language
@@ -691,11 +702,11 @@ TEST_F(MainWindowTest, TemplatesOpensTheTemplatesWindowAndKeepsTheNewest)
     const QPointer<TemplatesWidget> older = first.at(0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(older->windowTitle(), QStringLiteral("Pelgano Vorlagen"));
-    EXPECT_EQ(older->findChild<QLabel *>(QStringLiteral("TemplatesName"))->text(),
+    EXPECT_EQ(requireChild<QLabel>(older.data(), QStringLiteral("TemplatesName"))->text(),
               QStringLiteral("Kein Template geladen"));
-    EXPECT_GT(older->findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 0);
+    EXPECT_GT(requireChild<QListWidget>(older.data(), QStringLiteral("listWidget"))->count(), 0);
 
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("TempButton")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("TempButton")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<TemplatesWidget *> second = openTemplates();
     ASSERT_EQ(second.size(), 1);
@@ -704,7 +715,7 @@ TEST_F(MainWindowTest, TemplatesOpensTheTemplatesWindowAndKeepsTheNewest)
 
     const ConfigRecord asRead = window->config;
     window->config.set(QStringLiteral("NumberRecords"), 7);
-    QTest::mouseClick(newest->findChild<QPushButton *>(QStringLiteral("Close")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(newest, QStringLiteral("Close")), Qt::LeftButton);
     EXPECT_EQ(window->config, asRead);
     EXPECT_TRUE(openTemplates().isEmpty());
     window->set_language(QStringLiteral(":/languages/en"));
@@ -713,7 +724,7 @@ TEST_F(MainWindowTest, TemplatesOpensTheTemplatesWindowAndKeepsTheNewest)
 TEST_F(MainWindowTest, CloseButtonClosesTheWindow)
 {
     auto window = openWindow();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("CloseButton")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("CloseButton")), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -6,6 +6,7 @@
 #include "resources/PelganoResources.h"
 
 #include "tests/support/ModalDriver.h"
+#include "tests/support/RequireChild.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(AboutDialogTest, EachButtonOpensItsDocumentInTheInterfaceLanguage)
             opened = v->path();
             pages = v->document()->pageCount();
         });
-        QTest::mouseClick(box.findChild<QPushButton *>(QLatin1String(c.button)), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(&box, QLatin1String(c.button)), Qt::LeftButton);
         EXPECT_TRUE(viewer.handled());
         EXPECT_EQ(opened, home.cwd() + QStringLiteral("/Documentation/") + QLatin1String(c.file));
         EXPECT_GT(pages, 0);
@@ -111,6 +112,6 @@ TEST_F(AboutDialogTest, CloseButtonClosesTheBox)
 {
     AboutDialog box(QStringLiteral(":/languages/en"));
     box.show();
-    QTest::mouseClick(box.findChild<QPushButton *>(QStringLiteral("CloseButton")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(&box, QStringLiteral("CloseButton")), Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
 }

@@ -1,6 +1,7 @@
 #include "dialogs/CustomMessageBox.h"
 
-#include "DialogTestSupport.h"
+#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ TEST(CustomMessageBox, ShowsTitleTextIconAndOneOkButton)
     const auto buttons = box.findChildren<QPushButton *>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
-    EXPECT_EQ(box.findChild<QLabel *>(QStringLiteral("textLabel"))->text(), QStringLiteral("Template saved"));
-    const QLabel *icon = box.findChild<QLabel *>(QStringLiteral("iconLabel"));
+    EXPECT_EQ(requireChild<QLabel>(&box, QStringLiteral("textLabel"))->text(), QStringLiteral("Template saved"));
+    const QLabel *icon = requireChild<QLabel>(&box, "iconLabel");
     EXPECT_EQ(icon->pixmap().size(), QSize(64, 64));
 }
 
@@ -30,7 +31,7 @@ TEST(CustomMessageBox, UnknownOrNoIconShowsNone)
 {
     for (const char *name : {"nosuchicon", ""}) {
         CustomMessageBox box(QStringLiteral("T"), QStringLiteral("x"), QString::fromLatin1(name));
-        EXPECT_TRUE(box.findChild<QLabel *>(QStringLiteral("iconLabel"))->pixmap().isNull()) << name;
+        EXPECT_TRUE(requireChild<QLabel>(&box, QStringLiteral("iconLabel"))->pixmap().isNull()) << name;
     }
 }
 
@@ -42,7 +43,7 @@ TEST(CustomMessageBox, LongTextWrapsShortTextKeepsMinimum)
     EXPECT_GE(shortBox.height(), 70);
     const QString longText = QStringLiteral("word ").repeated(200);
     CustomMessageBox longBox(QStringLiteral("T"), longText, QStringLiteral("redcross"));
-    EXPECT_TRUE(longBox.findChild<QLabel *>(QStringLiteral("textLabel"))->wordWrap());
+    EXPECT_TRUE(requireChild<QLabel>(&longBox, QStringLiteral("textLabel"))->wordWrap());
     longBox.show();
     EXPECT_LT(longBox.width(), 1000);
 }
@@ -57,7 +58,7 @@ TEST(CustomMessageBox, OkAcceptsEscapeAndCloseReject)
         int result;
     };
     const Case cases[] = {
-        {"OK", [](CustomMessageBox &b) { QTest::mouseClick(b.findChild<QPushButton *>(), Qt::LeftButton); },
+        {"OK", [](CustomMessageBox &b) { QTest::mouseClick(requireChild<QPushButton>(&b, QString()), Qt::LeftButton); },
          QDialog::Accepted},
         {"Escape", [](CustomMessageBox &b) { QTest::keyClick(&b, Qt::Key_Escape); }, QDialog::Rejected},
         {"close", [](CustomMessageBox &b) { b.close(); }, QDialog::Rejected},

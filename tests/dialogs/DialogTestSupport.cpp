@@ -1,7 +1,8 @@
-#include "DialogTestSupport.h"
+#include "tests/dialogs/DialogTestSupport.h"
 
 #include "config/ConfigJson.h"
 #include "resources/PelganoResources.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ const std::vector<NumberText> &numberTexts()
 
 void pressOk(QWidget *dialog)
 {
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
 }
 
 void scribble(QWidget *dialog)
@@ -121,7 +122,7 @@ void leave(QWidget *dialog, WayOut way)
 {
     switch (way) {
     case WayOut::Cancel:
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("CancelButton")), Qt::LeftButton);
         break;
     case WayOut::Escape: QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape); break;
     case WayOut::CloseControl: dialog->close(); break;

@@ -4,6 +4,7 @@
 #include "dialogs/SettingsDialogFrame.h"
 
 #include "dialogs/CustomMessageBox.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,11 @@ void leave(QWidget *dialog, WayOut way);
 // Names the cases of a test suite parameterised by WayOut ("Cancel", "Escape", "closecontrol").
 std::string wayOutName(const ::testing::TestParamInfo<WayOut> &info);
 
-// The dialog's widget of that object name and class; a test failure when there is none.
+// The dialog's widget of that object name and class; a test failure naming it when there is none.
 template <class W = QWidget>
 W *child(const QWidget *dialog, const char *name)
 {
-    auto *widget = dialog->findChild<W *>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return requireChild<W>(dialog, name);
 }
 
 // Runs FLOW (a dialog's edit()) with ACTION applied to its dialog, then OK pressed.
@@ -64,8 +63,12 @@ bool editAndOk(ConfigRecord &record, const QString &language, Action action, con
 {
     onModal([action](QWidget *modal) {
         auto *dialog = qobject_cast<Dialog *>(modal);
-        if (!dialog)
+        if (!dialog) {
+            ADD_FAILURE() << "wrong window: " << modal->metaObject()->className() << " came up, "
+                          << Dialog::staticMetaObject.className() << " was awaited";
+            modal->close();
             return;
+        }
         action(*dialog);
         pressOk(dialog);
     });
@@ -105,8 +108,9 @@ void expectNumberRule(const ConfigRecord &start, const char *fieldName, const ch
         QWidget *focused = nullptr;
         QWidget *field = nullptr;
         onModal([&](QWidget *modal) {
-            field = modal->findChild<QLineEdit *>(QString::fromLatin1(fieldName));
-            static_cast<QLineEdit *>(field)->setText(QString::fromUtf8(c.typed));
+            auto *edit = requireChild<QLineEdit>(modal, fieldName);
+            edit->setText(QString::fromUtf8(c.typed));
+            field = edit;
             if (!c.stored)
                 CustomMessageBox::setNextAnswer();
             pressOk(modal);

@@ -1,8 +1,9 @@
 #include "dialogs/NegativeWidgetDialog.h"
 
-#include "DialogTestSupport.h"
 #include "config/ConfigKeys.h"
 #include "dialogs/CustomMessageBox.h"
+#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ ConfigRecord distinctRecord()
     return record;
 }
 
-QLineEdit *edit(QWidget *dialog, const QString &name)
-{
-    auto *field = dialog->findChild<QLineEdit *>(name);
-    EXPECT_NE(field, nullptr) << qPrintable(name);
-    return field;
-}
+QLineEdit *edit(QWidget *dialog, const QString &name) { return requireChild<QLineEdit>(dialog, name); }
 
 class NegativeDialog : public ::testing::Test
 {
@@ -73,11 +69,11 @@ TEST_P(NegativeDialogLanguage, TitleHeadingsAndLabelsFollowTheLanguage)
     NegativeWidgetDialog dialog(c.language);
     EXPECT_EQ(dialog.windowTitle(), c.title);
     EXPECT_EQ(child<QLabel>(&dialog, "ExtraCharsLabel")->text(), c.extraHeading);
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("CompanyLabel"))->text(), c.company);
+    EXPECT_EQ(requireChild<QLabel>(&dialog, QStringLiteral("CompanyLabel"))->text(), c.company);
     EXPECT_EQ(child<QPushButton>(&dialog, "CancelButton")->text(), c.cancel);
     EXPECT_EQ(child<QPushButton>(&dialog, "OkButton")->text(), QStringLiteral("OK"));
     // No catalogue has the Mail row's label.
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("MailLabel"))->text(), QStringLiteral("EMail Address"));
+    EXPECT_EQ(requireChild<QLabel>(&dialog, QStringLiteral("MailLabel"))->text(), QStringLiteral("EMail Address"));
 
     const struct
     {
@@ -176,12 +172,12 @@ TEST_F(NegativeDialog, OkStoresEveryWidgetUnderItsOwnKey)
                   record.text(QStringLiteral("ExtraExpirationDate")));
         EXPECT_EQ(edit(dialog, QStringLiteral("MinUUID"))->text(), QStringLiteral("35"));
         for (const NegativeWidgetDialog::Row &row : NegativeWidgetDialog::rows()) {
-            auto *neg = dialog->findChild<QCheckBox *>(QStringLiteral("Neg") + QLatin1String(row.widgetStem));
+            auto *neg = requireChild<QCheckBox>(dialog, QStringLiteral("Neg") + QLatin1String(row.widgetStem));
             EXPECT_EQ(neg->isChecked(), record.boolean(QStringLiteral("Neg") + QLatin1String(row.fieldStem)))
                 << row.widgetStem;
         }
         edit(dialog, QStringLiteral("MinBIrthday"))->setText(QStringLiteral("18"));
-        dialog->findChild<QCheckBox *>(QStringLiteral("NegCC"))->setChecked(true);
+        requireChild<QCheckBox>(dialog, QStringLiteral("NegCC"))->setChecked(true);
         edit(dialog, QStringLiteral("ExtraExpDate"))->clear();
         edit(dialog, QStringLiteral("ExtraZip"))->setText(QStringLiteral("  "));
         edit(dialog, QStringLiteral("MaxIBAN"))->setText(QStringLiteral("-4"));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +19,9 @@
 //     ModalDriver<PDFView> viewer([&](PDFView *v) { pages = v->document()->pageCount(); });
 //     window.Documentation();
 //     EXPECT_TRUE(viewer.handled());
+// A modal window of another class that nothing takes within a few seconds while
+// the driver waits is the wrong window: the test fails naming both classes and
+// the driver closes it, so the call returns instead of waiting for ever.
 template <class Window>
 class ModalDriver
 {
@@ -32,12 +39,24 @@ public:
     int count() const { return m_count; }
 
 private:
+    // How long a window of another class may stay unanswered: long enough for the other
+    // seams of a test to take it, short against a test's run.
+    static constexpr qint64 kForeignGraceMs = 3000;
+
     void poll()
     {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible() || window == m_last)
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        auto *window = qobject_cast<Window *>(modal);
+        if (!window) {
+            watchForeign(modal);
+            return;
+        }
+        if (window == m_last)
             return;
         m_last = window;
+        window->setProperty(kTaken, true);
         if (++m_count >= m_times)
             m_timer.stop();
         if (m_action)
@@ -46,9 +65,33 @@ private:
             m_last->close();
     }
 
+    void watchForeign(QWidget *modal)
+    {
+        if (modal->property(kTaken).toBool())
+            return; // another driver is at work on it
+        if (modal != m_foreign) {
+            m_foreign = modal;
+            m_foreignSince.start();
+            return;
+        }
+        if (m_foreignSince.elapsed() < kForeignGraceMs)
+            return;
+        ADD_FAILURE() << "wrong window: " << modal->metaObject()->className() << " came up, "
+                      << Window::staticMetaObject.className() << " was awaited";
+        m_foreign = nullptr;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject(); // a box without an Escape button ignores close()
+        else
+            modal->close();
+    }
+
+    static constexpr const char *kTaken = "pelganoModalDriverTaken";
+
     std::function<void(Window *)> m_action;
     int m_times;
     QTimer m_timer;
     QPointer<Window> m_last;
     int m_count = 0;
+    QPointer<QWidget> m_foreign;
+    QElapsedTimer m_foreignSince;
 };

@@ -1,9 +1,10 @@
-#include "TemplatesFixture.h"
+#include "tests/templates/TemplatesFixture.h"
 
 #include "config/ConfigKeys.h"
 #include "resources/PelganoResources.h"
 #include "templates/AddTemplateDialog.h"
 #include "templates/EditTemplateDialog.h"
+#include "tests/support/RequireChild.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ QString textOf(const TemplateDialog &dialog, const char *name)
 {
     if (auto *label = dialog.findChild<QLabel *>(QLatin1String(name)))
         return label->text();
-    return dialog.findChild<QPushButton *>(QLatin1String(name))->text();
+    return requireChild<QPushButton>(&dialog, name)->text();
 }
 
 const char *const kButtons[] = {"InputSettingsButton", "OutputSettingsButton", "FormatButton", "ColumnsButton",
@@ -92,7 +93,7 @@ TEST_F(TemplateDialogTest, OkSetsTheFlagWhateverTheFieldsHoldOtherWaysOutDoNot)
                 else if (QLatin1String(way) == QLatin1String("Close"))
                     dialog->close();
                 else
-                    QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(way)), Qt::LeftButton);
+                    QTest::mouseClick(requireChild<QPushButton>(dialog.get(), QLatin1String(way)), Qt::LeftButton);
             });
             dialog->exec();
             EXPECT_EQ(dialog->goBack, QLatin1String(way) == QLatin1String("OkButton")) << kind << " " << way;
@@ -136,7 +137,7 @@ TEST_F(TemplateDialogTest, EmptyRecordOpensNoSettingsDialog)
         dialog->set_template(empty);
         for (const char *button : kButtons) {
             Boxes boxes(1);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+            QTest::mouseClick(requireChild<QPushButton>(dialog.get(), QLatin1String(button)), Qt::LeftButton);
             ASSERT_EQ(boxes.shown().size(), 1) << c.kind << " " << button;
             EXPECT_EQ(boxes.shown().at(0).text, QString::fromUtf8(c.text)) << c.kind << " " << button;
             EXPECT_EQ(boxes.shown().at(0).icon, QStringLiteral("redcross"));

@@ -1,8 +1,9 @@
-#include "TemplatesFixture.h"
+#include "tests/templates/TemplatesFixture.h"
 
 #include "config/ConfigClass.h"
 #include "resources/PelganoResources.h"
 #include "templates/TemplateDialog.h"
+#include "tests/support/RequireChild.h"
 
 #include <QApplication>
 
@@ -61,7 +62,7 @@ void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &s
         QCheckBox *box = dialog->sectionCheckBox(section);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
 }
 
 QMap<QString, QByteArray> snapshot(const QString &dir)

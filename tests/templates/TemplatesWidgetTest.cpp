@@ -1,4 +1,4 @@
-#include "TemplatesFixture.h"
+#include "tests/templates/TemplatesFixture.h"
 
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
@@ -8,6 +8,7 @@
 #include "templates/templatesHelp.h"
 #include "tests/support/ModalBoxCloser.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/RequireChild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,8 +56,8 @@ struct Window
         w.show();
     }
 
-    QListWidget *list() const { return w.findChild<QListWidget *>(QStringLiteral("listWidget")); }
-    QPushButton *button(const char *name) const { return w.findChild<QPushButton *>(QLatin1String(name)); }
+    QListWidget *list() const { return requireChild<QListWidget>(&w, "listWidget"); }
+    QPushButton *button(const char *name) const { return requireChild<QPushButton>(&w, name); }
 
     QStringList listed() const
     {
@@ -77,7 +78,7 @@ struct Window
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    QString label() const { return w.findChild<QLabel *>(QStringLiteral("TemplatesName"))->text(); }
+    QString label() const { return requireChild<QLabel>(&w, QStringLiteral("TemplatesName"))->text(); }
 
     TemplatesWidget w;
     std::optional<ConfigRecord> handedBack;
@@ -92,7 +93,7 @@ struct Window
 
 void press(TemplateDialog *dialog, const char *button)
 {
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
 }
 
 } // namespace
@@ -291,10 +292,10 @@ TEST_F(TemplatesWidgetTest, AddColumnsOkWithoutAChangeKeepsTheRecordsColumns)
     QStringList selected;
     bool accepted = false;
     const ModalDriver<ColumnsWidgetDialog> columns([&](ColumnsWidgetDialog *dialog) {
-        const QListWidget *list = dialog->findChild<QListWidget *>(QStringLiteral("ColumnsList"));
+        const QListWidget *list = requireChild<QListWidget>(dialog, "ColumnsList");
         for (int row = 0; row < list->count() && !list->item(row)->text().startsWith(QLatin1Char('=')); ++row)
             selected.append(list->item(row)->text());
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("OkButton")), Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
         accepted = dialog->goback;
     });
     const OnTemplateDialog driver([](TemplateDialog *dialog) {
