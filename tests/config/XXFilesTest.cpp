@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <sstream>
 
 namespace {
@@ -67,19 +69,22 @@ TEST(XXFiles, PromptsWriteTheirQuestion)
     EXPECT_TRUE(XX_Files::OKN(in, out));
 }
 
-TEST(XXFiles, ProgramConstants)
+// Only the fixed tables whose entries other code depends on, checked against
+// that code's side; the window title, the format list and the path rules are
+// tested where they are read.
+TEST(XXFiles, LanguageTablesAgreeAndTheInstallationGuideExists)
 {
-    EXPECT_EQ(Variables::progNameVersion, "Pelgano 1.6.0");
-    EXPECT_EQ(Variables::installation, "installpelgano");
-    EXPECT_EQ(Variables::LangList, QStringList({"_german", "_english", "_french", "_czech"}));
-    EXPECT_EQ(Variables::language, QStringList({"english", "german", "french", "czech"}));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(Variables::LangList.contains("_" + Variables::language.at(i)));
-    EXPECT_EQ(Variables::Alanguage.at(3),
-              QString::fromUtf8("\xC4\x8C"
-                                "esky"));
-    EXPECT_EQ(Variables::OFormat, QStringList({"CSV", "JSON", "XML", "SQL", "Excel"}));
-    EXPECT_EQ(Variables::extback, "\\");
+    // The completeness check asks for the headings of Variables::language, the
+    // configuration keys are made from Variables::LangList: one suffix per language.
+    ASSERT_EQ(Variables::LangList.size(), Variables::language.size());
+    for (const QString &language : Variables::language)
+        EXPECT_TRUE(Variables::LangList.contains(QLatin1Char('_') + language)) << language.toStdString();
+    // The Help menu opens this document, built from these sources.
+    for (const char *code : {"en", "de", "fr", "cz"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/") + QLatin1String(code)
+                                  + QLatin1Char('/') + Variables::installation + QStringLiteral(".md")))
+            << code << " " << Variables::installation.toStdString();
+    // A shipped build writes no trace.
     EXPECT_FALSE(Variables::printok);
     EXPECT_FALSE(Variables::fileprintok);
 }
@@ -121,21 +126,11 @@ TEST(XXFiles, CountryTableIsParallel)
     }
 }
 
-TEST(XXFiles, DerivedFileLists)
+// Every file a run may read (the tables of each supported country and the
+// world-wide ones) is in the shipped data set; a wrong name would stop runs.
+TEST(XXFiles, TheFilesARunReadsAreInTheDataSet)
 {
-    EXPECT_EQ(XX_Files::AllCountryFiles.first(), "DE_Address_Company");
-    EXPECT_EQ(XX_Files::AllCountryFiles.at(7), "DE_WordList");
-    EXPECT_EQ(XX_Files::AllCountryFiles.at(8), "US_Address_Company");
-    EXPECT_EQ(XX_Files::AllCountryFiles.last(), "MX_WordList");
-    EXPECT_EQ(XX_Files::AllCountryFiles.size(), 45 * 8);
-    EXPECT_EQ(XX_Files::VeryNew_AllCountryFiles.last(), "UZ_WordList");
-
-    EXPECT_EQ(XX_Files::UsedFiles.first(), "US_States");
-    EXPECT_EQ(XX_Files::UsedFiles.at(3), "DE_Branchen");
-    EXPECT_EQ(XX_Files::UsedFiles.last(), "WORLD_Passport");
-    EXPECT_EQ(XX_Files::UsedFiles.mid(XX_Files::UsedFiles.size() - 10), XX_Files::ww_files);
-    EXPECT_EQ(XX_Files::AllFiles, XX_Files::UsedFiles + XX_Files::ww_files2);
-    EXPECT_EQ(XX_Files::ww_files2.size(), 18);
-    EXPECT_EQ(XX_Files::AllUsedFiles, XX_Files::AllCountryFiles + XX_Files::UsedFiles);
-    EXPECT_EQ(XX_Files::VeryNew_AllUsedFiles, XX_Files::VeryNew_AllCountryFiles + XX_Files::UsedFiles);
+    for (const QString &name : XX_Files::AllUsedFiles)
+        EXPECT_TRUE(QFile::exists(QStringLiteral(PELGANO_SOURCE_DIR "/data/tables/") + name + QStringLiteral(".txt")))
+            << name.toStdString();
 }
