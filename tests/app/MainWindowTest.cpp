@@ -418,7 +418,7 @@ TEST_F(MainWindowTest, QuestionBoxesSpeakTheInterfaceLanguageAndFitTheScreen)
         {"actionEnglish", "en", "Yes", "No"},
     };
     auto window = openWindow();
-    auto *confFile = window->findChild<QLineEdit *>(QStringLiteral("ConfFile"));
+    auto *confFile = requireChild<QLineEdit>(window.get(), "ConfFile");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         ASSERT_TRUE(triggerAction(*window, QLatin1String(c.action)));
