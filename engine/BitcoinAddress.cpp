@@ -41,12 +41,14 @@ void addOptions(int length, QVarLengthArray<Option, 64> &options)
             break;
         // The unit of the two leading bytes within N (N has 24 - zeros bytes).
         const double unit = std::pow(256.0, 22 - zeros);
-        const double low = std::ceil(std::pow(58.0, digits - 1) / unit);
-        const double high = std::floor(std::pow(58.0, digits) / unit) - 1;
-        const int first = static_cast<int>(std::max(256.0, low));
-        const int last = static_cast<int>(std::min(65535.0, high));
-        if (first > last)
+        const double low = std::max(256.0, std::ceil(std::pow(58.0, digits - 1) / unit));
+        const double high = std::min(65535.0, std::floor(std::pow(58.0, digits) / unit) - 1);
+        // Compared before the conversion: for many leading zeros the bound
+        // lies far beyond what an int holds.
+        if (low > high)
             continue;
+        const int first = static_cast<int>(low);
+        const int last = static_cast<int>(high);
         options.append({length, zeros, first, last, (last - first + 1) * std::pow(256.0, kHashBytes - zeros - 2)});
     }
     if (length == BitcoinAddress::Longest)

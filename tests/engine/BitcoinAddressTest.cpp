@@ -1,5 +1,8 @@
 #include "engine/BitcoinAddress.h"
+#include "config/ConfigKeys.h"
 #include "config/RandomSource.h"
+#include "engine/PassChars.h"
+#include "engine/SimpleValues.h"
 
 #include <gtest/gtest.h>
 
@@ -60,5 +63,24 @@ TEST(BitcoinAddress, RangesDrawAmongTheirAddresses)
     for (int i = 0; i < 100; ++i) {
         const QString address = BitcoinAddress::Create(27, 26);
         EXPECT_TRUE(address.size() == 26 || address.size() == 27) << address.toStdString();
+    }
+}
+
+TEST(BitcoinAddress, ShippedSettingsDrawWithoutOverflow)
+{
+    // The shipped bounds (25 to 40) take every length's ways into the draw;
+    // for many leading zero bytes their bounds lie far beyond an int, which
+    // were once converted anyway and overflowed (the sanitizer job stops
+    // there).
+    const ConfigRecord config = ConfigKeys::DefaultRecord();
+    ASSERT_LT(config.integer(QStringLiteral("MinBitcoin")), BitcoinAddress::Shortest);
+    ASSERT_GT(config.integer(QStringLiteral("MaxBitcoin")), BitcoinAddress::Longest);
+    RandomSource::seed(34);
+    PassChars pc;
+    pc.SetBitcoinChars();
+    for (int i = 0; i < 100; ++i) {
+        const QString address = SimpleValues::CreateBitcoin(pc, config);
+        ASSERT_GE(address.size(), BitcoinAddress::Shortest) << address.toStdString();
+        ASSERT_LE(address.size(), BitcoinAddress::Longest) << address.toStdString();
     }
 }
