@@ -130,44 +130,129 @@ WriteResult write(const ConfigRecord &record)
     return {true, out, {}};
 }
 
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the record straight from the parser's events. A tree of the whole
+// file would keep its keys in an ordered map whose every insertion searches
+// all keys before it: a file of many keys took minutes. The record's own
+// index finds a key at once, and a key that occurs twice keeps the last
+// value at the place of the first, as the tree did.
+class RecordBuilder : public nlohmann::json_sax<Json>
+{
+public:
+    // The outcome once the whole text has been parsed: a syntax error goes
+    // before the kind of the top-level value, which goes before the first
+    // member (in record order) whose value the record cannot hold.
+    ReadResult result()
+    {
+        if (m_syntaxError)
+            return {false, {}, QStringLiteral("the file is not valid JSON")};
+        if (!m_object)
+            return {false, {}, QStringLiteral("the file does not hold a JSON object")};
+        if (!m_problems.isEmpty()) {
+            for (const ConfigRecord::Entry &entry : m_record.entries()) {
+                const auto it = m_problems.constFind(entry.key);
+                if (it != m_problems.constEnd())
+                    return {false, {}, *it};
+            }
+        }
+        return {true, std::move(m_record), {}};
+    }
+
+    bool null() override { return member(ConfigValue()); }
+    bool boolean(bool value) override { return member(ConfigValue(value)); }
+    bool number_integer(number_integer_t value) override { return member(ConfigValue(qint64(value))); }
+    bool number_unsigned(number_unsigned_t value) override
+    {
+        if (value > static_cast<number_unsigned_t>(std::numeric_limits<qint64>::max()))
+            return problem(QStringLiteral("the number of %1 is too large"));
+        return member(ConfigValue(qint64(value)));
+    }
+    bool number_float(number_float_t value, const string_t &) override { return member(ConfigValue(value)); }
+    bool string(string_t &value) override { return member(ConfigValue(fromUtf8(value))); }
+    bool binary(binary_t &) override { return nested(); }
+    bool start_object(std::size_t) override
+    {
+        if (m_depth == 0)
+            m_object = true;
+        else
+            nested();
+        ++m_depth;
+        return true;
+    }
+    bool key(string_t &key) override
+    {
+        if (atMember())
+            m_key = fromUtf8(key);
+        return true;
+    }
+    bool end_object() override
+    {
+        --m_depth;
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        nested();
+        ++m_depth;
+        return true;
+    }
+    bool end_array() override
+    {
+        --m_depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    {
+        m_syntaxError = true;
+        return false;
+    }
+
+private:
+    // A value: a member of the top-level object when it stands at its level.
+    bool member(const ConfigValue &value)
+    {
+        if (!atMember())
+            return true;
+        m_record.set(m_key, value);
+        if (!m_problems.isEmpty())
+            m_problems.remove(m_key);
+        return true;
+    }
+    // A member whose value the record cannot hold; a later member of the
+    // same key may still replace it, so the file is parsed on.
+    bool problem(const QString &message)
+    {
+        if (!atMember())
+            return true;
+        m_record.set(m_key, ConfigValue());
+        m_problems.insert(m_key, message.arg(m_key));
+        return true;
+    }
+    bool atMember() const { return m_depth == 1 && m_object; }
+    bool nested() { return problem(QStringLiteral("the value of %1 is not a text, number or boolean")); }
+
+    ConfigRecord m_record;
+    QHash<QString, QString> m_problems;
+    QString m_key;
+    int m_depth = 0;
+    bool m_object = false;
+    bool m_syntaxError = false;
+};
+
+} // namespace
+
 ReadResult read(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return {false, {}, QStringLiteral("the file starts with a byte-order mark")};
     if (!isValidUtf8(bytes))
         return {false, {}, QStringLiteral("the file is not valid UTF-8")};
-    using Json = nlohmann::ordered_json;
-    const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (doc.is_discarded())
-        return {false, {}, QStringLiteral("the file is not valid JSON")};
-    if (!doc.is_object())
-        return {false, {}, QStringLiteral("the file does not hold a JSON object")};
-    ReadResult result;
-    for (const auto &item : doc.items()) {
-        const QString key = fromUtf8(item.key());
-        const Json &value = item.value();
-        switch (value.type()) {
-        case Json::value_t::null: result.object.set(key, ConfigValue()); break;
-        case Json::value_t::string:
-            result.object.set(key, ConfigValue(fromUtf8(value.get_ref<const std::string &>())));
-            break;
-        case Json::value_t::boolean: result.object.set(key, ConfigValue(value.get<bool>())); break;
-        case Json::value_t::number_integer:
-            result.object.set(key, ConfigValue(static_cast<qint64>(value.get<std::int64_t>())));
-            break;
-        case Json::value_t::number_unsigned: {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-                return {false, {}, QStringLiteral("the number of %1 is too large").arg(key)};
-            result.object.set(key, ConfigValue(static_cast<qint64>(number)));
-            break;
-        }
-        case Json::value_t::number_float: result.object.set(key, ConfigValue(value.get<double>())); break;
-        default: return {false, {}, QStringLiteral("the value of %1 is not a text, number or boolean").arg(key)};
-        }
-    }
-    result.ok = true;
-    return result;
+    RecordBuilder builder;
+    Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &builder);
+    return builder.result();
 }
 
 } // namespace ConfigJson

@@ -121,6 +121,35 @@ TEST(ConfigJsonTest, DuplicateKeyKeepsLastValueAtFirstPlace)
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.object.keys(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(read.object.integer(QStringLiteral("a")), 3);
+
+    // The last value decides also when an earlier or later one is nested.
+    const ConfigJson::ReadResult replaced = ConfigJson::read(R"({"a":[1,{"x":2}],"b":2,"a":"t"})");
+    ASSERT_TRUE(replaced.ok) << replaced.message.toStdString();
+    EXPECT_EQ(replaced.object.keys(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(replaced.object.text(QStringLiteral("a")), QStringLiteral("t"));
+    EXPECT_FALSE(ConfigJson::read(R"({"a":1,"b":2,"a":{"x":1}})").ok);
+}
+
+TEST(ConfigJsonTest, ManyKeysKeepTheirOrderAndLastValues)
+{
+    // Large enough that a reader searching every earlier key on each insert
+    // stalls; every hundredth key comes back at the end with a new value.
+    const int keys = 100000;
+    QByteArray text("{");
+    for (int i = 0; i < keys; ++i)
+        text += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
+    for (int i = 0; i < keys; i += 100)
+        text += "\"k" + QByteArray::number(i) + "\":\"again\",";
+    text.chop(1);
+    text += '}';
+    const ConfigJson::ReadResult read = ConfigJson::read(text);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_EQ(read.object.size(), keys);
+    for (int i = 0; i < keys; i += 997) {
+        const ConfigRecord::Entry &entry = read.object.entries().at(i);
+        EXPECT_EQ(entry.key, QStringLiteral("k%1").arg(i));
+        EXPECT_EQ(entry.value, i % 100 == 0 ? ConfigValue("again") : ConfigValue(qint64(i))) << i;
+    }
 }
 
 TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
