@@ -6,6 +6,7 @@
 #include "config/Fernet.h"
 #include "config/Languages.h"
 #include "config/Platform.h"
+#include "config/ReadLimits.h"
 #include "config/Variables.h"
 
 #include <QDir>
@@ -15,7 +16,16 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 const QString ConfigClass::progName = Variables::progName;
 const QString ConfigClass::progNameVersion = Variables::progName;
@@ -101,18 +111,72 @@ struct ReadBytes
     bool ok = false;
     QByteArray bytes;
     QString error;
+    // The file is there but may not be read: not a regular file, or too large.
+    bool refused = false;
 };
 
-ReadBytes readAll(const QString &path)
+QString sizeLimitText(qint64 limit)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
+    return QStringLiteral("it is larger than %1 bytes, the most such a file may hold").arg(limit);
+}
+
+// The whole content of a regular file of at most LIMIT bytes. The file is
+// opened without blocking, so a FIFO never stalls the open, and its type is
+// taken from the opened handle, so nothing can swap the file in between:
+// FIFOs, devices (a link to /dev/zero) and directories are refused, and so is
+// a file that is, or grows, larger than LIMIT.
+ReadBytes readAll(const QString &path, qint64 limit)
+{
+    QFile file;
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty() || native.contains('\0'))
+        return {false, {}, QStringLiteral("No such file or directory")};
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {false, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    // From here on the QFile owns the handle and closes it.
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {false, {}, file.errorString()};
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return {false, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    if (S_ISDIR(status.st_mode))
         return {false, {}, QStringLiteral("is a directory")};
+    if (!S_ISREG(status.st_mode))
+        return {false, {}, QStringLiteral("it is not a regular file"), true};
+    if (status.st_size > limit)
+        return {false, {}, sizeLimitText(limit), true};
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {false, {}, QStringLiteral("is a directory")};
+    if (info.exists() && !info.isFile())
+        return {false, {}, QStringLiteral("it is not a regular file"), true};
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
-    ReadBytes result{true, file.readAll(), {}};
-    if (file.error() != QFileDevice::NoError)
-        return {false, {}, file.errorString()};
+    if (file.size() > limit)
+        return {false, {}, sizeLimitText(limit), true};
+#endif
+    // Read in pieces up to one byte beyond the limit, which tells a file
+    // that grew since it was opened; no buffer of the limit's size is taken.
+    ReadBytes result{true, {}, {}};
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 room = limit - result.bytes.size();
+        const qint64 want = room < qint64(sizeof piece) ? room + 1 : qint64(sizeof piece);
+        const qint64 got = file.read(piece, want);
+        if (got < 0)
+            return {false, {}, file.errorString()};
+        if (got == 0)
+            break;
+        result.bytes.append(piece, qsizetype(got));
+        if (result.bytes.size() > limit)
+            return {false, {}, sizeLimitText(limit), true};
+    }
     return result;
 }
 
@@ -485,7 +549,7 @@ StorageResult ConfigClass::writeBytes(const QString &path, const QByteArray &byt
 
 JsonFileResult ConfigClass::ReadJSON(const QString &path) const
 {
-    const ReadBytes raw = readAll(path);
+    const ReadBytes raw = readAll(path, ReadLimits::ConfigFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("ERROR IN READING JSON FILE: ") + path);
         return {false, {}, QStringLiteral("The file %1 could not be read: %2").arg(path, raw.error)};
@@ -510,7 +574,7 @@ StorageResult ConfigClass::WriteJSON(const QString &path, const ConfigRecord &ob
 
 TextFileResult ConfigClass::ReadFile(const QString &path) const
 {
-    const ReadBytes raw = readAll(path);
+    const ReadBytes raw = readAll(path, ReadLimits::ListFileBytes);
     QString text;
     if (!raw.ok || !decodeUtf8(raw.bytes, &text)) {
         fprint(QStringLiteral("ERROR IN READING FILE: ") + path);
@@ -551,9 +615,10 @@ StorageResult ConfigClass::WriteFileLine(const QString &path, const QStringList 
 QString ConfigClass::ReadLanguageFile() const
 {
     const QString path = GetLanguageFile();
-    const ReadBytes raw = readAll(path);
+    const ReadBytes raw = readAll(path, ReadLimits::LanguageFileBytes);
     QString text;
-    if (!raw.ok || !decodeUtf8(raw.bytes, &text)) {
+    // The text becomes a resource path: only the four catalogues pass.
+    if (!raw.ok || !decodeUtf8(raw.bytes, &text) || Languages::catalogueIndex(text) < 0) {
         fprint(QStringLiteral("ERROR IN LANGUAGE FILE: ") + path);
         return QStringLiteral(":/languages/en");
     }
@@ -839,7 +904,7 @@ CryptoKeyResult ConfigClass::CryptoKey_Read(const QString &keyPath)
 {
     m_key.clear();
     m_cipher.reset();
-    const ReadBytes raw = readAll(keyPath);
+    const ReadBytes raw = readAll(keyPath, ReadLimits::KeyFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("ERROR IN CRYPTOMODULE"));
         return {
@@ -868,13 +933,13 @@ DataFileResult ConfigClass::readDataFile(bool encoded, const QString &name, cons
             fprint(QStringLiteral("Unexpected type(err)=InvalidKey"));
         return {{}, key.error, dataFileMessage(name, QStringLiteral("read: ")) + key.message};
     }
-    const ReadBytes raw = readAll(dataPath);
+    const ReadBytes raw = readAll(dataPath, ReadLimits::DataFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("FILE: ") + name + QStringLiteral(" --> ") + dataPath + QStringLiteral(" --> ")
                + raw.error);
         return {
             {},
-            DataFileError::MissingFile,
+            raw.refused ? DataFileError::Refused : DataFileError::MissingFile,
             dataFileMessage(name, QStringLiteral("read: %1: %2").arg(QDir::toNativeSeparators(dataPath), raw.error))};
     }
     QByteArray plain = raw.bytes;
@@ -1030,7 +1095,7 @@ StorageResult ConfigClass::Encrypt_File(const QString &inputFile, const QString 
 {
     if (!m_cipher)
         return StorageResult::failure(outputFile, QStringLiteral("No key has been read"));
-    const ReadBytes raw = readAll(inputFile);
+    const ReadBytes raw = readAll(inputFile, ReadLimits::DataFileBytes);
     if (!raw.ok)
         return StorageResult::failure(inputFile,
                                       QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
@@ -1056,7 +1121,7 @@ StorageResult ConfigClass::Decrypt_File(const QString &inputFile, const QString 
     const Fernet cipher(m_key);
     if (!cipher.isValid())
         return StorageResult::failure(outputFile, QStringLiteral("No valid key is held"));
-    const ReadBytes raw = readAll(inputFile);
+    const ReadBytes raw = readAll(inputFile, ReadLimits::DataFileBytes);
     if (!raw.ok)
         return StorageResult::failure(inputFile,
                                       QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
@@ -1128,7 +1193,7 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
     const QString path = GetResultFile(outputPath, outputName, outputType, outputEnding);
     QByteArray bytes;
     if (QFileInfo::exists(path)) {
-        const ReadBytes old = readAll(path);
+        const ReadBytes old = readAll(path, std::numeric_limits<qint64>::max());
         if (!old.ok) {
             fprint(QStringLiteral("ERROR IN APPENDING TO FILE: ") + path);
             return StorageResult::failure(path,

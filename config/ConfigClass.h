@@ -50,6 +50,7 @@ enum class DataFileError {
     MissingKeyFile, // the key file is missing or unreadable
     BadKey,         // the key file holds no valid key
     MissingFile,    // the data file is missing, unreadable or a directory
+    Refused,        // the data file is no regular file or larger than the limit
     BadToken,       // not a token, wrong key, damaged, bad padding
     NotText,        // the plaintext is not UTF-8
     WriteFailed     // preparation side: the file could not be written

@@ -13,4 +13,13 @@ int outputIndex(qint64 value) { return value >= 0 && value < Count ? int(value) 
 
 QString catalogue(int index) { return QStringLiteral(":/languages/") + codes().at(outputIndex(index)); }
 
+int catalogueIndex(const QString &resourcePath)
+{
+    for (int index = 0; index < Count; ++index) {
+        if (resourcePath == catalogue(index))
+            return index;
+    }
+    return -1;
+}
+
 } // namespace Languages

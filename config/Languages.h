@@ -18,5 +18,8 @@ const QStringList &codes();
 int outputIndex(qint64 value);
 // The resource path of the catalogue of a language index (":/languages/en").
 QString catalogue(int index);
+// The language index of one of the four catalogue paths, exactly as
+// catalogue() gives them; -1 for any other text.
+int catalogueIndex(const QString &resourcePath);
 
 } // namespace Languages

@@ -6,6 +6,7 @@
 #include "config/Languages.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
+#include "config/ReadLimits.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
 #include "engine/CombinedFields.h"
@@ -16,6 +17,7 @@
 #include "engine/writers/ResultStream.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -188,6 +190,12 @@ bool GenerationRun::ReadKey()
 bool GenerationRun::ReadColumns()
 {
     m_colOrder = m_config.text(QStringLiteral("ColumnOrder"));
+    // Every character makes an output column: a text of millions would stall
+    // the run long before the first record.
+    if (m_colOrder.size() > ReadLimits::ColumnOrderLength)
+        return fail(QStringLiteral("ColumnOrder holds %1 characters; no choice of columns needs more than %2")
+                        .arg(m_colOrder.size())
+                        .arg(ReadLimits::ColumnOrderLength));
     logLine(QStringLiteral("Load Columnorder: ") + m_colOrder);
     m_selected.fill(false);
     for (const QChar code : m_colOrder) {
@@ -208,6 +216,10 @@ bool GenerationRun::ReadCounts()
     if (const QString problem = outOfRange(m_config); !problem.isEmpty())
         return fail(problem);
     m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
+    if (m_dataSet.size() > ReadLimits::DatasetEntries)
+        return fail(QStringLiteral("Dataset names %1 countries; no choice of countries needs more than %2")
+                        .arg(m_dataSet.size())
+                        .arg(ReadLimits::DatasetEntries));
     if (m_dataSet.isEmpty()) {
         // Not an error of the run: the user is asked to choose a country.
         m_noCountry = true;
@@ -266,7 +278,13 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     DataLoading loading(*m_storage, m_inputPath, m_keyEnding, [this](const QString &line) { logLine(line); });
     if (!loading.ReadWWData(tables))
         return fail(loading.errorString());
+    // A country named several times shares one set of tables: its files are
+    // read and decrypted once.
+    QSet<QString> loaded;
     for (const QString &code : m_dataSet) {
+        if (loaded.contains(code))
+            continue;
+        loaded.insert(code);
         if (!loading.ReadCountryData(code, m_selected, tables))
             return fail(loading.errorString());
     }

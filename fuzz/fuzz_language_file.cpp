@@ -1,9 +1,10 @@
-// The language file: whatever it holds is read back unchanged (or the English
-// default when it is no UTF-8 text), and the language codes taken from it stay
-// within their lists.
+// The language file: one of the four catalogue paths is read back unchanged,
+// anything else as the English default, and the language codes taken from it
+// stay within their lists.
 #include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
+#include "config/Languages.h"
 #include "config/Platform.h"
 
 #include <QStringDecoder>
@@ -39,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString language = storage.ReadLanguageFile();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder.decode(content);
-    if (decoder.hasError())
-        FUZZ_CHECK(language == QLatin1String(":/languages/en"));
-    else
+    // Only the four catalogues pass; anything else is the English default.
+    if (!decoder.hasError() && Languages::catalogueIndex(decoded) >= 0)
         FUZZ_CHECK(language == decoded);
+    else
+        FUZZ_CHECK(language == QLatin1String(":/languages/en"));
 
     const int index = ConfigClass::ilang(language);
     FUZZ_CHECK(index >= 0 && index <= 3);

@@ -186,8 +186,25 @@ TEST(ConfigClassFilesTest, LanguageFile)
     ASSERT_TRUE(cc.WriteLanguageFile(QStringLiteral(":/languages/cz")).ok);
     EXPECT_EQ(TempConfigDir::readBytes(ConfigClass::GetLanguageFile()), QByteArray(":/languages/cz"));
     EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/cz"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(ConfigClass::GetLanguageFile(), ":/languages/fr\n"));
-    EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/fr\n"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(ConfigClass::GetLanguageFile(), ":/languages/fr"));
+    EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/fr"));
+    // The text names a resource to load: anything but the four catalogues,
+    // a line end or a path elsewhere included, falls back as a missing file.
+    const QByteArray refused[] = {
+        ":/languages/fr\n",
+        " :/languages/de",
+        ":/languages/xx",
+        ":/languages/EN",
+        "en",
+        "/etc/passwd",
+        ":/languages/../languages/en",
+        QByteArray(":/languages/en\0x", 16),
+        "",
+    };
+    for (const QByteArray &bytes : refused) {
+        ASSERT_TRUE(TempConfigDir::writeBytes(ConfigClass::GetLanguageFile(), bytes));
+        EXPECT_EQ(cc.ReadLanguageFile(), QStringLiteral(":/languages/en")) << bytes.toStdString();
+    }
 
     ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
     EXPECT_FALSE(cc.WriteLanguageFile(QStringLiteral(":/languages/de")).ok);

@@ -71,3 +71,69 @@ TEST(RunSettings, NoColumnSelectedRefusesTheRun)
         EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED: No column is selected"));
     }
 }
+
+TEST(RunSettings, OverlongColumnOrderOrDatasetIsRefused)
+{
+    // Far beyond any real value: each would have the run build millions of
+    // output columns or read the same country's files millions of times.
+    const struct
+    {
+        const char *key;
+        QString value;
+        const char *message;
+    } cases[] = {
+        {"ColumnOrder", HostileRun::allColumns().repeated(5), "ColumnOrder holds 175 characters"},
+        {"ColumnOrder", QStringLiteral("F").repeated(4000000), "ColumnOrder holds 4000000 characters"},
+        {"Dataset", QStringLiteral("DE;").repeated(181), "Dataset names 181 countries"},
+        {"Dataset", QStringLiteral("DE;").repeated(2000000), "Dataset names 2000000 countries"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.value.size()) + " characters");
+        QTemporaryDir dir;
+        ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
+        config.set(QString::fromLatin1(c.key), c.value);
+        const QString log = dir.filePath(QStringLiteral("run.log"));
+        const HostileRun::Outcome outcome = HostileRun::run(config, log);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.error.contains(QLatin1String(c.message))) << outcome.error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Pelgano.csv"))));
+        EXPECT_TRUE(readAll(log).contains("RUN STOPPED: " + QByteArray(c.message)));
+    }
+
+    // Up to the bounds the run goes on: every code four times over, and each
+    // of two countries named ninety times.
+    QTemporaryDir dir;
+    ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
+    config.set(QStringLiteral("ColumnOrder"), HostileRun::allColumns().repeated(4));
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;").repeated(90));
+    const HostileRun::Outcome outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+}
+
+TEST(RunSettings, ACountryNamedTwiceIsReadOnce)
+{
+    // Its files are read and decrypted for its first share; the later
+    // shares draw from the same tables.
+    QTemporaryDir dir;
+    ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
+    const QString country = ConfigKeys::ColumnChars().at(ConfigKeys::ColumnKeys().indexOf(QStringLiteral("Country")));
+    config.set(QStringLiteral("ColumnOrder"), country);
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;DE;DE"));
+    config.set(QStringLiteral("NumberRecords"), 8);
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    const HostileRun::Outcome outcome = HostileRun::run(config, log);
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    const QByteArray text = readAll(log);
+    EXPECT_EQ(text.count("READ COUNTRY DATA - START"), 2) << text.toStdString();
+    EXPECT_EQ(text.count("READ COUNTRY DATA: DE_Address ("), 1);
+    EXPECT_EQ(text.count("READ COUNTRY DATA: DE_Streetnames ("), 1);
+    EXPECT_EQ(text.count("START NEW COUNTRY = DE"), 3);
+    // Two records per share: 1-2 German, 3-4 French, 5-8 German again.
+    ASSERT_EQ(outcome.sqlRows.size(), 8);
+    const auto countryOf = [&](int row) { return outcome.sqlRows.at(row).toArray().at(0).toString(); };
+    EXPECT_EQ(countryOf(0), QStringLiteral("Germany"));
+    EXPECT_EQ(countryOf(2), QStringLiteral("France"));
+    for (const int row : {1, 4, 5, 6, 7})
+        EXPECT_EQ(countryOf(row), QStringLiteral("Germany")) << row;
+    EXPECT_EQ(countryOf(3), QStringLiteral("France"));
+}
