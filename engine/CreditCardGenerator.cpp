@@ -211,8 +211,11 @@ QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings 
 QString CreditCardGenerator::ExpiryDate(const QStringList &line, bool isListed, const Settings &settings)
 {
     if (settings.negExpirationDate) {
-        return QString::number(RandomSource::uniform(13, 20)) + QLatin1Char('/')
-            + QString::number(RandomSource::uniform(17, 35));
+        // One draw after the other: the operands of + have no fixed order of
+        // evaluation, and the year was drawn first where the results began.
+        const qint64 year = RandomSource::uniform(17, 35);
+        const qint64 month = RandomSource::uniform(13, 20);
+        return QString::number(month) + QLatin1Char('/') + QString::number(year);
     }
     const QString rule = isListed ? line.value(2) : QString();
     if (!rule.isEmpty() && rule != QLatin1String("> today"))

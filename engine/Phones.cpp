@@ -168,7 +168,10 @@ QString Phones::germanNumber(const Dialling &dialling, const QString &zip, const
     QString area = line >= 0 ? m_tables.country(de, kAreaCodes).field(line, 1) : mobilePrefix(de, &digits);
     if (area.isEmpty() || area == QLatin1String("0")) {
         // No prefix to be had: a made-up one keeps the number well formed.
-        area = QLatin1Char('0') + QString::number(RandomSource::uniform(1, 9)) + HelperClass::RandomNumber(2);
+        // Drawn one after the other (the operands of + have no fixed order),
+        // the last digits first, as the results were made.
+        const QString last = HelperClass::RandomNumber(2);
+        area = QLatin1Char('0') + QString::number(RandomSource::uniform(1, 9)) + last;
         digits = 0;
     }
 

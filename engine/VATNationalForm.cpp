@@ -15,6 +15,10 @@ QString digitText(qint64 value, int width = 1)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
+// Where a number is made of several draws, each stands in a statement of its
+// own, the last part first: the operands of + have no fixed order of
+// evaluation, and this is the order the results have always been drawn in.
+
 // A whole number drawn uniformly from low to high, zero-padded to width.
 QString number(qint64 low, qint64 high, int width) { return digitText(RandomSource::uniform(low, high), width); }
 
@@ -144,7 +148,8 @@ QString czechia()
 // Germany: 8 digits not beginning with 0 and the ISO 7064 MOD 11,10 digit.
 QString germany()
 {
-    const QString digits = QString::number(RandomSource::uniform(1, 9)) + HelperClass::RandomNumber(7);
+    const QString rest = HelperClass::RandomNumber(7);
+    const QString digits = QString::number(RandomSource::uniform(1, 9)) + rest;
     return digits + QString::number(Numbers::Mod11_10(digits));
 }
 
@@ -232,7 +237,8 @@ QString iceland() { return number(100000, 999999, 6); }
 // Luhn digit.
 QString italy()
 {
-    const QString body = number(1, 9999999, 7) + number(1, 100, 3);
+    const QString province = number(1, 100, 3);
+    const QString body = number(1, 9999999, 7) + province;
     return body + luhnDigit(body);
 }
 
@@ -330,8 +336,10 @@ QString slovenia()
 // whole number a multiple of 11.
 QString slovakia()
 {
-    const QString body =
-        number(1, 9, 1) + HelperClass::RandomNumber(1) + oneOf("234789") + HelperClass::RandomNumber(6);
+    const QString last = HelperClass::RandomNumber(6);
+    const QString third = oneOf("234789");
+    const QString second = HelperClass::RandomNumber(1);
+    const QString body = number(1, 9, 1) + second + third + last;
     return withCheck(body, noTen(modulo(-int(body.toLongLong() * 10 % 11), 11)));
 }
 
@@ -340,7 +348,12 @@ QString sanMarino() { return number(10000, 99999, 5); }
 
 // Andorra: the letter of the company form (A, L), 7 and 5 digits, and the
 // control letter.
-QString andorra() { return oneOf("AL") + number(700000, 799999, 6) + oneOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); }
+QString andorra()
+{
+    const QString control = oneOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString digits = number(700000, 799999, 6);
+    return oneOf("AL") + digits + control;
+}
 
 // Serbia: 1, 7 digits and the ISO 7064 MOD 11,10 digit.
 QString serbia()
@@ -367,7 +380,12 @@ QString montenegro()
 
 // Albania: the letter of the issuing decade (J, K, L), 8 digits and the
 // control letter.
-QString albania() { return oneOf("JKL") + HelperClass::RandomNumber(8) + oneOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ"); }
+QString albania()
+{
+    const QString control = oneOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString digits = HelperClass::RandomNumber(8);
+    return oneOf("JKL") + digits + control;
+}
 
 // Turkey: 9 digits and the check: for each digit, counted from the right as
 // i = 1 to 9, (digit + i) mod 10, times 2 to the i modulo 9 (9 for 0, and
