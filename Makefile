@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build run test fuzz bench format clean
+.PHONY: all deps configure build run test fuzz sanitize bench format clean
 
 all: build
 
@@ -33,6 +33,16 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS)
 	bash fuzz/run.sh $(FUZZ_SECONDS) build-fuzz
 
+# The tests of the configuration, the engine and hostile input under
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), in a build of
+# their own; a sanitizer report fails its test.
+SANITIZE_TESTS ?= config_tests engine_tests hostile_tests
+sanitize: deps
+	CC=clang CXX=clang++ cmake -S . -B build-san -DPELGANO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-san -j$(JOBS) --target $(SANITIZE_TESTS)
+	cd build-san && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900 \
+	    -L '^($(shell echo $(SANITIZE_TESTS) | tr ' ' '|'))$$'
+
 bench: build
 	@echo "Benchmarks: $(BUILD)/runtime/pelgano-bench --help, bench/compare.sh"
 
@@ -41,4 +51,4 @@ format: configure
 	cmake --build $(BUILD) --target format
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz build-san
