@@ -341,8 +341,9 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
     generation.setThreads(1);
     ASSERT_FALSE(generation.Run(hooks).isEmpty()) << generation.errorString().toStdString();
     EXPECT_EQ(values, QVector<int>({0, 25, 50, 75}));
-    // Countries without a share still have their data read and logged.
-    EXPECT_EQ(readLines(logPath).filter(QStringLiteral("READ COUNTRY DATA - END")).size(), 5);
+    // Countries without a share still have their data read and logged, once
+    // per country however often it is named (DE, FR, UK).
+    EXPECT_EQ(readLines(logPath).filter(QStringLiteral("READ COUNTRY DATA - END")).size(), 3);
     // On many threads the updates still rise and never reach 100.
     config.set(QStringLiteral("NumberRecords"), 40);
     values.clear();
