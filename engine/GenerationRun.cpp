@@ -189,13 +189,15 @@ bool GenerationRun::ReadKey()
 
 bool GenerationRun::ReadColumns()
 {
-    m_colOrder = m_config.text(QStringLiteral("ColumnOrder"));
+    m_colOrder.clear();
     // Every character makes an output column: a text of millions would stall
     // the run long before the first record.
-    if (m_colOrder.size() > ReadLimits::ColumnOrderLength)
+    const QString order = m_config.text(QStringLiteral("ColumnOrder"));
+    if (order.size() > ReadLimits::ColumnOrderLength)
         return fail(QStringLiteral("ColumnOrder holds %1 characters; no choice of columns needs more than %2")
-                        .arg(m_colOrder.size())
+                        .arg(order.size())
                         .arg(ReadLimits::ColumnOrderLength));
+    m_colOrder = order;
     logLine(QStringLiteral("Load Columnorder: ") + m_colOrder);
     m_selected.fill(false);
     for (const QChar code : m_colOrder) {
