@@ -10,6 +10,10 @@ namespace XlsxPackageCheck {
 
 namespace {
 
+// The sheet of a large run inflates to several hundred megabytes: every part
+// is read, inflated and parsed in blocks of this size, never whole.
+constexpr qsizetype BlockBytes = 256 * 1024;
+
 quint32 le32(const QByteArray &bytes, qsizetype at)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData() + at);
@@ -22,19 +26,133 @@ quint16 le16(const QByteArray &bytes, qsizetype at)
     return quint16(p[0] | p[1] << 8);
 }
 
-bool inflateRaw(const QByteArray &in, qsizetype size, QByteArray *out)
+// Reads COUNT bytes at AT, or nothing when the file is shorter.
+QByteArray readAt(QFile &file, qint64 at, qint64 count)
 {
-    out->resize(size);
-    z_stream stream = {};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+    if (at < 0 || count < 0 || at + count > file.size() || !file.seek(at))
+        return QByteArray();
+    QByteArray bytes = file.read(count);
+    return bytes.size() == count ? bytes : QByteArray();
+}
+
+// Parts up to this size are parsed whole. A larger one, the sheet of a large
+// run, would take the XML reader longer than writing it took: its start is
+// parsed, and its end must close the root element, which is what a
+// truncated part loses.
+constexpr qint64 ParsedBytes = 4 * 1024 * 1024;
+
+// What one part's content must match, taken as it comes in blocks.
+class PartReader
+{
+public:
+    PartReader(bool xml, QByteArray *keep)
+        : m_xml(xml),
+          m_keep(keep)
+    {
+    }
+
+    void take(const char *data, qsizetype size)
+    {
+        m_crc = crc32(m_crc, reinterpret_cast<const Bytef *>(data), uInt(size));
+        m_size += size;
+        if (m_keep)
+            m_keep->append(data, size);
+        if (!m_xml)
+            return;
+        m_tail.append(data, size);
+        if (m_tail.size() > 2 * TailBytes)
+            m_tail.remove(0, m_tail.size() - TailBytes);
+        if (m_done || m_size - size >= ParsedBytes)
+            return;
+        m_reader.addData(QByteArray(data, size));
+        // Invalid at the end of the data so far; the next block resumes.
+        for (;;) {
+            const QXmlStreamReader::TokenType token = m_reader.readNext();
+            if (token == QXmlStreamReader::Invalid)
+                break;
+            if (token == QXmlStreamReader::StartElement && m_root.isEmpty())
+                m_root = m_reader.qualifiedName().toUtf8();
+            if (token == QXmlStreamReader::EndDocument) {
+                m_done = true;
+                break;
+            }
+        }
+    }
+
+    quint32 crc() const { return quint32(m_crc); }
+    qint64 size() const { return m_size; }
+    // Empty when the part, all taken, is well-formed XML (or no XML part).
+    QString xmlError() const
+    {
+        if (!m_xml || m_done)
+            return QString();
+        const bool cut = !m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+        if (m_size > ParsedBytes && cut && !m_root.isEmpty()
+            && m_tail.trimmed().endsWith(QByteArray("</") + m_root + '>'))
+            return QString();
+        return m_reader.hasError() ? m_reader.errorString() : QStringLiteral("Premature end of document.");
+    }
+
+private:
+    bool m_xml;
+    QByteArray *m_keep;
+    uLong m_crc = crc32(0, nullptr, 0);
+    qint64 m_size = 0;
+    static constexpr qsizetype TailBytes = 256;
+
+    QXmlStreamReader m_reader;
+    bool m_done = false;
+    QByteArray m_root; // the name of the root element
+    QByteArray m_tail; // the last bytes taken
+};
+
+// Streams the PACKED bytes at AT through the reader, inflating them for
+// method 8; false when they cannot be read or unpacked.
+bool unpack(QFile &file, qint64 at, qint64 packed, int method, PartReader &part)
+{
+    if (method != 0 && method != 8)
         return false;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
-    stream.avail_in = uInt(in.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out->data());
-    stream.avail_out = uInt(size);
-    const int result = inflate(&stream, Z_FINISH);
-    const bool ok = result == Z_STREAM_END && stream.total_out == uLong(size);
-    inflateEnd(&stream);
+    if (!file.seek(at))
+        return false;
+    z_stream stream = {};
+    if (method == 8 && inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return false;
+    QByteArray in(BlockBytes, Qt::Uninitialized);
+    QByteArray out(BlockBytes, Qt::Uninitialized);
+    bool ok = true;
+    int result = Z_OK;
+    for (qint64 left = packed; ok && left > 0;) {
+        const qint64 got = file.read(in.data(), qMin<qint64>(left, in.size()));
+        if (got <= 0) {
+            ok = false;
+            break;
+        }
+        left -= got;
+        if (method == 0) {
+            part.take(in.constData(), got);
+            continue;
+        }
+        stream.next_in = reinterpret_cast<Bytef *>(in.data());
+        stream.avail_in = uInt(got);
+        while (ok && stream.avail_in > 0 && result != Z_STREAM_END) {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            result = inflate(&stream, Z_NO_FLUSH);
+            ok = result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR;
+            part.take(out.constData(), out.size() - qsizetype(stream.avail_out));
+        }
+    }
+    if (method == 8) {
+        // What is still held inside the inflater once the input is all in.
+        while (ok && result != Z_STREAM_END) {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            result = inflate(&stream, Z_FINISH);
+            ok = result == Z_STREAM_END || (result == Z_BUF_ERROR && stream.avail_out == 0);
+            part.take(out.constData(), out.size() - qsizetype(stream.avail_out));
+        }
+        inflateEnd(&stream);
+    }
     return ok;
 }
 
@@ -47,53 +165,51 @@ QString Problem(const QString &path, QMap<QString, QByteArray> *parts)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("it cannot be read back");
-    const QByteArray zip = file.readAll();
     // The end-of-central-directory record, at most 64 KiB of comment behind it.
+    const qint64 tailStart = qMax<qint64>(0, file.size() - 22 - 65535);
+    const QByteArray tail = readAt(file, tailStart, file.size() - tailStart);
     qsizetype end = -1;
-    for (qsizetype at = zip.size() - 22; at >= 0 && at >= zip.size() - 22 - 65535; --at) {
-        if (le32(zip, at) == 0x06054b50) {
+    for (qsizetype at = tail.size() - 22; at >= 0; --at) {
+        if (le32(tail, at) == 0x06054b50) {
             end = at;
             break;
         }
     }
     if (end < 0)
         return QStringLiteral("it is no complete package");
-    const int entries = le16(zip, end + 10);
-    qsizetype entry = le32(zip, end + 16);
+    const int entries = le16(tail, end + 10);
+    const QByteArray directory = readAt(file, le32(tail, end + 16), le32(tail, end + 12));
+    if (directory.isEmpty() && entries > 0)
+        return QStringLiteral("its directory is damaged");
+    qsizetype entry = 0;
     for (int i = 0; i < entries; ++i) {
-        if (entry + 46 > zip.size() || le32(zip, entry) != 0x02014b50)
+        if (entry + 46 > directory.size() || le32(directory, entry) != 0x02014b50)
             return QStringLiteral("its directory is damaged");
-        const int method = le16(zip, entry + 10);
-        const quint32 crc = le32(zip, entry + 16);
-        const qsizetype packed = le32(zip, entry + 20);
-        const qsizetype size = le32(zip, entry + 24);
-        const int nameLength = le16(zip, entry + 28);
-        const qsizetype local = le32(zip, entry + 42);
-        const QString name = QString::fromUtf8(zip.mid(entry + 46, nameLength));
-        entry += 46 + nameLength + le16(zip, entry + 30) + le16(zip, entry + 32);
-        if (local + 30 > zip.size() || le32(zip, local) != 0x04034b50)
+        const int method = le16(directory, entry + 10);
+        const quint32 crc = le32(directory, entry + 16);
+        const qint64 packed = le32(directory, entry + 20);
+        const qint64 size = le32(directory, entry + 24);
+        const int nameLength = le16(directory, entry + 28);
+        const qint64 local = le32(directory, entry + 42);
+        const QString name = QString::fromUtf8(directory.mid(entry + 46, nameLength));
+        entry += 46 + nameLength + le16(directory, entry + 30) + le16(directory, entry + 32);
+        const QByteArray header = readAt(file, local, 30);
+        if (header.isEmpty() || le32(header, 0) != 0x04034b50)
             return QStringLiteral("part %1 is missing").arg(name);
-        const qsizetype data = local + 30 + le16(zip, local + 26) + le16(zip, local + 28);
-        if (data + packed > zip.size())
+        const qint64 data = local + 30 + le16(header, 26) + le16(header, 28);
+        if (data + packed > file.size())
             return QStringLiteral("part %1 is cut short").arg(name);
-        const QByteArray raw = zip.mid(data, packed);
+        const bool xml = name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"));
         QByteArray content;
-        if (method == 0)
-            content = raw;
-        else if (method != 8 || !inflateRaw(raw, size, &content))
+        PartReader part(xml, parts ? &content : nullptr);
+        if (!unpack(file, data, packed, method, part))
             return QStringLiteral("part %1 cannot be unpacked").arg(name);
-        if (content.size() != size
-            || crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())) != crc)
+        if (part.size() != size || part.crc() != crc)
             return QStringLiteral("part %1 does not match its checksum").arg(name);
+        if (const QString error = part.xmlError(); !error.isEmpty())
+            return QStringLiteral("part %1 is incomplete: %2").arg(name, error);
         if (parts)
             parts->insert(name, content);
-        if (!name.endsWith(QLatin1String(".xml")) && !name.endsWith(QLatin1String(".rels")))
-            continue;
-        QXmlStreamReader xml(content);
-        while (!xml.atEnd())
-            xml.readNext();
-        if (xml.hasError())
-            return QStringLiteral("part %1 is incomplete: %2").arg(name, xml.errorString());
     }
     return QString();
 }

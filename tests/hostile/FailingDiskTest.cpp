@@ -85,6 +85,27 @@ TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
     }
 }
 
+TEST(FailingDisk, AWorkbookSheetCutFarIntoItIsFound)
+{
+    // The sheet's temporary file stops beyond the part that is read back in
+    // full; the package around it is sound, so only its end tells.
+    QTemporaryDir dir;
+    ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("Excel"));
+    config.set(QStringLiteral("ColumnOrder"), code("LongText"));
+    config.set(QStringLiteral("MaxLongText"), 600);
+    config.set(QStringLiteral("NumberRecords"), 30000);
+    const QString result = dir.filePath(QStringLiteral("Pelgano") + config.text(QStringLiteral("XLSXFile")));
+    HostileRun::Outcome outcome;
+    {
+        FileSizeLimit limit(5 * 1024 * 1024 + 4096);
+        ASSERT_TRUE(limit.ok());
+        outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
+    }
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("incomplete"))) << outcome.error.toStdString();
+    EXPECT_FALSE(QFile::exists(result));
+}
+
 TEST(FailingDisk, RunLogWriteErrorFailsTheRun)
 {
     // One short column and many records: the log outgrows the limit first.
