@@ -14,7 +14,7 @@
 #include "engine/DataTables.h"
 #include "engine/RecordAssembly.h"
 #include "engine/writers/OutputWriter.h"
-#include "engine/writers/ResultStream.h"
+#include "engine/writers/ResultSink.h"
 
 #include <QDir>
 #include <QSet>
@@ -274,6 +274,11 @@ WriterContext GenerationRun::FormatContext() const
 
 bool GenerationRun::MakeRecords(const Hooks &hooks)
 {
+    m_sink = ResultSink::create(m_outputType, FormatContext(), {m_outputPath, m_resultName, m_resultEnding}, m_output);
+    // Refused before a record is made or a file opened: a result that cannot
+    // hold the run is never written in part.
+    if (const QString refusal = m_sink->refusal(); !refusal.isEmpty())
+        return fail(refusal);
     // Every table is loaded before the workers start: while they run,
     // nothing they read changes.
     DataTables tables;
@@ -290,8 +295,6 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         if (!loading.ReadCountryData(code, m_selected, tables))
             return fail(loading.errorString());
     }
-    m_chunkPieces.clear();
-    m_stream.reset();
     m_shares = Shares(m_numberRecords, int(m_dataSet.size()));
     m_starts.clear();
     qint64 start = 0;
@@ -308,23 +311,8 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     // One draw of the program-wide generator seeds the whole run.
     const quint64 runSeed = RandomSource::engine()();
     const QByteArray lineEnd = m_log.lineEnd();
-    const bool textResult = m_outputType != QLatin1String("XLSX");
-    // The text goes to the file as the chunks come, except where the heading
-    // needs every record: the widths of SQL's CREATE TABLE.
-    if (textResult && !(m_outputType == QLatin1String("SQL") && m_config.boolean(QStringLiteral("inclCreateTable")))) {
-        if (!OpenResult())
-            return fail(m_stream->errorString());
-        // The heading as Headline will write it; its run-log lines follow
-        // the records.
-        WriterContext context = FormatContext();
-        context.output = &m_output;
-        const std::unique_ptr<OutputWriter> heading = OutputWriter::create(m_outputType, context);
-        if (!heading->Headline(m_resultFile))
-            return fail(heading->errorString());
-        // A copy of its own: the writer thread never shares a buffer.
-        if (!m_stream->write(QByteArray(m_output.utf8().constData(), m_output.utf8().size())))
-            return fail(m_stream->errorString());
-    }
+    if (!OpenResult())
+        return fail(m_sink->errorString());
 
     qint64 delivered = 0;
     const auto progress = [&] {
@@ -352,20 +340,15 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         progress();
         if (hooks.stopRequested && hooks.stopRequested())
             return false;
-        m_values.appendStore(std::move(chunk.store));
         if (!m_log.WriteBlock(std::move(chunk.log))) {
             failure = m_log.lastError();
             return false;
         }
-        if (m_stream) {
-            KeepPreview(chunk.pieces);
-            if (!m_stream->write(chunk.pieces.takeUtf8())) {
-                failure = m_stream->errorString();
-                return false;
-            }
-        } else if (textResult) {
-            m_chunkPieces.push_back(std::move(chunk.pieces));
+        if (!m_sink->write(chunk)) {
+            failure = m_sink->errorString();
+            return false;
         }
+        m_values.appendStore(std::move(chunk.store));
         delivered += chunk.count;
         return true;
     };
@@ -374,7 +357,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         return !(hooks.stopRequested && hooks.stopRequested());
     };
     if (!pool.run(make, deliver, idle)) {
-        m_stream.reset();
+        m_sink.reset();
         return fail(
             !failure.isEmpty()
                 ? failure
@@ -434,91 +417,27 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
             assembly.Newline(m_dataSet.at(c), r + 1);
     }
     chunk.log = lines.TakeMemory();
-    if (m_outputType == QLatin1String("XLSX"))
-        return;
-    // A text result is a sequence of per-record pieces: each chunk writes its
-    // own, and only the run's last record ends differently.
-    WriterContext own = FormatContext();
-    own.values = &chunk.store;
-    own.recordCount = chunk.count;
-    own.output = &chunk.pieces;
-    if (m_stream)
-        chunk.pieces.reuse(m_stream->spare());
-    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, own);
-    writer->PrepareRecords();
-    for (qint64 i = 0; i < chunk.count; ++i) {
-        writer->Beginline();
-        writer->Everyline(i);
-        writer->Endline(chunk.first + i == m_numberRecords - 1);
-    }
+    m_sink->prepare(chunk);
 }
 
 bool GenerationRun::OpenResult()
 {
     m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
-    m_stream = std::make_unique<ResultStream>();
-    return m_stream->open(m_resultFile);
-}
-
-void GenerationRun::KeepPreview(const PieceList &pieces)
-{
-    if (m_output.size() < PreviewPieces)
-        m_output.appendList(pieces, PreviewPieces - m_output.size());
+    return m_sink->open(m_resultFile);
 }
 
 bool GenerationRun::WriteResult()
 {
-    m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
     logLine(QStringLiteral("Nach Resultfile Output Path = ") + m_outputDir);
-
-    const bool textResult = m_outputType != QLatin1String("XLSX");
-    WriterContext context = FormatContext();
-    context.recordCount = m_noOfLines;
-    context.log = [this](const QString &line) { logLine(line); };
-    // A text result's pieces go to the file; the preview keeps the first.
-    PieceList text;
-    context.output = textResult ? &text : &m_output;
-    context.streamed = textResult;
-    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_outputType, context);
-    bool written = writer->Headline(m_resultFile);
-    if (written && textResult && !m_stream) {
-        // The heading needed every record; now the text follows it.
-        m_output.clear();
-        KeepPreview(text);
-        written = OpenResult() && m_stream->write(text.takeUtf8());
-        for (PieceList &part : m_chunkPieces) {
-            KeepPreview(part);
-            written = written && m_stream->write(part.takeUtf8());
-            part = PieceList();
-        }
-    }
-    m_chunkPieces.clear();
+    for (const QString &line : OutputWriter::HeadlineLog(m_titles))
+        logLine(line);
     logLine(QStringLiteral("AFTER HEADLINE NUMBER OF LINE = ") + QString::number(m_noOfLines));
-    if (!textResult) {
-        // The workbook is written cell by cell, in order.
-        for (qint64 r = 0; written && r < m_noOfLines; ++r) {
-            writer->Beginline();
-            written = writer->Everyline(r);
-            writer->Endline(r == m_noOfLines - 1);
-        }
-    }
-    text.clear();
-    written = writer->Lastline(m_outputDir, m_resultName, m_outputType, m_resultEnding) && written;
-    if (written && textResult) {
-        KeepPreview(text);
-        written = m_stream->write(text.takeUtf8()) && m_stream->commit();
-    }
-    if (!written) {
-        const QString streamError = m_stream ? m_stream->errorString() : QString();
-        m_stream.reset();
-        return fail(!writer->errorString().isEmpty() ? writer->errorString()
-                        : !streamError.isEmpty()
-                        ? streamError
-                        : QStringLiteral("The result file %1 could not be written").arg(m_resultFile));
-    }
-    m_stream.reset();
-    m_resultFile = writer->resultFile();
-    return true;
+    const bool written = m_sink->commit([this](const QString &line) { logLine(line); });
+    const QString reason = m_sink->errorString();
+    if (written)
+        m_resultFile = m_sink->resultFile();
+    m_sink.reset();
+    return written || fail(reason);
 }
 
 bool GenerationRun::Finish()

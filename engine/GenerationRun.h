@@ -7,6 +7,7 @@
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/OutputWriter.h"
 #include "engine/writers/PieceList.h"
+#include "engine/writers/TextResultSink.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,7 @@ class ConfigRecord;
 class DataTables;
 class Log;
 class RecordAssembly;
-class ResultStream;
+class ResultSink;
 
 // One generation run without any window: from the configuration record to
 // the records in memory, the result file and the run log. The generation
@@ -69,7 +70,7 @@ public:
     QString errorString() const { return m_error; }
 
     // The preview shows this many pieces of a text result at most.
-    static constexpr qint64 PreviewPieces = 1000;
+    static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;
 
     // What the run left for the preview.
     const RecordStore &values() const { return m_values; }
@@ -113,24 +114,24 @@ private:
     bool CheckResultName();
     // Titles: the defaults from the catalogue, overridden by the record.
     void ReadTitles(const QTranslator *catalogue);
-    // Records: the world data and every country's data, then the records in
-    // chunks on the workers, appended to values() in record order.
+    // Records: the result's sink (a result it refuses stops the run before
+    // anything is read), the world data and every country's data, then the
+    // records in chunks on the workers, handed to the sink and appended to
+    // values() in record order.
     bool MakeRecords(const Hooks &hooks);
     // One chunk, on a worker: its records from its own random stream, its
-    // log lines and, for a text format, its pieces of the result. Reads only
-    // what no one changes while the workers run.
+    // log lines and what the sink makes of it (a text result's pieces).
+    // Reads only what no one changes while the workers run.
     void MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const RecordAssembly::Settings &settings,
                    quint64 runSeed, const QByteArray &lineEnd) const;
     // A country's two log lines, where its first record is.
     void LogCountryStart(Log &log, int country) const;
     // What the writers read of the run, for the whole run or one chunk.
     WriterContext FormatContext() const;
-    // Result: the result file.
+    // Result: the closing of the result and the file in place.
     bool WriteResult();
-    // Opens the result file for its text, written as the records come.
+    // Opens the result's sink: its file, and the heading where it can come first.
     bool OpenResult();
-    // Keeps the pieces that the preview shows.
-    void KeepPreview(const PieceList &pieces);
     // Ends the log of a finished run; a log that lost lines fails the run.
     bool Finish();
 
@@ -172,9 +173,6 @@ private:
     bool m_closeResult = true;
     int m_threads = 0;
     qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
-    // The text result, written as it comes.
-    std::unique_ptr<ResultStream> m_stream;
-    // The chunks' pieces of a text result whose heading waits for the last
-    // record (SQL's CREATE TABLE), in record order, until written.
-    std::vector<PieceList> m_chunkPieces;
+    // Where the records go as they come, from MakeRecords to WriteResult.
+    std::unique_ptr<ResultSink> m_sink;
 };

@@ -45,9 +45,8 @@ bool OutputWriter::Headline(const QString &ResultFile)
     m_failed = false;
     if (m_context.output)
         m_context.output->clear();
-    log(QStringLiteral("Start Headline"));
-    for (int i = 0; i < m_context.thisHeadline.size(); ++i)
-        log(QStringLiteral("Headline %1. %2").arg(i + 1).arg(m_context.thisHeadline.at(i)));
+    for (const QString &line : HeadlineLog(m_context.thisHeadline))
+        log(line);
     if (!m_context.config || !m_context.values)
         return fail(QStringLiteral("The writer was given no configuration or no records."));
     const bool ok = writeHeading() && !m_failed;
@@ -55,6 +54,14 @@ bool OutputWriter::Headline(const QString &ResultFile)
     m_headingPieces = m_context.output ? m_context.output->size() : 0;
     m_recordsEnded = 0;
     return ok;
+}
+
+QStringList OutputWriter::HeadlineLog(const QStringList &thisHeadline)
+{
+    QStringList lines{QStringLiteral("Start Headline")};
+    for (int i = 0; i < thisHeadline.size(); ++i)
+        lines << QStringLiteral("Headline %1. %2").arg(i + 1).arg(thisHeadline.at(i));
+    return lines;
 }
 
 bool OutputWriter::PrepareRecords()
@@ -222,9 +229,15 @@ QString OutputWriter::fieldValue(const OutputColumn &column, qint64 record) cons
 
 QByteArrayView OutputWriter::fieldUtf8(const OutputColumn &column, qint64 record, QByteArray &scratch) const
 {
+    return fieldUtf8(column, *m_context.values, record, scratch);
+}
+
+QByteArrayView OutputWriter::fieldUtf8(const OutputColumn &column, const RecordStore &values, qint64 record,
+                                       QByteArray &scratch) const
+{
     if (!translated(m_context, column))
-        return m_context.values->utf8(column.index, record);
-    scratch = fieldValue(column, record).toUtf8();
+        return values.utf8(column.index, record);
+    scratch = m_context.translate(column.name, values.value(column.index, record)).toUtf8();
     return scratch;
 }
 

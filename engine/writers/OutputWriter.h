@@ -75,6 +75,11 @@ public:
     bool Lastline(const QString &OutputPath, const QString &OutputName, const QString &OutputType,
                   const QString &OutputEnding);
 
+    // From now on the writer's run-log lines go to LOG (missing: nowhere).
+    void setLog(std::function<void(const QString &line)> log) { m_context.log = std::move(log); }
+    // The run-log lines of Headline for the 35 titles.
+    static QStringList HeadlineLog(const QStringList &thisHeadline);
+
     QString outputType() const { return m_type; }
     // Full path of the result file.
     QString resultFile() const { return m_resultFile; }
@@ -108,6 +113,9 @@ protected:
     // The same in UTF-8: a view of the stored text, or of scratch where the
     // value is translated.
     QByteArrayView fieldUtf8(const OutputColumn &column, qint64 record, QByteArray &scratch) const;
+    // The same for a record of another store (one chunk of the run).
+    QByteArrayView fieldUtf8(const OutputColumn &column, const RecordStore &values, qint64 record,
+                             QByteArray &scratch) const;
     void append(const QString &piece);
     void appendUtf8(QByteArrayView piece);
     bool fail(const QString &message);

@@ -3,10 +3,12 @@
 #include "engine/writers/XlsxPackageCheck.h"
 
 #include "config/ConfigRecord.h"
+#include "engine/RecordStore.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <cstring>
 
 #include <xlsxwriter.h>
 
@@ -44,14 +46,25 @@ QString XlsxOutputWriter::SheetName(const QString &name)
     return sheet;
 }
 
+QString XlsxOutputWriter::SizeProblem(qint64 records, qsizetype columns)
+{
+    // One sheet only: a second one would be a different file for every reader.
+    if (records > qint64(LXW_ROW_MAX) - 1) {
+        return QStringLiteral("A workbook sheet holds at most %1 records below its headings; %2 were asked for")
+            .arg(qint64(LXW_ROW_MAX) - 1)
+            .arg(records);
+    }
+    if (columns > LXW_COL_MAX)
+        return QStringLiteral("A workbook sheet holds at most %1 columns.").arg(LXW_COL_MAX);
+    return QString();
+}
+
 bool XlsxOutputWriter::writeHeading()
 {
     m_sheet = nullptr;
     m_workbook.reset();
-    if (context().recordCount + 1 > LXW_ROW_MAX)
-        return fail(QStringLiteral("A workbook sheet holds at most %1 records.").arg(LXW_ROW_MAX - 1));
-    if (context().columns.size() > LXW_COL_MAX)
-        return fail(QStringLiteral("A workbook sheet holds at most %1 columns.").arg(LXW_COL_MAX));
+    if (const QString problem = SizeProblem(context().recordCount, context().columns.size()); !problem.isEmpty())
+        return fail(problem);
 
     // Rows are written in order, so the workbook need not hold them all.
     lxw_workbook_options options = {};
@@ -74,32 +87,46 @@ bool XlsxOutputWriter::writeHeading()
 
     const QVector<OutputColumn> &columns = context().columns;
     for (int i = 0; i < columns.size(); ++i) {
-        if (!writeCell(0, i, columns.at(i).title))
+        if (!writeCell(0, i, columns.at(i).title.toUtf8()))
             return false;
     }
     return true;
 }
 
-bool XlsxOutputWriter::writeRecord(qint64 record)
+bool XlsxOutputWriter::writeRecord(qint64 record) { return writeRow(*context().values, record, record + 1); }
+
+bool XlsxOutputWriter::WriteRecords(const RecordStore &values, qint64 count, qint64 first)
+{
+    for (qint64 r = 0; r < count; ++r) {
+        if (!writeRow(values, r, first + r + 1))
+            return false;
+    }
+    return true;
+}
+
+bool XlsxOutputWriter::writeRow(const RecordStore &values, qint64 record, qint64 row)
 {
     const QVector<OutputColumn> &columns = context().columns;
+    QByteArray scratch;
     for (int i = 0; i < columns.size(); ++i) {
-        if (!writeCell(record + 1, i, fieldValue(columns.at(i), record)))
+        if (!writeCell(row, i, fieldUtf8(columns.at(i), values, record, scratch)))
             return false;
     }
     return true;
 }
 
-bool XlsxOutputWriter::writeCell(qint64 row, int column, const QString &text)
+bool XlsxOutputWriter::writeCell(qint64 row, int column, QByteArrayView utf8)
 {
     if (!m_sheet)
         return fail(QStringLiteral("The workbook has no sheet."));
     // An empty text would be a blank cell with a format; leave the cell out.
-    if (text.isEmpty())
+    if (utf8.isEmpty())
         return true;
-    const QByteArray utf8 = text.toUtf8();
+    // A copy that keeps its room from cell to cell: the library wants the end.
+    m_cell.resize(utf8.size());
+    std::memcpy(m_cell.data(), utf8.data(), size_t(utf8.size()));
     const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                                   utf8.constData(), nullptr);
+                                                   m_cell.constData(), nullptr);
     if (error != LXW_NO_ERROR)
         return fail(
             QStringLiteral("Cannot write cell %1 of row %2: %3").arg(column + 1).arg(row + 1).arg(lxwMessage(error)));

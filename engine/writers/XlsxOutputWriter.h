@@ -8,7 +8,9 @@ struct lxw_workbook;
 struct lxw_worksheet;
 
 // XLSX workbook of one sheet: the titles in row 0, record r in row r + 1,
-// every cell a text. The workbook is written when Lastline closes it.
+// every cell a text. Rows go to the library's temporary file as they come
+// (its constant-memory mode, texts inline in the sheet), so the workbook
+// holds no record; it is written when Lastline closes it.
 class XlsxOutputWriter : public OutputWriter
 {
 public:
@@ -18,6 +20,13 @@ public:
     // A name the workbook format accepts for a sheet: at most 31 characters,
     // none of []:*?/\ and no apostrophe at either end; "Sheet1" for nothing.
     static QString SheetName(const QString &name);
+    // Why a sheet cannot hold RECORDS records of COLUMNS columns under the
+    // headings; empty when it can.
+    static QString SizeProblem(qint64 records, qsizetype columns);
+
+    // After Headline: the COUNT records of VALUES, the first of which is
+    // record FIRST of the run (row FIRST + 1), in place of Everyline.
+    bool WriteRecords(const RecordStore &values, qint64 count, qint64 first);
 
 private:
     // Frees a workbook that was never closed, without writing it.
@@ -31,9 +40,11 @@ private:
     bool save() override;
     bool textFormat() const override { return false; }
 
-    bool writeCell(qint64 row, int column, const QString &text);
+    bool writeCell(qint64 row, int column, QByteArrayView utf8);
+    bool writeRow(const RecordStore &values, qint64 record, qint64 row);
 
     std::unique_ptr<lxw_workbook, WorkbookFree> m_workbook;
     lxw_worksheet *m_sheet = nullptr; // owned by the workbook
     QString m_partPath;
+    QByteArray m_cell; // the cell text, NUL-terminated for the library
 };

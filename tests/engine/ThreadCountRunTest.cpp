@@ -221,3 +221,24 @@ TEST_F(ThreadCountRun, AResultThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+
+TEST_F(ThreadCountRun, AWorkbookLongerThanASheetIsRefusedBeforeAnyRecord)
+{
+    const QString log = QDir(m_output.path()).filePath(QStringLiteral("threads.log"));
+    for (const qint64 records : {qint64(1048576), qint64(100000000)}) {
+        SCOPED_TRACE(records);
+        QFile::remove(log);
+        QString told;
+        GenerationRun::Hooks hooks;
+        hooks.stopped = [&told](bool, const QString &text) { told = text; };
+        const Outcome outcome = run("Excel", records, 8, 2000, hooks);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(told.contains(QLatin1String("1048575"))) << told.toStdString();
+        EXPECT_EQ(outcome.records, 0);
+        // Nothing was read, made or opened: only the run log is there.
+        EXPECT_EQ(QDir(m_output.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList(QStringLiteral("threads.log")));
+        EXPECT_TRUE(outcome.log.contains("RUN STOPPED"));
+        EXPECT_FALSE(outcome.log.contains("READ WORLD DATA"));
+    }
+}

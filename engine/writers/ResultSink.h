@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/ChunkPool.h"
+#include "engine/writers/OutputWriter.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PieceList;
+
+// Where a run's records go as the chunks come: one kind per result (the
+// streamed text of the text formats, the workbook), each owning its file,
+// the file's temporary name and its commit. The run only hands chunks on;
+// a sink destroyed before commit() leaves no file and an earlier result as
+// it was.
+class ResultSink
+{
+public:
+    // The run's parts of the result name, for the closing step.
+    struct Names
+    {
+        QString outputPath;
+        QString resultName;
+        QString resultEnding;
+    };
+
+    // The sink for OUTPUTTYPE. CONTEXT is the whole run's (its values the
+    // run's record store, which holds every delivered chunk by commit());
+    // PREVIEW receives the first pieces of a text result.
+    static std::unique_ptr<ResultSink> create(const QString &outputType, const WriterContext &context,
+                                              const Names &names, PieceList &preview);
+
+    virtual ~ResultSink();
+    ResultSink(const ResultSink &) = delete;
+    ResultSink &operator=(const ResultSink &) = delete;
+
+    // Why this result cannot be written at all, known before any record is
+    // made or any file opened; empty when it can.
+    virtual QString refusal() const { return QString(); }
+    // Opens the temporary file beside RESULTFILE and writes the heading.
+    virtual bool open(const QString &resultFile) = 0;
+    // On a worker: what the sink needs of the chunk besides its records.
+    // Touches only the chunk.
+    virtual void prepare(ChunkPool::Chunk & /*chunk*/) const {}
+    // On the run's thread, each chunk once, in record order, before the run
+    // takes its records over.
+    virtual bool write(ChunkPool::Chunk &chunk) = 0;
+    // The closing, then the file in place of the result; the writer's
+    // run-log lines ("SAVE ...") go to LOG.
+    virtual bool commit(const std::function<void(const QString &line)> &log) = 0;
+
+    // The full path of the result file (after commit: where it was put).
+    QString resultFile() const { return m_resultFile; }
+    QString errorString() const { return m_error; }
+
+protected:
+    ResultSink(const QString &outputType, const WriterContext &context, const Names &names);
+
+    // Keeps the first reason; returns false.
+    bool fail(const QString &reason);
+    // The writer's reason, else FALLBACK's, else a plain one; returns false.
+    bool failWith(const QString &writerError, const QString &fallback = QString());
+
+    const QString m_type;
+    const WriterContext m_context;
+    const Names m_names;
+    QString m_resultFile;
+
+private:
+    QString m_error;
+};

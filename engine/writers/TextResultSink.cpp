@@ -1,0 +1,101 @@
+#include "engine/writers/TextResultSink.h"
+
+#include "config/ConfigRecord.h"
+#include "engine/writers/ResultStream.h"
+
+TextResultSink::TextResultSink(const QString &outputType, const WriterContext &context, const Names &names,
+                               PieceList &preview)
+    : ResultSink(outputType, context, names),
+      m_preview(preview),
+      m_headingWaits(outputType == QLatin1String("SQL") && context.config
+                     && context.config->boolean(QStringLiteral("inclCreateTable")))
+{
+}
+
+TextResultSink::~TextResultSink() = default;
+
+bool TextResultSink::open(const QString &resultFile)
+{
+    m_resultFile = resultFile;
+    m_preview.clear();
+    m_waiting.clear();
+    m_stream = std::make_unique<ResultStream>();
+    if (!m_stream->open(resultFile))
+        return fail(m_stream->errorString());
+    if (m_headingWaits)
+        return true;
+    // The heading as Headline writes it; its run-log lines are the run's.
+    WriterContext context = m_context;
+    PieceList heading;
+    context.output = &heading;
+    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_type, context);
+    if (!writer->Headline(resultFile))
+        return failWith(writer->errorString());
+    return send(heading);
+}
+
+void TextResultSink::prepare(ChunkPool::Chunk &chunk) const
+{
+    // A text result is a sequence of per-record pieces: each chunk writes its
+    // own, and only the run's last record ends differently.
+    WriterContext own = m_context;
+    own.values = &chunk.store;
+    own.recordCount = chunk.count;
+    own.output = &chunk.pieces;
+    if (m_stream)
+        chunk.pieces.reuse(m_stream->spare());
+    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_type, own);
+    writer->PrepareRecords();
+    for (qint64 i = 0; i < chunk.count; ++i) {
+        writer->Beginline();
+        writer->Everyline(i);
+        writer->Endline(chunk.first + i == m_context.recordCount - 1);
+    }
+}
+
+bool TextResultSink::write(ChunkPool::Chunk &chunk)
+{
+    if (m_headingWaits) {
+        m_waiting.push_back(std::move(chunk.pieces));
+        return true;
+    }
+    return send(chunk.pieces);
+}
+
+bool TextResultSink::send(PieceList &pieces)
+{
+    if (!m_stream)
+        return fail(QStringLiteral("The result file %1 was never opened").arg(m_resultFile));
+    if (m_preview.size() < PreviewPieces)
+        m_preview.appendList(pieces, PreviewPieces - m_preview.size());
+    return m_stream->write(pieces.takeUtf8()) || fail(m_stream->errorString());
+}
+
+bool TextResultSink::commit(const std::function<void(const QString &line)> &log)
+{
+    // Every record is in the run's store now: the heading that waited for
+    // them can be written, and the closing text knows the whole run.
+    WriterContext context = m_context;
+    PieceList text;
+    context.output = &text;
+    context.streamed = true;
+    const std::unique_ptr<OutputWriter> writer = OutputWriter::create(m_type, context);
+    bool written = writer->Headline(m_resultFile);
+    if (written && m_headingWaits) {
+        written = send(text);
+        for (PieceList &part : m_waiting) {
+            written = written && send(part);
+            part = PieceList();
+        }
+    }
+    m_waiting.clear();
+    text.clear();
+    writer->setLog(log);
+    written = written && writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding);
+    written = written && send(text) && (m_stream->commit() || fail(m_stream->errorString()));
+    m_stream.reset();
+    if (!written)
+        return failWith(writer->errorString(), errorString());
+    m_resultFile = writer->resultFile();
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/writers/ResultSink.h"
+
+#include <memory>
+#include <vector>
+
+class ResultStream;
+
+// The text of CSV, JSON, XML and SQL: each chunk's pieces are made on its
+// worker and go to the file (ResultStream, a temporary name put in place by
+// commit()) as the chunks come. Where the heading needs every record (SQL's
+// CREATE TABLE and its column widths), the pieces wait in record order until
+// commit() has written the heading before them. The preview keeps the first
+// pieces.
+class TextResultSink : public ResultSink
+{
+public:
+    TextResultSink(const QString &outputType, const WriterContext &context, const Names &names, PieceList &preview);
+    ~TextResultSink() override;
+
+    // The preview shows this many pieces of a text result at most.
+    static constexpr qint64 PreviewPieces = 1000;
+
+    bool open(const QString &resultFile) override;
+    void prepare(ChunkPool::Chunk &chunk) const override;
+    bool write(ChunkPool::Chunk &chunk) override;
+    bool commit(const std::function<void(const QString &line)> &log) override;
+
+private:
+    // Keeps what the preview shows of PIECES, then queues them for the file.
+    bool send(PieceList &pieces);
+
+    PieceList &m_preview;
+    const bool m_headingWaits;
+    std::unique_ptr<ResultStream> m_stream;
+    std::vector<PieceList> m_waiting;
+};

@@ -1,0 +1,41 @@
+#include "engine/writers/WorkbookResultSink.h"
+
+#include "engine/writers/XlsxOutputWriter.h"
+
+WorkbookResultSink::WorkbookResultSink(const WriterContext &context, const Names &names)
+    : ResultSink(QStringLiteral("XLSX"), context, names)
+{
+}
+
+WorkbookResultSink::~WorkbookResultSink() = default;
+
+QString WorkbookResultSink::refusal() const
+{
+    return XlsxOutputWriter::SizeProblem(m_context.recordCount, m_context.columns.size());
+}
+
+bool WorkbookResultSink::open(const QString &resultFile)
+{
+    m_resultFile = resultFile;
+    m_writer = std::make_unique<XlsxOutputWriter>(m_context);
+    return m_writer->Headline(resultFile) || failWith(m_writer->errorString());
+}
+
+bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)
+{
+    if (!m_writer)
+        return fail(QStringLiteral("The workbook was never created."));
+    return m_writer->WriteRecords(chunk.store, chunk.count, chunk.first) || failWith(m_writer->errorString());
+}
+
+bool WorkbookResultSink::commit(const std::function<void(const QString &line)> &log)
+{
+    if (!m_writer)
+        return fail(QStringLiteral("The workbook was never created."));
+    m_writer->setLog(log);
+    if (!m_writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding))
+        return failWith(m_writer->errorString());
+    m_resultFile = m_writer->resultFile();
+    m_writer.reset();
+    return true;
+}
