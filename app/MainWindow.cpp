@@ -5,6 +5,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
 #include "dialogs/ColumnsWidgetDialog.h"
+#include "dialogs/DirectoryChooser.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/HelpDocuments.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -430,8 +430,7 @@ QString MainWindow::get_file_dialog(const QString &startPath, const QString &end
         ? startPath
         : QDir(ConfigClass::get_OutputPath(Variables::ConfigData)).filePath(startPath);
     const QString filter = QLatin1Char(' ') + text_ConfigFiles + QStringLiteral(" (*") + ending + QLatin1Char(')');
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, text_OpenFile, start, filter);
-    return chosen.isEmpty() ? startPath : chosen;
+    return DirectoryChooser::chooseFile(text_OpenFile, start, filter, startPath);
 }
 
 void MainWindow::FileChooser()

@@ -48,7 +48,7 @@ void InputWidgetDialog::store(ConfigRecord &record) const
 
 QString InputWidgetDialog::get_dir_dialog(const QString &text) const
 {
-    return DirectoryChooser::choose(text_choosedir, ConfigClass::get_InputPath(text), text);
+    return DirectoryChooser::chooseDirectory(text_choosedir, ConfigClass::get_InputPath(text), text);
 }
 
 void InputWidgetDialog::DirChooserInput() { ui->inputPath->setText(get_dir_dialog(ui->inputPath->text())); }

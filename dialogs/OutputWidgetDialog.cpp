@@ -151,7 +151,7 @@ void OutputWidgetDialog::SaveData()
 
 QString OutputWidgetDialog::get_dir_dialog(const QString &text) const
 {
-    return DirectoryChooser::choose(text_choosedir, ConfigClass::get_OutputPath(text), text);
+    return DirectoryChooser::chooseDirectory(text_choosedir, ConfigClass::get_OutputPath(text), text);
 }
 
 void OutputWidgetDialog::DirChooserOutput() { ui->outputPath->setText(get_dir_dialog(ui->outputPath->text())); }

@@ -5,6 +5,7 @@
 #include "config/CheckConfig.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/DirectoryChooser.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
@@ -541,6 +542,27 @@ TEST_F(MainWindowTest, LanguageSwitchRetitlesWindowAndMenus)
     window->set_language(QStringLiteral(":/languages/xx"));
     EXPECT_EQ(text(*window, "LoadButton"), QStringLiteral("Laden"));
     window->set_language(QStringLiteral(":/languages/en"));
+}
+
+TEST_F(MainWindowTest, FileChooserOpensJsonFilesAndCancelKeepsTheName)
+{
+    auto window = openWindow();
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("ConfFile"));
+    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("FileChooserButton"));
+    ASSERT_TRUE(name && button);
+    name->setText(configFile());
+    const QString other = home.configFile(QStringLiteral("Other.json"));
+    DirectoryChooser::clearRecorded();
+    DirectoryChooser::setNextFileName(QString()); // cancels
+    DirectoryChooser::setNextFileName(other);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(name->text(), configFile());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(name->text(), other);
+    ASSERT_EQ(DirectoryChooser::recorded().size(), 2);
+    EXPECT_EQ(DirectoryChooser::recorded()[0].start, configFile());
+    EXPECT_TRUE(DirectoryChooser::recorded()[0].filter.contains(QStringLiteral("(*.json)")))
+        << DirectoryChooser::recorded()[0].filter.toStdString();
 }
 
 TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)

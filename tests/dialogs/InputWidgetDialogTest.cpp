@@ -3,8 +3,8 @@
 #include "ui_InputWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
+#include "dialogs/DirectoryChooser.h"
 #include "tests/dialogs/DialogTestSupport.h"
-#include "tests/support/ModalBoxCloser.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -147,20 +147,18 @@ TEST(InputWidgetDialog, DirectoryChooser)
 
     InputWidgetDialog dialog(QStringLiteral(":/languages/de"));
     dialog.ui->inputPath->setText(QStringLiteral("TestData"));
-    {
-        ModalBoxCloser closer(QMessageBox::Ok, QString()); // cancels the chooser
-        dialog.DirChooserInput();
-        ASSERT_EQ(closer.boxes().size(), 1);
-        EXPECT_TRUE(closer.boxes()[0].fileDialog);
-        EXPECT_EQ(closer.boxes()[0].title, QString::fromUtf8("Verzeichnis wählen"));
-        EXPECT_EQ(closer.boxes()[0].directory, home.inputDir()); // started from the resolved text
-        EXPECT_EQ(dialog.ui->inputPath->text(), QStringLiteral("TestData"));
-    }
-    {
-        ModalBoxCloser closer(QMessageBox::Ok, chosen);
-        dialog.DirChooserInput();
-        EXPECT_EQ(dialog.ui->inputPath->text(), chosen);
-    }
+    DirectoryChooser::clearRecorded();
+    DirectoryChooser::setNextFileName(QString()); // cancels the chooser
+    dialog.DirChooserInput();
+    ASSERT_EQ(DirectoryChooser::recorded().size(), 1);
+    EXPECT_EQ(DirectoryChooser::recorded()[0].caption, QString::fromUtf8("Verzeichnis wählen"));
+    EXPECT_EQ(DirectoryChooser::recorded()[0].start, home.inputDir()); // started from the resolved text
+    EXPECT_TRUE(DirectoryChooser::recorded()[0].filter.isEmpty());
+    EXPECT_EQ(dialog.ui->inputPath->text(), QStringLiteral("TestData"));
+    DirectoryChooser::setNextFileName(chosen);
+    dialog.DirChooserInput();
+    EXPECT_EQ(dialog.ui->inputPath->text(), chosen);
+    EXPECT_EQ(DirectoryChooser::pendingAnswers(), 0);
 }
 
 TEST(InputWidgetDialog, ChoiceThenCancelKeepsTheRecord)
@@ -170,7 +168,7 @@ TEST(InputWidgetDialog, ChoiceThenCancelKeepsTheRecord)
     QDir().mkpath(chosen);
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const QByteArray before = DialogTest::bytesOf(record);
-    ModalBoxCloser closer(QMessageBox::Ok, chosen);
+    DirectoryChooser::setNextFileName(chosen);
     DialogTest::onModal([](QWidget *modal) {
         auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
         dialog->DirChooserInput();

@@ -3,9 +3,9 @@
 #include "ui_OutputWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
+#include "dialogs/DirectoryChooser.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
-#include "tests/support/ModalBoxCloser.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -404,13 +404,14 @@ TEST_F(OutputDialogTest, DirectoryChooserStartsBelowTheOutputDirectory)
     ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/ResultData")));
     OutputWidgetDialog d(QStringLiteral(":/languages/fr"));
     d.ui->outputPath->setText(QStringLiteral("ResultData"));
-    ModalBoxCloser closer(QMessageBox::Ok, QString());
+    DirectoryChooser::clearRecorded();
+    DirectoryChooser::setNextFileName(QString()); // cancels the chooser
     d.DirChooserOutput();
-    ASSERT_EQ(closer.boxes().size(), 1);
-    EXPECT_EQ(closer.boxes()[0].title, QString::fromUtf8("Choisir un répertoire"));
-    EXPECT_EQ(closer.boxes()[0].directory, home.home() + QStringLiteral("/ResultData"));
+    ASSERT_EQ(DirectoryChooser::recorded().size(), 1);
+    EXPECT_EQ(DirectoryChooser::recorded()[0].caption, QString::fromUtf8("Choisir un répertoire"));
+    EXPECT_EQ(DirectoryChooser::recorded()[0].start, home.home() + QStringLiteral("/ResultData"));
     EXPECT_EQ(d.ui->outputPath->text(), QStringLiteral("ResultData"));
-    closer.setFilePath(home.root());
+    DirectoryChooser::setNextFileName(home.root());
     d.DirChooserOutput();
     EXPECT_EQ(d.ui->outputPath->text(), home.root());
 }
