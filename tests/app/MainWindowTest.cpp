@@ -51,6 +51,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -547,9 +548,8 @@ TEST_F(MainWindowTest, LanguageSwitchRetitlesWindowAndMenus)
 TEST_F(MainWindowTest, FileChooserOpensJsonFilesAndCancelKeepsTheName)
 {
     auto window = openWindow();
-    auto *name = window->findChild<QLineEdit *>(QStringLiteral("ConfFile"));
-    auto *button = window->findChild<QAbstractButton *>(QStringLiteral("FileChooserButton"));
-    ASSERT_TRUE(name && button);
+    auto *name = requireChild<QLineEdit>(window.get(), "ConfFile");
+    auto *button = requireChild<QToolButton>(window.get(), "FileChooserButton");
     name->setText(configFile());
     const QString other = home.configFile(QStringLiteral("Other.json"));
     DirectoryChooser::clearRecorded();
