@@ -139,11 +139,15 @@ QString growTo(const Words::List &list, const QString &text, qint64 target)
     }
     if (words.empty())
         return text;
-    QString joined;
-    joined.reserve(length);
-    for (auto it = words.crbegin(); it != words.crend(); ++it)
-        joined.append(**it).append(QLatin1Char(' '));
-    joined.append(text);
+    // Sized once and filled by plain copies: a long text has many words, and
+    // an append per word checked the room each time.
+    QString joined(length, Qt::Uninitialized);
+    QChar *out = joined.data();
+    for (auto it = words.crbegin(); it != words.crend(); ++it) {
+        out = std::copy_n((*it)->constData(), (*it)->size(), out);
+        *out++ = QLatin1Char(' ');
+    }
+    std::copy_n(text.constData(), text.size(), out);
     return joined;
 }
 
