@@ -85,6 +85,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption chunkOption(
         QStringLiteral("chunk-size"), QStringLiteral("Records per chunk (default: the run's)."), QStringLiteral("N"));
     parser.addOption(chunkOption);
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("A fixed seed, for comparing two builds' results."),
+                                        QStringLiteral("N"));
+    parser.addOption(seedOption);
     parser.process(app);
 
     if (!parser.isSet(configOption))
@@ -154,7 +158,10 @@ int main(int argc, char *argv[])
     const GenerationRun &run = dialog.run();
 #else
     // As the generation dialog does: a fresh seed, then the run.
-    RandomSource::seedFromSystem();
+    if (parser.isSet(seedOption))
+        RandomSource::seed(parser.value(seedOption).toULongLong());
+    else
+        RandomSource::seedFromSystem();
     Log log;
     GenerationRun run(config, log, logFile);
     run.setThreads(threads);

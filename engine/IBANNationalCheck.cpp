@@ -4,6 +4,8 @@
 #include "engine/CreditCardGenerator.h"
 
 #include <QDate>
+#include <QHash>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -41,6 +43,19 @@ const CheckRow kChecks[] = {
     {"SI", &IBANNationalCheck::mod97Pair, 0, 13, 13, -1}, {"ME", &IBANNationalCheck::mod97Pair, 0, 16, 16, -1},
     {"TR", &IBANNationalCheck::reserveZero, 5, 0, 5, -1}, {"IS", &IBANNationalCheck::kennitala, 12, 0, 12, -1},
 };
+
+// The rows of each country in table order, found with one lookup: comparing
+// the code with every row cost more than most checks themselves.
+const QHash<QString, QVarLengthArray<const CheckRow *, 2>> &rowsByCountry()
+{
+    static const QHash<QString, QVarLengthArray<const CheckRow *, 2>> rows = [] {
+        QHash<QString, QVarLengthArray<const CheckRow *, 2>> byCountry;
+        for (const CheckRow &row : kChecks)
+            byCountry[QString::fromLatin1(row.country)].append(&row);
+        return byCountry;
+    }();
+    return rows;
+}
 
 // A part whose check cannot be made is drawn anew at most this often; a
 // MOD 11 part fails one draw in eleven.
@@ -277,9 +292,11 @@ bool IBANNationalCheck::hasRules(const QString &country)
 
 void IBANNationalCheck::apply(const QString &country, QString &bban)
 {
-    for (const CheckRow &row : kChecks) {
-        if (country != QLatin1String(row.country))
-            continue;
+    const auto rows = rowsByCountry().constFind(country);
+    if (rows == rowsByCountry().constEnd())
+        return;
+    for (const CheckRow *const entry : *rows) {
+        const CheckRow &row = *entry;
         const int end = row.from + row.length;
         if (end > bban.size())
             continue;

@@ -14,9 +14,29 @@ const QString kMobileCodes = QStringLiteral("MobileCodes");
 constexpr int kDefaultMinDigits = 7;
 constexpr int kDefaultMaxDigits = 10;
 
-bool containsEitherWay(const QString &place, const QString &town, Qt::CaseSensitivity cs)
+// One text within the other: only the shorter can lie within the longer.
+bool eitherWithin(QStringView place, QStringView town, Qt::CaseSensitivity cs)
 {
-    return place.contains(town, cs) || town.contains(place, cs);
+    return place.size() >= town.size() ? place.contains(town, cs) : town.contains(place, cs);
+}
+
+// Puts the text's case-folded units into ROOM, as QString's case-insensitive
+// search folds them one by one; false (and ROOM unusable) where the text holds
+// a surrogate, whose folding needs its pair.
+bool foldInto(QStringView text, QString &room)
+{
+    room.resize(text.size());
+    char16_t *out = reinterpret_cast<char16_t *>(room.data());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80)
+            *out++ = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        else if (ch.isSurrogate())
+            return false;
+        else
+            *out++ = char16_t(QChar::toCaseFolded(char32_t(c)));
+    }
+    return true;
 }
 
 // The subscriber number with a hyphen after its first three digits when more
@@ -130,20 +150,37 @@ int Phones::areaLine(const QString &countryname, const QString &zip, const QStri
     // Every line of the table is searched: the table holds no header and no
     // empty closing line, so its last line is a real place.
     const DataTable &table = m_tables.country(countryname, kAreaCodes);
+    // Case-insensitive matches compare folded texts: the town folded once
+    // here, each place once per run of this object. Folding both again for
+    // every line was most of a German record's phone number.
+    std::vector<FoldedPlace> &places = m_foldedPlaces[countryname];
+    places.resize(size_t(table.rowCount()));
+    QString foldedTown;
+    const bool townPlain = foldInto(town, foldedTown);
+    const auto townMatches = [&](int line) {
+        FoldedPlace &place = places[size_t(line)];
+        if (!place.folded) {
+            place.folded = true;
+            place.plain = foldInto(table.field(line, 0), place.text);
+        }
+        if (townPlain && place.plain)
+            return eitherWithin(place.text, foldedTown, Qt::CaseSensitive);
+        return eitherWithin(table.field(line, 0), town, Qt::CaseInsensitive);
+    };
     int found = -1;
     if (countryname == QLatin1String("DE")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 2) == zip || containsEitherWay(table.field(i, 0), town, Qt::CaseInsensitive))
+            if (table.field(i, 2) == zip || townMatches(i))
                 found = i;
         }
     } else if (countryname == QLatin1String("US")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 1) == state && containsEitherWay(table.field(i, 0), town, Qt::CaseSensitive))
+            if (table.field(i, 1) == state && eitherWithin(table.field(i, 0), town, Qt::CaseSensitive))
                 found = i;
         }
     } else {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (containsEitherWay(table.field(i, 0), town, Qt::CaseInsensitive))
+            if (townMatches(i))
                 found = i;
         }
     }

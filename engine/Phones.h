@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 class DataTables;
 
 // Phone numbers of a record's place: the country's dialling code, an area code
@@ -49,4 +51,13 @@ private:
     QHash<QString, Dialling> m_dialling;
     QHash<QString, int> m_areaMatch; // country, zip, state and town -> line
     QString m_areaKey;               // the key being looked up, its room reused
+    // The place name of an area-code line, case-folded when first compared
+    // (plain: it holds no surrogate, so the folded text serves).
+    struct FoldedPlace
+    {
+        bool folded = false;
+        bool plain = false;
+        QString text;
+    };
+    QHash<QString, std::vector<FoldedPlace>> m_foldedPlaces; // per country, by line
 };

@@ -55,30 +55,27 @@ const QStringList &Social::NamePart::of(const QString &name, const QString &coun
 QString Social::handle(const QStringList &fw, const QStringList &lw, const QString &extra)
 {
     // The words of a name are joined as the names are: by the separator in
-    // the forms that have one, directly in the others.
-    const QString f = fw.join(QString());
-    const QString l = lw.join(QString());
-    const QString fe = fw.join(extra);
-    const QString le = lw.join(extra);
+    // the forms that have one, directly in the others. Only the joins the
+    // drawn form needs are made; a one-word name is shared, not joined.
+    const auto joined = [](const QStringList &words, const QString &separator) {
+        return words.size() == 1 ? words.first() : words.join(separator);
+    };
     const int d = RandomSource::percent();
-    QString result;
     if (d < 15)
-        result = f + l;
-    else if (d < 30)
-        result = f + l + AddNumberSocial();
-    else if (d < 45)
-        result = fe + extra + le;
-    else if (d < 60)
-        result = fe + extra + le + AddNumberSocial();
-    else if (d < 70)
-        result = f.left(1) + l + AddNumberSocial();
-    else if (d < 80)
-        result = f.left(2) + l + AddNumberSocial();
-    else if (d < 90)
-        result = f + l.left(1) + AddNumberSocial();
-    else
-        result = f.left(2) + extra + le + AddNumberSocial();
-    return result;
+        return joined(fw, QString()) + joined(lw, QString());
+    if (d < 30)
+        return joined(fw, QString()) + joined(lw, QString()) + AddNumberSocial();
+    if (d < 45)
+        return joined(fw, extra) + extra + joined(lw, extra);
+    if (d < 60)
+        return joined(fw, extra) + extra + joined(lw, extra) + AddNumberSocial();
+    if (d < 70)
+        return joined(fw, QString()).left(1) + joined(lw, QString()) + AddNumberSocial();
+    if (d < 80)
+        return joined(fw, QString()).left(2) + joined(lw, QString()) + AddNumberSocial();
+    if (d < 90)
+        return joined(fw, QString()) + joined(lw, QString()).left(1) + AddNumberSocial();
+    return joined(fw, QString()).left(2) + extra + joined(lw, extra) + AddNumberSocial();
 }
 
 Social::Service::Service(const char *link, const char *stem)

@@ -40,10 +40,25 @@ Words::List Words::List::fromTable(const DataTable &table)
             running = qMax(running, table.field(i, 2).toLongLong());
             list.m_totals << running;
         }
+        list.buildGuide();
     } else {
         list.m_bound = table.rowCount();
     }
     return list;
+}
+
+void Words::List::buildGuide()
+{
+    m_guide.clear();
+    if (m_bound <= 0 || m_bound > std::numeric_limits<qint64>::max() / GuideSlots)
+        return;
+    // Slot g holds the draws r with r * GuideSlots / m_bound == g, the lowest
+    // being ceil(g * m_bound / GuideSlots): its entry is that draw's line.
+    m_guide.reserve(GuideSlots + 1);
+    for (qint64 g = 0; g <= GuideSlots; ++g) {
+        const qint64 lowest = (g * m_bound + GuideSlots - 1) / GuideSlots;
+        m_guide.push_back(int(std::upper_bound(m_totals.cbegin(), m_totals.cend(), lowest) - m_totals.cbegin()));
+    }
 }
 
 QString Words::List::GetWord() const { return drawWord(); }
@@ -56,8 +71,16 @@ const QString &Words::List::drawWord() const
     if (m_totals.isEmpty())
         return m_words.at(RandomSource::index(m_words.size()));
     const qint64 r = RandomSource::uniform(0, m_bound - 1);
-    // The first line whose running total is greater than the draw.
-    const auto it = std::upper_bound(m_totals.cbegin(), m_totals.cend(), r);
+    // The first line whose running total is greater than the draw, searched
+    // between the lines of the draw's guide slot and the next.
+    auto from = m_totals.cbegin();
+    auto to = m_totals.cend();
+    if (!m_guide.empty()) {
+        const qint64 slot = r * GuideSlots / m_bound;
+        to = from + m_guide[size_t(slot) + 1];
+        from += m_guide[size_t(slot)];
+    }
+    const auto it = std::upper_bound(from, to, r);
     if (it == m_totals.cend())
         return none;
     return m_words.at(static_cast<int>(it - m_totals.cbegin()));
@@ -116,11 +139,15 @@ QString growTo(const Words::List &list, const QString &text, qint64 target)
     }
     if (words.empty())
         return text;
-    QString joined;
-    joined.reserve(length);
-    for (auto it = words.crbegin(); it != words.crend(); ++it)
-        joined.append(**it).append(QLatin1Char(' '));
-    joined.append(text);
+    // Sized once and filled by plain copies: a long text has many words, and
+    // an append per word checked the room each time.
+    QString joined(length, Qt::Uninitialized);
+    QChar *out = joined.data();
+    for (auto it = words.crbegin(); it != words.crend(); ++it) {
+        out = std::copy_n((*it)->constData(), (*it)->size(), out);
+        *out++ = QLatin1Char(' ');
+    }
+    std::copy_n(text.constData(), text.size(), out);
     return joined;
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class ConfigRecord;
 class DataTable;
 class DataTables;
@@ -28,9 +30,15 @@ public:
         const QString &drawWord() const;
 
     private:
+        // A weighted draw's line is searched only among the lines its slot
+        // of the draw range can reach: a long text draws many words.
+        static constexpr qint64 GuideSlots = 256;
+        void buildGuide();
+
         QStringList m_words;
         QVector<qint64> m_totals; // running weights; empty for a plain list
         qint64 m_bound = 0;
+        std::vector<int> m_guide; // per slot, its first line; empty: search all
     };
 
     // The country's word list (country table "WordList") when it has one,

@@ -74,6 +74,9 @@ TEST_F(PhonesTest, AreaCodesFitTheAddress)
         {"US", "", "Springfield", "IL", "+1-217-"},
         {"AT", "", "GRAZ", "", "+43-316-"},
         {"AT", "", "Sankt Pölten", "", "+43-2742-"}, // the last line is searched
+        {"AT", "", "SANKT PÖLTEN", "", "+43-2742-"}, // letters beyond ASCII in any case
+        {"DE", "99999", "BAD MÜNSTEREIFEL-Ost", "", "+49-(0)2253-"},
+        {"AT", "", "Graz \U00010400", "", "+43-316-"}, // a surrogate pair in the town
         {"AT", "", "Linz", "", "+43-664-"},
     };
     Phones phones(tables);

@@ -39,6 +39,32 @@ TEST_F(WordsTest, WeightedDrawsFollowTheRunningTotals)
     }
 }
 
+TEST_F(WordsTest, WeightedDrawsOfALongListFollowTheRunningTotals)
+{
+    // Uneven weights over a draw range far wider than the list, with one
+    // weightless line: each draw is replayed against a plain scan.
+    QList<QStringList> rows;
+    QList<qint64> totals;
+    qint64 total = 0;
+    for (int i = 0; i < 300; ++i) {
+        total += i == 17 ? 0 : (i * 37) % 11 + (i % 50 == 0 ? 900 : 1);
+        totals << total;
+        rows << QStringList{QString::number(i), QString(), QString::number(total), QString()};
+    }
+    rows[0][3] = QString::number(total + 1);
+    const Words::List list = Words::List::fromTable(DataTable::fromRows(rows));
+    ASSERT_EQ(list.bound(), total);
+    for (quint64 seed = 0; seed < 2000; ++seed) {
+        RandomSource::seed(seed);
+        const qint64 r = RandomSource::uniform(0, total - 1);
+        int line = 0;
+        while (totals.at(line) <= r)
+            ++line;
+        RandomSource::seed(seed);
+        EXPECT_EQ(list.GetWord(), QString::number(line)) << r;
+    }
+}
+
 TEST_F(WordsTest, PlainListsNeverYieldTheHeaderOrAnEmptyLine)
 {
     tables.setCountry(
