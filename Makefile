@@ -2,24 +2,32 @@
 # first, so they work on a fresh clone.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+# The build's own progress lines are enough; make's "Entering directory"
+# lines repeat themselves for every target.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test fuzz sanitize bench format clean
 
 all: build
 
+# Each entry command installs only the packages of its own use (see
+# scripts/install-deps.sh); `deps` installs all of them.
 deps:
 	bash scripts/install-deps.sh
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure:
+	bash scripts/install-deps.sh run test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Running needs the program, its console run, the data set and the
-# documents, not the tests.
-run: configure
-	cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate
+# Running needs the program, its console runs, the data set and the
+# documents, not the tests nor what only they need.
+run:
+	bash scripts/install-deps.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate pelgano-bench
 	bash scripts/run.sh $(BUILD)
 
 test: build
@@ -28,7 +36,8 @@ test: build
 # The fuzz targets: clang with libFuzzer and sanitizers, in a build of their
 # own; FUZZ_SECONDS per target, all at once.
 FUZZ_SECONDS ?= 30
-fuzz: deps
+fuzz:
+	bash scripts/install-deps.sh run fuzz
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPELGANO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j$(JOBS)
 	bash fuzz/run.sh $(FUZZ_SECONDS) build-fuzz
@@ -47,7 +56,9 @@ bench: build
 	@echo "Benchmarks: $(BUILD)/runtime/pelgano-bench --help, bench/compare.sh"
 
 # Applies .clang-format to every C++ source.
-format: configure
+format:
+	bash scripts/install-deps.sh run format
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
 	cmake --build $(BUILD) --target format
 
 clean:

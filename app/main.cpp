@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
+#include "config/RuntimeDir.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    RuntimeDir::ensure();
     PelganoResources::init();
     QApplication app(argc, argv);
     const QIcon icon(QStringLiteral(":/icons/pgoicon.ico"));

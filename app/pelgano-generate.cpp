@@ -4,10 +4,13 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "config/ConsoleHelp.h"
+#include "config/RuntimeDir.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,15 +31,30 @@ int main(int argc, char *argv[])
     // The run needs no window; the generation dialog still wants a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeDir::ensure();
     PelganoResources::init();
     QApplication app(argc, argv);
 
+    QCoreApplication::setApplicationName(QStringLiteral("pelgano-generate"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs one generation of a configuration on the console and prints where the result file "
+                       "and the run log are. Without FILE it runs the default configuration file."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file (.json)."),
+                                 QStringLiteral("[FILE]"));
+    const QString program = QStringLiteral("pelgano-generate");
+    if (const std::optional<int> status =
+            ConsoleHelp::parse(parser, program, QStringLiteral("the configuration's ColumnOrder"),
+                               QStringLiteral("the configuration's Dataset")))
+        return *status;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() > 1)
+        return ConsoleHelp::refuse(program, QStringLiteral("one configuration file at most, not %1").arg(args.size()));
+
     ConfigClass storage;
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 2)
-        return fail(QStringLiteral("usage: pelgano-generate [CONFIGURATION.json]"));
-    if (args.size() == 2)
-        storage.SetConfigFile(QFileInfo(args.at(1)).absoluteFilePath());
+    if (args.size() == 1)
+        storage.SetConfigFile(QFileInfo(args.at(0)).absoluteFilePath());
     const QString configFile = storage.GetConfigFileJSON();
     const JsonFileResult loaded = storage.ReadJSON(configFile);
     if (!loaded.ok || loaded.object.isEmpty())

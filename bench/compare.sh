@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs pelgano-bench and the @faker-js/faker peer side by side on the same
-# eleven German columns written to CSV, and prints both rates and their ratio,
-# and the speed-up of all cores against one thread.
+# eleven German columns written to CSV, and prints the rates and the ratio to
+# the peer twice: Pelgano on every core, and thread for thread (Pelgano on one
+# thread; the peer runs on one), with the speed-up of all cores against one.
 #
 #   bench/compare.sh [RECORDS] [BUILD_DIR]
 #
@@ -42,6 +43,7 @@ ourRate=$(rate "$ours")
 peerRate=$(rate "$peer")
 singleRate=$(rate "$single")
 awk -v a="$ourRate" -v b="$peerRate" -v s="$singleRate" 'BEGIN {
-    printf "records per second: pelgano %.0f, faker %.0f, ratio pelgano/faker %.2f\n", a, b, (b > 0 ? a / b : 0)
-    printf "speed-up of all cores against --threads 1: %.2f (one thread %.0f records per second)\n", (s > 0 ? a / s : 0), s
+    printf "records per second: pelgano on every core %.0f, pelgano on one thread %.0f, faker (one thread) %.0f\n", a, s, b
+    printf "ratio pelgano/faker: every core %.2f, thread for thread %.2f\n", (b > 0 ? a / b : 0), (b > 0 ? s / b : 0)
+    printf "speed-up of all cores against --threads 1: %.2f\n", (s > 0 ? a / s : 0)
 }'

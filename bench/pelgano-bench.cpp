@@ -5,6 +5,7 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "config/ConsoleHelp.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
 #include "engine/ChunkPool.h"
@@ -60,15 +61,17 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times one generation run of Pelgano."));
-    parser.addHelpOption();
     const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file."),
                                           QStringLiteral("FILE"));
     const QCommandLineOption recordsOption(QStringLiteral("records"), QStringLiteral("Number of records."),
                                            QStringLiteral("N"));
-    const QCommandLineOption datasetOption(QStringLiteral("dataset"), QStringLiteral("Country codes, ';'-separated."),
+    const QCommandLineOption datasetOption(QStringLiteral("dataset"),
+                                           QStringLiteral("Country codes, ';'-separated (listed below)."),
                                            QStringLiteral("CODES"));
-    const QCommandLineOption columnsOption(QStringLiteral("columns"), QStringLiteral("Column codes."),
-                                           QStringLiteral("CODES"));
+    const QCommandLineOption columnsOption(
+        QStringLiteral("columns"),
+        QStringLiteral("Column codes, one character per column, in output order (listed below)."),
+        QStringLiteral("CODES"));
     const QCommandLineOption formatOption(QStringLiteral("format"), QStringLiteral("CSV, JSON, XML, SQL or Excel."),
                                           QStringLiteral("FORMAT"));
     const QCommandLineOption outputOption(QStringLiteral("output-dir"), QStringLiteral("Directory of the result."),
@@ -89,10 +92,15 @@ int main(int argc, char *argv[])
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
     parser.addOption(seedOption);
-    parser.process(app);
-
+    const QString program = QStringLiteral("pelgano-bench");
+    if (const std::optional<int> status =
+            ConsoleHelp::parse(parser, program, QStringLiteral("--columns"), QStringLiteral("--dataset")))
+        return *status;
+    if (!parser.positionalArguments().isEmpty())
+        return ConsoleHelp::refuse(
+            program, QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(configOption))
-        return fail(QStringLiteral("--config FILE is required"));
+        return ConsoleHelp::refuse(program, QStringLiteral("--config FILE is required"));
     ConfigClass storage;
     const JsonFileResult loaded = storage.ReadJSON(QFileInfo(parser.value(configOption)).absoluteFilePath());
     if (!loaded.ok || loaded.object.isEmpty()) {
@@ -110,13 +118,22 @@ int main(int argc, char *argv[])
         bool ok = false;
         const qint64 records = parser.value(recordsOption).toLongLong(&ok);
         if (!ok || records < 0)
-            return fail(QStringLiteral("--records needs a whole number"));
+            return ConsoleHelp::refuse(program, QStringLiteral("--records needs a whole number"));
         config.set(QStringLiteral("NumberRecords"), records);
     }
-    if (parser.isSet(datasetOption))
+    // An unknown code would give a run of placeholder values, not an error.
+    if (parser.isSet(datasetOption)) {
+        const QStringList unknown = ConsoleHelp::unknownCountryCodes(parser.value(datasetOption));
+        if (!unknown.isEmpty())
+            return ConsoleHelp::refuse(program, QStringLiteral("unknown country code \"%1\"").arg(unknown.first()));
         config.set(QStringLiteral("Dataset"), parser.value(datasetOption));
-    if (parser.isSet(columnsOption))
+    }
+    if (parser.isSet(columnsOption)) {
+        const QString unknown = ConsoleHelp::unknownColumnCodes(parser.value(columnsOption));
+        if (!unknown.isEmpty())
+            return ConsoleHelp::refuse(program, QStringLiteral("unknown column code \"%1\"").arg(unknown.at(0)));
         config.set(QStringLiteral("ColumnOrder"), parser.value(columnsOption));
+    }
     if (parser.isSet(formatOption))
         config.set(QStringLiteral("OutputFormat"), parser.value(formatOption));
     if (parser.isSet(outputOption)) {
@@ -139,14 +156,14 @@ int main(int argc, char *argv[])
         bool ok = false;
         threads = parser.value(threadsOption).toInt(&ok);
         if (!ok || threads < 1)
-            return fail(QStringLiteral("--threads needs a whole number of at least 1"));
+            return ConsoleHelp::refuse(program, QStringLiteral("--threads needs a whole number of at least 1"));
     }
     qint64 chunkSize = ChunkPool::DefaultChunkSize;
     if (parser.isSet(chunkOption)) {
         bool ok = false;
         chunkSize = parser.value(chunkOption).toLongLong(&ok);
         if (!ok || chunkSize < 1)
-            return fail(QStringLiteral("--chunk-size needs a whole number of at least 1"));
+            return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size needs a whole number of at least 1"));
     }
 #ifdef PELGANO_BENCH_PREVIEW
     // The dialog runs with the run's own chunk size.

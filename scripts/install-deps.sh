@@ -1,24 +1,61 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing need.
-# Safe to run again: apt-get install -y skips what is already there.
+# Installs the Debian packages of the uses named on the command line:
+#   run     building and running the program (what `make run` needs)
+#   test    what the test suite adds: GoogleTest, the oracles' Python
+#           packages, the database servers, a virtual display
+#   fuzz    what the fuzz targets add: clang and its fuzzing runtime
+#   format  what `make format` adds: clang-format
+# With no argument it installs every set. Safe to run again: only what is
+# missing is installed.
+#
+#   scripts/install-deps.sh [--list] [run] [test] [fuzz] [format]
+# --list prints the packages instead of installing them.
 set -euo pipefail
 
-packages=(
-    build-essential cmake make pkg-config git
+run_packages=(
+    build-essential cmake make pkg-config git python3
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev libqt6pdfwidgets6
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libxkbcommon-dev
     libssl-dev libxlsxwriter-dev nlohmann-json3-dev zlib1g-dev
-    libgtest-dev googletest
-    python3 python3-cryptography python3-stdnum python3-openpyxl python3-dateutil
-    sqlite3 iso-codes
-    xvfb xauth fonts-dejavu-core fonts-liberation imagemagick x11-apps
-    python3-phonenumbers clang clang-format libclang-rt-14-dev
-    postgresql mariadb-server mariadb-client
+    fonts-dejavu-core fonts-liberation
 )
+test_packages=(
+    libgtest-dev googletest
+    python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
+    sqlite3 iso-codes
+    xvfb xauth imagemagick x11-apps
+    postgresql mariadb-server mariadb-client
+    clang-format
+)
+fuzz_packages=(clang libclang-rt-14-dev)
+format_packages=(clang-format)
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+list_only=0
+uses=()
+for arg in "$@"; do
+    case "$arg" in
+    --list) list_only=1 ;;
+    run | test | fuzz | format) uses+=("$arg") ;;
+    *)
+        echo "install-deps.sh: unknown use \"$arg\" (run, test, fuzz or format)" >&2
+        exit 2
+        ;;
+    esac
+done
+[ ${#uses[@]} -gt 0 ] || uses=(run test fuzz format)
+
+packages=()
+for use in "${uses[@]}"; do
+    declare -n set="${use}_packages"
+    packages+=("${set[@]}")
+    unset -n set
+done
+
+if [ "$list_only" -eq 1 ]; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,6 +66,8 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${packages[@]}"
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

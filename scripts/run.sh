@@ -8,26 +8,21 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 runtime="$top/$build/runtime"
 
 # A Linux installer puts the shipped configuration into the configuration
-# directory when it is missing; nothing already there is overwritten.
+# directory when it is missing; without it Load cannot succeed, so a window
+# is only started when that worked.
 confdir=/var/opt/ConfigData
-if [ -d "$top/ConfigData" ]; then
-    mkdir -p "$confdir" 2>/dev/null || true
-    if [ -w "$confdir" ]; then
-        for f in "$top"/ConfigData/*.json; do
-            [ -e "$f" ] || continue
-            [ -e "$confdir/$(basename "$f")" ] || cp -p "$f" "$confdir/"
-        done
-    fi
-fi
+configured=1
+bash "$top/scripts/install-config.sh" "$confdir" || configured=0
 
 # The program finds TestData/ and Documentation/ in its working directory.
 cd "$runtime"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running one console generation of the default configuration instead."
-    if [ -r "$confdir/Pelgano.json" ]; then
+    if [ "$configured" -eq 1 ] && [ -r "$confdir/Pelgano.json" ]; then
         exec ./pelgano-generate
     fi
     # The configuration directory could not be filled: use the shipped file.
     exec ./pelgano-generate "$top/ConfigData/Pelgano.json"
 fi
+[ "$configured" -eq 1 ] || exit 1
 exec ./Pelgano

@@ -7,6 +7,10 @@ import { writeFileSync } from 'node:fs';
 const records = Number(process.argv[2] ?? 100000);
 const output = process.argv[3] ?? 'faker-peer.csv';
 const quote = (value) => '"' + String(value).replaceAll('"', '""') + '"';
+// Day, month and year by hand, as a user of the library writes it for speed:
+// toLocaleDateString would take most of the peer's time.
+const twoDigits = (n) => (n < 10 ? '0' + n : String(n));
+const germanDate = (date) => twoDigits(date.getDate()) + '.' + twoDigits(date.getMonth() + 1) + '.' + date.getFullYear();
 
 const start = process.hrtime.bigint();
 const lines = ['"Vorname";"Nachname";"Adresse";"PLZ";"Stadt";"Telefon";"e-Mail";"Geburtstag";"IBAN";"Kreditkarte";"UUID"'];
@@ -23,7 +27,7 @@ for (let i = 0; i < records; i++) {
     faker.location.city(),
     faker.phone.number(),
     faker.internet.email({ firstName, lastName }),
-    birthday.toLocaleDateString('de-DE', { day: '2-digit', month: '2-digit', year: 'numeric' }),
+    germanDate(birthday),
     faker.finance.iban({ formatted: true, countryCode: 'DE' }),
     faker.finance.creditCardNumber(),
     faker.string.uuid(),

@@ -253,9 +253,11 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
             rows = model->rowCount();
             for (int r = 0; r < rows; ++r) {
                 QJsonObject record;
+                // The preview shows the stored values; the JSON writer turns
+                // every apostrophe (O'Connor) into an acute accent (O´Connor).
                 for (int c = 0; c < model->columnCount(); ++c)
                     record.insert(model->headerData(c, Qt::Horizontal).toString(),
-                                  model->index(r, c).data().toString());
+                                  model->index(r, c).data().toString().replace(QLatin1Char('\''), QChar(0x00B4)));
                 records.append(record);
             }
             resultFile = dialog->run().resultFile();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+
+// What the console programs share: parsing their command line, a --help that
+// lists the column and country codes a run takes, and refusing a wrong one.
+namespace ConsoleHelp {
+
+// Exit status of a command line that names an unknown option or code.
+inline constexpr int UsageStatus = 2;
+
+// Parses the process's arguments with the parser's options. Returns the exit
+// status when the program ends here: 0 after printing --help (the parser's
+// text, then the codes), UsageStatus after refusing an unknown option.
+// `columnsFor` and `countriesFor` say where the codes are given, as in
+// "--columns".
+std::optional<int> parse(QCommandLineParser &parser, const QString &program, const QString &columnsFor,
+                         const QString &countriesFor);
+
+// The listing of every column code with its name and every country code with
+// its English name.
+QString codesText(const QString &columnsFor, const QString &countriesFor);
+
+// The characters of `columnOrder` that are no column code, in their order.
+QString unknownColumnCodes(const QString &columnOrder);
+// The ";"-separated codes of `dataset` that are no country code (case counts).
+QStringList unknownCountryCodes(const QString &dataset);
+
+// Prints "program: message" and a hint to --help on standard error and
+// returns UsageStatus.
+int refuse(const QString &program, const QString &message);
+
+} // namespace ConsoleHelp
