@@ -43,75 +43,168 @@ int CopyThread::create_dir(const QString &path)
 }
 
 namespace {
-QString errnoText(const QString &path)
+
+QString failure(const QFileDevice &file, const QString &path)
 {
-    return QString::fromLocal8Bit(std::strerror(errno)) + QLatin1String(": ") + path;
+    return file.errorString() + QLatin1String(": ") + path;
 }
+
+// The owner, group and other bits only: the "user" flags describe whoever
+// runs the seeder, not the file.
+QFileDevice::Permissions modeBits(const QFileInfo &info)
+{
+    return info.permissions() & QFileDevice::Permissions(0x7077);
+}
+
+// Both files are read from their start; at most one block of each is held.
+bool sameContent(QFile &a, QFile &b)
+{
+    if (a.size() != b.size())
+        return false;
+    QByteArray blockA(CopyThread::blockSize, Qt::Uninitialized);
+    QByteArray blockB(CopyThread::blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = a.read(blockA.data(), CopyThread::blockSize);
+        if (n <= 0)
+            return n == 0 && b.read(blockB.data(), 1) == 0;
+        if (b.read(blockB.data(), n) != n || std::memcmp(blockA.constData(), blockB.constData(), size_t(n)) != 0)
+            return false;
+    }
+}
+
+// IN from where it stands to TARGET in blocks, under a temporary name that is
+// renamed into place, so TARGET is either the old file or the whole new one.
+// The times and the mode go on the temporary file while it is still open: a
+// read-only file could no longer be opened to set its times.
+bool writeCopy(QFile &in, const QFileInfo &from, const QString &target, QString *problem)
+{
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *problem = failure(out, target);
+        return false;
+    }
+    QByteArray block(CopyThread::blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(block.data(), CopyThread::blockSize);
+        if (n < 0) {
+            *problem = failure(in, in.fileName());
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(block.constData(), n) != n) {
+            *problem = failure(out, target);
+            return false;
+        }
+    }
+    if (!out.flush() || !out.setFileTime(from.fileTime(QFileDevice::FileAccessTime), QFileDevice::FileAccessTime)
+        || !out.setFileTime(from.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
+        || !out.setPermissions(modeBits(from)) || !out.commit()) {
+        *problem = failure(out, target);
+        return false;
+    }
+    return true;
+}
+
+// A free name in DIR's backup folder for NAME replaced at WHEN:
+// "Backups/AddressBook_2026-12-16_171501.json", then "..._2.json" and on.
+QString backupPath(const QString &dir, const QString &name, const QDateTime &when, QString *problem)
+{
+    const QString folder = dir + QLatin1Char('/') + CopyThread::backupFolder;
+    if (!QDir().mkpath(folder)) {
+        *problem = QStringLiteral("cannot make the backup folder: ") + folder;
+        return QString();
+    }
+    const QFileInfo info(name);
+    const QString base = folder + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_')
+        + when.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    const QString ending = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString path = base + ending;
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = base + QLatin1Char('_') + QString::number(n) + ending;
+    return path;
+}
+
 } // namespace
 
-// One file: written to a temporary name beside the target and renamed into
-// place, so the target is either the old file or the whole new one. A target
-// whose content differs is kept as NAME.bak first; an equal one is left alone.
+// One file, copied in blocks with its mode and times. A target whose content
+// differs is kept in the backup folder first; one that already has the
+// volume's content, mode and time is left alone.
+// Backups stay out of the configuration directory itself, because Pelgano
+// reads every file there as a possible template.
 bool CopyThread::copyOne(const QString &source, const QString &target, QString *problem) const
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        *problem = in.errorString() + QLatin1String(": ") + source;
-        return false;
-    }
-    const QByteArray content = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        *problem = in.errorString() + QLatin1String(": ") + source;
+        *problem = failure(in, source);
         return false;
     }
     const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
+    const QString dir = targetInfo.path();
 
-    if (targetInfo.exists()) {
-        if (targetInfo.isDir()) {
-            *problem = QStringLiteral("a directory stands in the way: ") + target;
+    // Earlier versions kept the backup as NAME.bak beside the file, where it
+    // showed up as a template that cannot be loaded: it joins the others.
+    const QFileInfo oldBackup(target + QLatin1String(".bak"));
+    if (oldBackup.isFile()) {
+        const QString moved = backupPath(dir, targetInfo.fileName(), oldBackup.lastModified(), problem);
+        if (moved.isEmpty())
             return false;
-        }
-        // A protected file is the user's to replace, not ours.
-        if (!targetInfo.isWritable()) {
-            *problem = QStringLiteral("Permission denied: ") + target;
-            return false;
-        }
-        QFile old(target);
-        if (!old.open(QIODevice::ReadOnly)) {
-            *problem = old.errorString() + QLatin1String(": ") + target;
-            return false;
-        }
-        if (old.readAll() == content)
-            return true;
-        old.close();
-        const QString backup = target + QLatin1String(".bak");
-        QFile::remove(backup);
-        if (!QFile::copy(target, backup)) {
-            *problem = QStringLiteral("cannot keep a backup: ") + backup;
+        if (!QFile::rename(oldBackup.filePath(), moved)) {
+            *problem = QStringLiteral("cannot keep a backup: ") + moved;
             return false;
         }
     }
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
-        *problem = out.errorString() + QLatin1String(": ") + target;
+    if (!targetInfo.exists())
+        return writeCopy(in, sourceInfo, target, problem);
+    if (targetInfo.isDir()) {
+        *problem = QStringLiteral("a directory stands in the way: ") + target;
         return false;
     }
-
-    QFile copied(target);
-    if (!copied.setPermissions(sourceInfo.permissions())) {
-        *problem = copied.errorString() + QLatin1String(": ") + target;
+    QFile old(target);
+    if (!old.open(QIODevice::ReadOnly)) {
+        *problem = failure(old, target);
         return false;
     }
-    if (!copied.open(QIODevice::ReadWrite)
-        || !copied.setFileTime(sourceInfo.fileTime(QFileDevice::FileAccessTime), QFileDevice::FileAccessTime)
-        || !copied.setFileTime(sourceInfo.fileTime(QFileDevice::FileModificationTime),
-                               QFileDevice::FileModificationTime)) {
-        *problem = errnoText(target);
+    const bool sameBytes = sameContent(in, old);
+    // A file the user protected is the user's to replace, not ours; one that
+    // is read-only because the volume's file is stays ours.
+    const bool ours = targetInfo.isWritable() || modeBits(targetInfo) == modeBits(sourceInfo);
+    if (sameBytes
+        && (!ours
+            || (modeBits(targetInfo) == modeBits(sourceInfo)
+                && targetInfo.lastModified() == sourceInfo.lastModified())))
+        return true;
+    if (!ours) {
+        *problem = QStringLiteral("Permission denied: ") + target;
         return false;
     }
-    return true;
+    if (!sameBytes) {
+        const QString backup = backupPath(dir, targetInfo.fileName(), QDateTime::currentDateTime(), problem);
+        if (backup.isEmpty())
+            return false;
+        if (!old.seek(0) || !writeCopy(old, targetInfo, backup, problem)) {
+            *problem = QStringLiteral("cannot keep a backup: ") + *problem;
+            return false;
+        }
+    }
+    if (!in.seek(0)) {
+        *problem = failure(in, source);
+        return false;
+    }
+    // Only a writable file may be replaced through a temporary one; a
+    // read-only one gets its mode back when the copy fails.
+    const bool unlock = !targetInfo.isWritable();
+    if (unlock && !QFile::setPermissions(target, modeBits(targetInfo) | QFileDevice::WriteOwner)) {
+        *problem = QStringLiteral("Permission denied: ") + target;
+        return false;
+    }
+    if (writeCopy(in, sourceInfo, target, problem))
+        return true;
+    if (unlock)
+        QFile::setPermissions(target, modeBits(targetInfo));
+    return false;
 }
 
 bool CopyThread::extract_dmg(const QString &volumeRoot, const QString &destination)

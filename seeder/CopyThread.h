@@ -16,6 +16,10 @@ public:
     static QString defaultVolumeRoot() { return QStringLiteral("/Volumes/Pelgano_Installer"); }
     static QString defaultDestination() { return QStringLiteral("~/Library/Pelgano/ConfigData"); }
     static constexpr int defaultPauseMs = 2000;
+    // Files are copied and compared this many bytes at a time.
+    static constexpr qint64 blockSize = 1 << 20;
+    // Inside the destination: replaced files, one per replacement, dated.
+    static constexpr QLatin1StringView backupFolder{"Backups"};
 
     // Results of create_dir.
     enum CreateResult { Created = 0, Exists = 1, PermissionDenied = 2, OtherFailure = 3 };

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using SeederWindow = SeederFixture;
@@ -67,6 +70,110 @@ TEST_P(SeederBinary, CreatesTheConfigurationDirectoryAndExits)
 INSTANTIATE_TEST_SUITE_P(Homes, SeederBinary,
                          ::testing::Values(BinaryCase{"MacHome", true, 0}, BinaryCase{"NoLibrary", false, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct VolumeCase
+{
+    const char *name;
+    int shippedMode;           // of the volume's six files
+    QByteArray mine;           // c.json already in the destination, empty for none
+    int mineMode;              // and its mode
+    QByteArray shippedLater;   // c.json on the volume for the second run, empty for unchanged
+    int status;                // of each of the two runs
+    QByteArray after;          // c.json after the second run
+    QList<QByteArray> backups; // what Backups/ holds then
+};
+
+void PrintTo(const VolumeCase &c, std::ostream *os) { *os << c.name; }
+
+class SeederVolume : public SeederFixture, public ::testing::WithParamInterface<VolumeCase>
+{
+};
+
+// The program itself, twice, as an ordinary user with the installer volume's
+// files in the mode the case gives them.
+TEST_P(SeederVolume, ReadOnlyFilesCopyLikeAnyOtherAndAreReplacedLater)
+{
+    const VolumeCase &c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the child gets its own /Volumes in a private mount namespace, then runs as nobody";
+    if (::mkdir("/Volumes", 0755) != 0 && errno != EEXIST)
+        GTEST_SKIP() << "no /Volumes to mount the test volume on: " << std::strerror(errno);
+
+    const QString volumes = root.filePath("Volumes");
+    volume = volumes + "/Pelgano_Installer";
+    const QDateTime shippedTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const QStringList names{"a.json", "b.json", "c.json", "d.json", "e.json", "f.json"};
+    const auto ship = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = volume + "/Configuration/" + name;
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+        put(path, bytes);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(shippedTime, QFileDevice::FileModificationTime));
+        f.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.shippedMode)), 0);
+    };
+    for (const QString &name : names)
+        ship(name, "{\"file\": \"" + name.toUtf8() + "\"}");
+    const QString home = root.filePath("Home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Library"));
+    if (!c.mine.isEmpty()) {
+        put(dest + "/c.json", c.mine);
+        ASSERT_EQ(::chmod(QFile::encodeName(dest + "/c.json").constData(), mode_t(c.mineMode)), 0);
+    }
+    for (const QString &mine : {home, home + "/Library", home + "/Library/Pelgano", dest, dest + "/c.json"})
+        ::chown(QFile::encodeName(mine).constData(), 65534, 65534);
+
+    for (int run = 1; run <= 2; ++run) {
+        if (run == 2 && !c.shippedLater.isEmpty())
+            ship("c.json", c.shippedLater);
+        QByteArray output;
+        const int status = runOrvaneAsNobody(home, volumes, &output);
+        if (status == notIsolated)
+            GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+        EXPECT_EQ(status, c.status) << "run " << run << ": " << output.constData();
+        EXPECT_EQ(output.contains("PROBLEM: Permission denied"), c.status != 0) << output.constData();
+    }
+
+    EXPECT_EQ(read(dest + "/c.json"), c.after);
+    if (c.status == 0) {
+        for (const QString &name : names) {
+            const QString copy = dest + "/" + name;
+            EXPECT_EQ(read(copy), read(volume + "/Configuration/" + name)) << name.toStdString();
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &info), 0) << name.toStdString();
+            EXPECT_EQ(int(info.st_mode & 07777), c.shippedMode) << name.toStdString();
+            EXPECT_EQ(info.st_uid, uid_t(65534)) << name.toStdString();
+            EXPECT_EQ(QFileInfo(copy).lastModified(), shippedTime) << name.toStdString();
+        }
+    }
+    QList<QByteArray> kept;
+    for (const QString &name : QDir(dest + "/Backups").entryList(QDir::Files, QDir::Name))
+        kept << read(dest + "/Backups/" + name);
+    EXPECT_EQ(kept, c.backups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, SeederVolume,
+    ::testing::Values(
+        VolumeCase{"ReadOnlyVolume", 0444, "", 0, "", 0, "{\"file\": \"c.json\"}", {}},
+        VolumeCase{"ReadOnlyVolumeUpdated", 0444, "", 0, "{\"v\": 2}", 0, "{\"v\": 2}", {"{\"file\": \"c.json\"}"}},
+        // What the earlier version left: one read-only copy without its times.
+        VolumeCase{
+            "LeftReadOnlyByAFailedRun", 0444, "{\"file\": \"c.json\"}", 0444, "", 0, "{\"file\": \"c.json\"}", {}},
+        VolumeCase{"EditedAndReadOnlyAsShipped",
+                   0444,
+                   "{\"mine\": 1}",
+                   0444,
+                   "",
+                   0,
+                   "{\"file\": \"c.json\"}",
+                   {"{\"mine\": 1}"}},
+        // Read-only although the volume's file is not: the user protected it.
+        VolumeCase{"ProtectedByTheUser", 0644, "{\"mine\": 1}", 0444, "", 1, "{\"mine\": 1}", {}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

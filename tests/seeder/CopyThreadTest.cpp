@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 
@@ -109,24 +110,167 @@ TEST_F(SeederCopy, KeepsModificationTimeAndPermissionBits)
     EXPECT_EQ(copy.permissions() & 0x0777, QFileInfo(source).permissions() & 0x0777);
 }
 
-TEST_F(SeederCopy, KeepsAChangedFileAsBackupAndLeavesAnEqualOneAlone)
+// Bytes over three blocks; CHANGE alters one byte at that position.
+QByteArray overBlocks(qint64 change = -1)
 {
-    putSource("changed.json", "{\"v\": 2}");
-    putSource("same.json", "{\"v\": 1}");
-    put(dest + "/changed.json", "{\"v\": \"mine\"}");
-    put(dest + "/changed.json.bak", "older backup");
-    put(dest + "/same.json", "{\"v\": 1}");
-    put(dest + "/other.json", "untouched");
-    const QDateTime sameTime = QFileInfo(dest + "/same.json").lastModified();
+    QByteArray bytes(2 * CopyThread::blockSize + 3, '\0');
+    for (qint64 i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + i % 23);
+    if (change >= 0)
+        bytes[change] = '#';
+    return bytes;
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+const QDateTime earlier(QDate(2001, 2, 3), QTime(4, 5, 6));
+
+struct BackupCase
+{
+    const char *name;
+    QByteArray shipped;       // a.json on the volume
+    QByteArray mine;          // a.json already in the destination, empty for none
+    QByteArray besideBackup;  // a.json.bak beside it as earlier versions kept it, dated `earlier`
+    QByteArray earlierBackup; // Backups/a_2001-02-03_040506.json already there
+    bool shippedTime;         // a.json in the destination has the volume's time already
+    // What Backups/ holds afterwards, by name: "NOW" stands for the date and
+    // time of the run.
+    QList<QPair<QString, QByteArray>> backups;
+};
+
+void PrintTo(const BackupCase &c, std::ostream *os) { *os << c.name; }
+
+class SeederBackup : public SeederFixture, public ::testing::WithParamInterface<BackupCase>
+{
+};
+
+// Backups never lie directly in the destination, where Pelgano reads every
+// file as a possible template.
+TEST_P(SeederBackup, KeepsReplacedFilesInTheBackupFolderOnly)
+{
+    const BackupCase &c = GetParam();
+    putSource("a.json", c.shipped);
+    put(dest + "/b.json", "untouched");
+    if (!c.mine.isEmpty()) {
+        put(dest + "/a.json", c.mine);
+        QFile mine(dest + "/a.json");
+        ASSERT_TRUE(mine.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            mine.setFileTime(c.shippedTime ? QFileInfo(volume + "/Configuration/a.json").lastModified() : earlier,
+                             QFileDevice::FileModificationTime));
+    }
+    if (!c.besideBackup.isEmpty()) {
+        put(dest + "/a.json.bak", c.besideBackup);
+        QFile bak(dest + "/a.json.bak");
+        ASSERT_TRUE(bak.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(bak.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+    if (!c.earlierBackup.isEmpty())
+        put(dest + "/Backups/a_2001-02-03_040506.json", c.earlierBackup);
+    const QDateTime mineTime = QFileInfo(dest + "/a.json").lastModified();
+    const ino_t mineInode = inodeOf(dest + "/a.json");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
 
     CopyThread worker(volume, dest, 0);
     ASSERT_TRUE(worker.extract_dmg(volume, dest));
-    EXPECT_EQ(read(dest + "/changed.json"), "{\"v\": 2}");
-    EXPECT_EQ(read(dest + "/changed.json.bak"), "{\"v\": \"mine\"}");
-    EXPECT_EQ(read(dest + "/same.json"), "{\"v\": 1}");
-    EXPECT_FALSE(QFileInfo::exists(dest + "/same.json.bak"));
-    EXPECT_EQ(QFileInfo(dest + "/same.json").lastModified(), sameTime);
-    EXPECT_EQ(read(dest + "/other.json"), "untouched");
+    const QDateTime after = QDateTime::currentDateTime();
+
+    EXPECT_EQ(read(dest + "/a.json"), c.shipped);
+    EXPECT_EQ(read(dest + "/b.json"), "untouched");
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({"a.json", "b.json"}));
+    EXPECT_EQ(QFileInfo(dest + "/a.json").lastModified(), QFileInfo(volume + "/Configuration/a.json").lastModified());
+    if (c.shippedTime) {
+        EXPECT_EQ(inodeOf(dest + "/a.json"), mineInode) << "a file equal in all is left alone";
+    }
+
+    const QStringList kept = QDir(dest + "/Backups").entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(kept.size(), c.backups.size()) << kept.join(' ').toStdString();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QString pattern =
+            QRegularExpression::escape(c.backups[i].first).replace("NOW", "(\\d{4}-\\d{2}-\\d{2}_\\d{6})");
+        const QRegularExpressionMatch match =
+            QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(kept[i]);
+        ASSERT_TRUE(match.hasMatch()) << kept[i].toStdString();
+        if (match.lastCapturedIndex() == 1) {
+            const QDateTime when = QDateTime::fromString(match.captured(1), "yyyy-MM-dd_HHmmss");
+            EXPECT_TRUE(when >= before && when <= after) << kept[i].toStdString();
+            EXPECT_EQ(QFileInfo(dest + "/Backups/" + kept[i]).lastModified(), mineTime) << "keeps its own time";
+        }
+        EXPECT_EQ(read(dest + "/Backups/" + kept[i]), c.backups[i].second) << kept[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeederBackup,
+    ::testing::Values(
+        BackupCase{"NoFileYet", "{\"v\": 2}", "", "", "", false, {}},
+        BackupCase{"EqualFile", "{\"v\": 1}", "{\"v\": 1}", "", "", true, {}},
+        // Equal bytes with another time: copied again, nothing to keep.
+        BackupCase{"EqualFileOfAnotherTime", "{\"v\": 1}", "{\"v\": 1}", "", "", false, {}},
+        BackupCase{
+            "ChangedFile", "{\"v\": 2}", "{\"v\": \"mine\"}", "", "", false, {{"a_NOW.json", "{\"v\": \"mine\"}"}}},
+        BackupCase{"BackupBesideTheFileMovesIn",
+                   "{\"v\": 1}",
+                   "{\"v\": 1}",
+                   "old",
+                   "",
+                   true,
+                   {{"a_2001-02-03_040506.json", "old"}}},
+        BackupCase{"BackupBesideAndChangedFile",
+                   "{\"v\": 2}",
+                   "{\"v\": \"mine\"}",
+                   "old",
+                   "",
+                   false,
+                   {{"a_2001-02-03_040506.json", "old"}, {"a_NOW.json", "{\"v\": \"mine\"}"}}},
+        BackupCase{"ABackupOfTheSameNameStays",
+                   "{\"v\": 1}",
+                   "{\"v\": 1}",
+                   "old",
+                   "older",
+                   true,
+                   {{"a_2001-02-03_040506.json", "older"}, {"a_2001-02-03_040506_2.json", "old"}}},
+        // Compared and copied a block at a time: a change in any block counts.
+        BackupCase{"ChangedInALaterBlock",
+                   overBlocks(),
+                   overBlocks(CopyThread::blockSize + 1),
+                   "",
+                   "",
+                   false,
+                   {{"a_NOW.json", overBlocks(CopyThread::blockSize + 1)}}},
+        BackupCase{"ChangedInTheLastByte",
+                   overBlocks(),
+                   overBlocks(2 * CopyThread::blockSize + 2),
+                   "",
+                   "",
+                   false,
+                   {{"a_NOW.json", overBlocks(2 * CopyThread::blockSize + 2)}}},
+        BackupCase{"ShorterByTheLastBlock",
+                   overBlocks(),
+                   overBlocks().left(2 * CopyThread::blockSize),
+                   "",
+                   "",
+                   false,
+                   {{"a_NOW.json", overBlocks().left(2 * CopyThread::blockSize)}}},
+        BackupCase{"EqualOverBlocks", overBlocks(), overBlocks(), "", "", true, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SeederCopy, ABackupFolderThatCannotBeMadeStopsBeforeTheFileIsReplaced)
+{
+    putSource("a.json", "new");
+    put(dest + "/a.json", "mine");
+    put(dest + "/Backups", "a file in the way");
+    CopyThread worker(volume, dest, 0);
+    StdoutCapture out;
+    EXPECT_FALSE(worker.extract_dmg(volume, dest));
+    EXPECT_TRUE(out.text().contains("PROBLEM: cannot make the backup folder: " + dest.toUtf8() + "/Backups"));
+    EXPECT_EQ(read(dest + "/a.json"), "mine");
 }
 
 TEST_F(SeederCopy, AFailureMidwayKeepsEarlierCopiesSkipsTheRestAndSaysSoOnce)

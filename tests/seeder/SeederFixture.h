@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +55,55 @@ protected:
                 ::_exit(100);
             ::_exit(body());
         }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The exit status of runOrvaneAsNobody when the child could not be given
+    // its own /Volumes.
+    static constexpr int notIsolated = 120;
+
+    // Starts the real program as nobody with HOME and with VOLUMES seen as
+    // /Volumes (the installer volume's path is fixed): the child enters a
+    // private mount namespace, binds VOLUMES there and only then drops root,
+    // so the machine's own /Volumes stays as it is. Needs root. Returns the
+    // exit status; the program's standard output goes to OUTPUT.
+    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output)
+    {
+        QByteArray program(PELGANO_RUNTIME_DIR "/Orvane");
+        QByteArray name("Orvane");
+        QByteArray mountPoint("/Volumes");
+        const QByteArray source = QFile::encodeName(volumes);
+        QByteArray homeVariable = "HOME=" + QFile::encodeName(home);
+        QByteArray platform("QT_QPA_PLATFORM=offscreen");
+        char *const argv[] = {name.data(), nullptr};
+        char *const envp[] = {homeVariable.data(), platform.data(), nullptr};
+        int out[2];
+        if (::pipe(out) != 0)
+            return -1;
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            ::close(out[0]);
+            ::close(out[1]);
+            return -1;
+        }
+        if (pid == 0) {
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            ::close(out[1]);
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount(source.constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) != 0
+                || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(notIsolated);
+            ::execve(program.constData(), argv, envp);
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        char block[4096];
+        for (ssize_t n; (n = ::read(out[0], block, sizeof block)) > 0;)
+            output->append(block, n);
+        ::close(out[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
