@@ -32,8 +32,12 @@ private:
     bool textFormat() const override { return false; }
 
     bool writeCell(qint64 row, int column, const QString &text);
+    // The temporary file the workbook is written to, beside the result.
+    bool createPart();
+    void removePart();
 
     std::unique_ptr<lxw_workbook, WorkbookFree> m_workbook;
     lxw_worksheet *m_sheet = nullptr; // owned by the workbook
-    QString m_partPath;
+    QString m_partPath;               // empty once renamed over the result
+    int m_writeError = 0;             // the first failed write's errno, for the message
 };
