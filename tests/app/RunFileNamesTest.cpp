@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -197,8 +196,9 @@ TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
     auto window = std::make_unique<MainWindow>();
     window->show();
     {
-        // Answers a completeness question, should one come.
-        ModalDriver<QMessageBox> question([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        // Closes a completeness question, should one come: the record is
+        // loaded whatever the answer.
+        ModalDriver<QMessageBox> question;
         ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
     }
     ASSERT_FALSE(window->config.isEmpty());
