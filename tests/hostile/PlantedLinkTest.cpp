@@ -1,7 +1,7 @@
 // A link planted in the output directory where a run writes a temporary
 // file: the run writes its own file and never the one the link points to.
 
-#include "HostileRun.h"
+#include "tests/hostile/HostileRun.h"
 
 #include "tests/support/TempConfigDir.h"
 
