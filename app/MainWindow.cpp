@@ -345,6 +345,13 @@ void MainWindow::Generate()
     timer.start();
     showStatus(trMain("Generate") + QStringLiteral(" ..."), 0);
 
+    // Names that lead elsewhere or onto the configuration stop the run
+    // before any file or directory is made.
+    if (const RunFiles files = ConfigClass::GetRunFiles(config, cc.GetConfigFile()); !files.ok()) {
+        statusBar()->clearMessage();
+        showError(trMain("The generation stopped before its end"), files.message);
+        return;
+    }
     logfile = SetLogfile();
     if (logfile.isEmpty()) {
         statusBar()->clearMessage();
@@ -383,15 +390,16 @@ QString MainWindow::SetLogfile()
 {
     if (!recordLoaded())
         return QString();
-    const QString directory = ConfigClass::get_OutputPath(config.text(QStringLiteral("OutputPath")));
+    const RunFiles files = ConfigClass::GetRunFiles(config, cc.GetConfigFile());
+    if (!files.ok())
+        return QString();
     // A second attempt, as a directory made by someone else in between
     // makes the first one fail.
-    if (!create_dir(directory))
-        create_dir(directory);
-    if (!QFileInfo(directory).isDir())
+    if (!create_dir(files.outputDir))
+        create_dir(files.outputDir);
+    if (!QFileInfo(files.outputDir).isDir())
         return QString();
-    return QDir(directory).filePath(config.text(QStringLiteral("Logfile"))
-                                    + config.text(QStringLiteral("LogFileEnding")));
+    return files.logFile;
 }
 
 bool MainWindow::create_dir(const QString &path) { return ConfigClass::create_dir(path); }

@@ -62,11 +62,13 @@ int main(int argc, char *argv[])
                                              : loaded.message);
     const ConfigRecord &config = loaded.object;
 
-    const QString outputDir = ConfigClass::get_OutputPath(config.text(QStringLiteral("OutputPath")));
+    const RunFiles files = ConfigClass::GetRunFiles(config, configFile);
+    if (!files.ok())
+        return fail(QStringLiteral("the run cannot start: %1").arg(files.message));
+    const QString &outputDir = files.outputDir;
     if (!ConfigClass::create_dir(outputDir) || !QFileInfo(outputDir).isDir())
         return fail(QStringLiteral("the output directory %1 cannot be created").arg(outputDir));
-    const QString logName = config.text(QStringLiteral("Logfile")) + config.text(QStringLiteral("LogFileEnding"));
-    const QString logFile = QDir(outputDir).filePath(logName);
+    const QString &logFile = files.logFile;
 
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);

@@ -141,13 +141,12 @@ int main(int argc, char *argv[])
         config.set(QStringLiteral("OutputPath"), dir);
     }
 
-    const QString outputDir = ConfigClass::get_OutputPath(config.text(QStringLiteral("OutputPath")));
-    const QString logName = config.text(QStringLiteral("Logfile")) + config.text(QStringLiteral("LogFileEnding"));
-    if (!ConfigClass::isSafeFileStem(logName))
-        return fail(QStringLiteral("the run-log name \"%1\" is not a file name").arg(logName));
-    if (!QDir().mkpath(outputDir))
-        return fail(QStringLiteral("the output directory %1 cannot be created").arg(outputDir));
-    const QString logFile = QDir(outputDir).filePath(logName);
+    const RunFiles files = ConfigClass::GetRunFiles(config, QFileInfo(parser.value(configOption)).absoluteFilePath());
+    if (!files.ok())
+        return fail(QStringLiteral("the run cannot start: %1").arg(files.message));
+    if (!QDir().mkpath(files.outputDir))
+        return fail(QStringLiteral("the output directory %1 cannot be created").arg(files.outputDir));
+    const QString &logFile = files.logFile;
 
     QElapsedTimer timer;
     timer.start();

@@ -35,7 +35,17 @@ void BlockWriter::run()
         bool ok = true;
         QString error;
         if (!skip) {
-            ok = m_device.write(block) == block.size();
+            // A write that fills the disk or reaches a size limit stores part
+            // of the block without an error; the write of the rest then
+            // fails with the system's reason ("No space left on device").
+            qint64 written = 0;
+            while (written < bytes) {
+                const qint64 step = m_device.write(block.constData() + written, bytes - written);
+                if (step <= 0)
+                    break;
+                written += step;
+            }
+            ok = written == bytes;
             if (!ok)
                 error = m_device.errorString();
         }

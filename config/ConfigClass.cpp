@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -399,16 +400,23 @@ QString ConfigClass::GetTestPath(const QString &inputPath)
     return path;
 }
 
+namespace {
+
+// The result directory of OUTPUTPATH: absolute unchanged, relative joined
+// under the output directory without the comparison of IdentString.
+QString resultDirectory(const QString &outputPath)
+{
+    return isAbsolutePath(outputPath) ? outputPath : joinPath(ConfigClass::get_OutputDir(), outputPath);
+}
+
+} // namespace
+
 QString ConfigClass::GetResultPath(const QString &outputPath)
 {
-    QString path;
-    if (isAbsolutePath(outputPath)) {
-        path = outputPath;
-        note(QStringLiteral("RESULT DIRECTORY ABSOLUTE = ") + path);
-    } else {
-        path = joinPath(get_OutputDir(), outputPath);
-        note(QStringLiteral("RESULT DIRECTORY = ") + path);
-    }
+    const QString path = resultDirectory(outputPath);
+    note((isAbsolutePath(outputPath) ? QStringLiteral("RESULT DIRECTORY ABSOLUTE = ")
+                                     : QStringLiteral("RESULT DIRECTORY = "))
+         + path);
     create_dir(path);
     return path;
 }
@@ -451,10 +459,150 @@ QString ConfigClass::IdentString(const QString &directory, const QString &name)
     return joinPath(directory, name);
 }
 
+namespace {
+
+// Control characters, NUL and line breaks: in a file name they cut it short
+// for the system or break every line that shows it.
+bool isControl(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph;
+}
+
+// NAME as a message shows it: control characters as escapes.
+QString shownName(const QString &name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\n'))
+            shown += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QLatin1String("\\r");
+        else if (isControl(c))
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QString unsafeName(const char *what, const QString &name)
+{
+    return QStringLiteral("The %1 name \"%2\" may not hold a path separator, \"..\" or a control character")
+        .arg(QLatin1String(what), shownName(name));
+}
+
+// What PATH stands for on the disk, to tell whether two paths are one file:
+// links and "." or ".." resolved as far as the path exists. Compared without
+// letter case, as the file systems of macOS and Windows do.
+QString fileKey(const QString &path, int links = 8)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    // A dangling link is opened, and its target created, by an append.
+    if (info.isSymLink() && links > 0)
+        return fileKey(info.symLinkTarget(), links - 1);
+    QString dir = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (dir.isEmpty())
+        dir = QDir::cleanPath(info.absolutePath());
+    return QDir::cleanPath(dir + QLatin1Char('/') + info.fileName());
+}
+
+bool sameKey(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The files a run may never write: the configuration files, the language
+// file and the template list's files, whether they exist or not.
+QStringList configurationFiles(const ConfigRecord &config, const QString &configFile)
+{
+    QStringList files = {configFile, joinPath(ConfigClass::GetConfigPath(), ConfigClass::file_JSON),
+                         ConfigClass::GetConfigFileList(), ConfigClass::GetLanguageFile()};
+    for (const QString &stem : ConfigClass::ReadTemplatesList(config).fileStems)
+        files << ConfigClass::GetTemplateFileJSON(stem) << ConfigClass::GetTemplateFileList(stem);
+    files.removeAll(QString());
+    return files;
+}
+
+} // namespace
+
 bool ConfigClass::isSafeFileStem(const QString &name)
 {
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+        && !name.contains(QLatin1String("..")) && std::none_of(name.cbegin(), name.cend(), isControl);
+}
+
+RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &configFile, const QString &logFile)
+{
+    RunFiles files;
+    const auto refuse = [&files](const QString &message) {
+        files.message = message;
+        return files;
+    };
+    const QString outputPath = config.text(QStringLiteral("OutputPath"));
+    // A NUL ends a path for the system: the files would land elsewhere.
+    if (outputPath.contains(QChar(0)))
+        return refuse(QStringLiteral("OutputPath may not hold a NUL character"));
+    files.outputDir = get_OutputPath(outputPath);
+    if (logFile.isEmpty()) {
+        const QString stem = config.text(QStringLiteral("Logfile"));
+        const QString name = stem + config.text(QStringLiteral("LogFileEnding"));
+        if (!isSafeFileStem(stem) || !isSafeFileStem(name))
+            return refuse(unsafeName("run-log", name));
+        files.logFile = QDir(files.outputDir).filePath(name);
+    } else {
+        const QString name = QFileInfo(logFile).fileName();
+        if (!isSafeFileStem(name) || logFile.contains(QChar(0)))
+            return refuse(unsafeName("run-log", name));
+        files.logFile = logFile;
+    }
+
+    QString type = config.text(QStringLiteral("OutputFormat"));
+    if (type == QLatin1String("Excel"))
+        type = QStringLiteral("XLSX");
+    static const QStringList types = {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
+                                      QStringLiteral("SQL"), QStringLiteral("XLSX")};
+    if (types.contains(type)) {
+        const QString name = config.text(QStringLiteral("Resultfile"));
+        const QString fileName = name + config.text(type + QStringLiteral("File"));
+        // Name and ending make one file name; they may not lead out of the directory.
+        if (!isSafeFileStem(name) || !isSafeFileStem(fileName))
+            return refuse(unsafeName("result file", fileName));
+        files.resultFile = joinPath(resultDirectory(outputPath), fileName);
+    }
+
+    const QString logKey = fileKey(files.logFile);
+    const QString resultKey = files.resultFile.isEmpty() ? QString() : fileKey(files.resultFile);
+    if (!resultKey.isEmpty() && sameKey(resultKey, logKey)) {
+        return refuse(QStringLiteral("The result file and the run log would be one file, %1")
+                          .arg(QDir::toNativeSeparators(files.resultFile)));
+    }
+    const QStringList guarded = configurationFiles(config, configFile);
+    const QString configDir = fileKey(GetConfigPath());
+    const struct
+    {
+        const char *what;
+        QString path;
+        QString key;
+    } written[] = {{"result file", files.resultFile, resultKey}, {"run log", files.logFile, logKey}};
+    for (const auto &file : written) {
+        if (file.path.isEmpty())
+            continue;
+        QString hit;
+        for (const QString &path : guarded) {
+            if (sameKey(file.key, fileKey(path)))
+                hit = path;
+        }
+        const QFileInfo info(file.path);
+        if (hit.isEmpty() && (info.exists() || info.isSymLink())
+            && sameKey(QFileInfo(file.key).absolutePath(), configDir))
+            hit = file.key;
+        if (!hit.isEmpty()) {
+            return refuse(QStringLiteral("The %1 would write into %2, a file of the configuration")
+                              .arg(QLatin1String(file.what), QDir::toNativeSeparators(hit)));
+        }
+    }
+    return files;
 }
 
 // ---------------------------------------------------------------------------

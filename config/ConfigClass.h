@@ -109,6 +109,17 @@ struct TemplateChoice
     int row = -1;
 };
 
+// The two files one generation run writes, resolved from its record.
+struct RunFiles
+{
+    QString outputDir;  // the directory of the run log
+    QString logFile;    // the run log
+    QString resultFile; // empty for an unknown output format, which the run refuses
+    QString message;    // why the run may not write them; empty when it may
+
+    bool ok() const { return message.isEmpty(); }
+};
+
 struct ConfigLoad
 {
     QString message; // empty on success
@@ -188,8 +199,21 @@ public:
     static QString IdentString(const QString &directory, const QString &name);
 
     // True when NAME may stand as one file name inside a directory: not
-    // empty, no "/" or "\" and no "..".
+    // empty, no "/" or "\", no "..", no NUL, line break or other control
+    // character.
     static bool isSafeFileStem(const QString &name);
+    // The run log (Logfile + LogFileEnding in the resolved OutputPath, or
+    // LOGFILE when the caller chose one) and the result file of CONFIG,
+    // resolved as the run will open them; nothing is created. The message
+    // says why the run may not write them: a name that is no plain file
+    // name, result and run log being one file, or either being a file of the
+    // configuration: CONFIGFILE (the file the record came from, the default
+    // configuration file when empty), the default configuration, the
+    // language file, the template list's files or any file that exists in
+    // the configuration directory. Every caller of a run checks with it
+    // before any file is opened.
+    static RunFiles GetRunFiles(const ConfigRecord &config, const QString &configFile = QString(),
+                                const QString &logFile = QString());
 
     // ---- configuration file ----
     void SetConfigFile(const QString &path);

@@ -154,16 +154,19 @@ bool GenerationRun::fail(const QString &reason)
 
 bool GenerationRun::StartLog()
 {
+    // Before the log opens: a refused name writes nothing anywhere.
+    if (const RunFiles files = ConfigClass::GetRunFiles(m_config, QString(), m_logPath); !files.ok()) {
+        m_error = files.message;
+        return false;
+    }
     if (!m_log.OpenLog(m_logPath)) {
         return fail(QStringLiteral("The run log %1 cannot be written: %2").arg(m_logPath, m_log.lastError()));
     }
     logLine(QStringLiteral("Starting Log"));
     logLine(QStringLiteral("START RUN"));
     // A NUL ends a path for the system: the files would land elsewhere.
-    for (const char *key : {"OutputPath", "InputPath"}) {
-        if (m_config.text(QLatin1String(key)).contains(QChar(0)))
-            return fail(QStringLiteral("%1 may not hold a NUL character").arg(QLatin1String(key)));
-    }
+    if (m_config.text(QStringLiteral("InputPath")).contains(QChar(0)))
+        return fail(QStringLiteral("InputPath may not hold a NUL character"));
     m_outputPath = m_config.text(QStringLiteral("OutputPath"));
     m_outputDir = ConfigClass::get_OutputPath(m_outputPath);
     QDir().mkpath(m_outputDir);
@@ -240,12 +243,8 @@ bool GenerationRun::CheckResultName()
         return fail(QStringLiteral("The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
     m_resultName = m_config.text(QStringLiteral("Resultfile"));
+    // The name was checked with the run log's before the log opened.
     m_resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
-    // Name and ending make one file name; they may not lead out of the directory.
-    if (!ConfigClass::isSafeFileStem(m_resultName) || !ConfigClass::isSafeFileStem(m_resultName + m_resultEnding)) {
-        return fail(QStringLiteral("The result file name \"%1\" may not hold a path separator or \"..\"")
-                        .arg(m_resultName + m_resultEnding));
-    }
     for (const QString &line : OutputWriter::UnknownFormatSettings(m_config))
         logLine(line);
     return true;

@@ -99,7 +99,9 @@ public:
 private:
     // The steps of Run. A step that returns false has stopped the run and
     // set the reason; the later steps read what the earlier ones left.
-    // Log: opens the run log and makes the output directory.
+    // Log: checks the names of the run log and the result file
+    // (ConfigClass::GetRunFiles), opens the run log and makes the output
+    // directory.
     bool StartLog();
     // Key: reads the key file into the storage that later reads the data.
     bool ReadKey();

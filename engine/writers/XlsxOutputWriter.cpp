@@ -6,7 +6,10 @@
 #include "engine/RecordStore.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +18,16 @@
 namespace {
 
 QString lxwMessage(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+// The library reports which step failed, or nothing when a write of its
+// temporary files failed, and drops the cause: a write that failed on the way
+// (a full disk, a size limit) left it in errno.
+bool isWriteError(int error) { return error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO; }
+
+QString systemReason(int error)
+{
+    return isWriteError(error) ? QStringLiteral(" (%1)").arg(qt_error_string(error)) : QString();
+}
 
 } // namespace
 
@@ -25,7 +38,40 @@ XlsxOutputWriter::XlsxOutputWriter(WriterContext context)
 {
 }
 
-XlsxOutputWriter::~XlsxOutputWriter() = default;
+XlsxOutputWriter::~XlsxOutputWriter()
+{
+    // A workbook that was never closed leaves no file behind.
+    m_workbook.reset();
+    removePart();
+}
+
+void XlsxOutputWriter::removePart()
+{
+    if (!m_partPath.isEmpty())
+        QFile::remove(m_partPath);
+    m_partPath.clear();
+}
+
+bool XlsxOutputWriter::createPart()
+{
+    removePart();
+    // A name of its own, made with O_EXCL: a file or link already at the
+    // place, such as one planted at a fixed temporary name, is never
+    // followed.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = resultFile() + QLatin1Char('.')
+            + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".part");
+        QFile part(name);
+        if (part.open(QIODevice::NewOnly)) {
+            m_partPath = name;
+            return true;
+        }
+        const QFileInfo taken(name);
+        if (!taken.exists() && !taken.isSymLink())
+            return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), part.errorString()));
+    }
+    return fail(QStringLiteral("Cannot create the workbook %1: no free temporary name").arg(resultFile()));
+}
 
 QString XlsxOutputWriter::SheetName(const QString &name)
 {
@@ -71,8 +117,11 @@ bool XlsxOutputWriter::writeHeading()
     options.constant_memory = LXW_TRUE;
     // The workbook is written beside the result and renamed over it once
     // complete, so a failed write leaves an earlier result as it was.
-    m_partPath = resultFile() + QStringLiteral(".part");
+    if (!createPart())
+        return false;
     const QByteArray path = QFile::encodeName(m_partPath);
+    m_writeError = 0;
+    errno = 0;
     m_workbook.reset(workbook_new_opt(path.constData(), &options));
     if (!m_workbook)
         return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
@@ -127,6 +176,8 @@ bool XlsxOutputWriter::writeCell(qint64 row, int column, QByteArrayView utf8)
     std::memcpy(m_cell.data(), utf8.data(), size_t(utf8.size()));
     const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
                                                    m_cell.constData(), nullptr);
+    if (m_writeError == 0 && isWriteError(errno))
+        m_writeError = errno;
     if (error != LXW_NO_ERROR)
         return fail(
             QStringLiteral("Cannot write cell %1 of row %2: %3").arg(column + 1).arg(row + 1).arg(lxwMessage(error)));
@@ -139,22 +190,25 @@ bool XlsxOutputWriter::save()
         return fail(QStringLiteral("The workbook was never created."));
     m_sheet = nullptr;
     // workbook_close frees the workbook whatever it returns.
+    errno = 0;
     const lxw_error error = workbook_close(m_workbook.release());
+    const QString reason = systemReason(m_writeError != 0 ? m_writeError : errno);
     if (error != LXW_NO_ERROR) {
-        QFile::remove(m_partPath);
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error)));
+        removePart();
+        return fail(QStringLiteral("Cannot write the workbook %1: %2%3").arg(resultFile(), lxwMessage(error), reason));
     }
     // The library does not check its own temporary files: read the package
     // back before it replaces an earlier result.
     const QString problem = XlsxPackageCheck::Problem(m_partPath);
     if (!problem.isEmpty()) {
-        QFile::remove(m_partPath);
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), problem));
+        removePart();
+        return fail(QStringLiteral("Cannot write the workbook %1: %2%3").arg(resultFile(), problem, reason));
     }
     if (std::rename(QFile::encodeName(m_partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
         && !(QFile::remove(resultFile()) && QFile::rename(m_partPath, resultFile()))) {
-        QFile::remove(m_partPath);
+        removePart();
         return fail(QStringLiteral("Cannot replace the workbook %1.").arg(resultFile()));
     }
+    m_partPath.clear();
     return true;
 }

@@ -42,9 +42,13 @@ private:
 
     bool writeCell(qint64 row, int column, QByteArrayView utf8);
     bool writeRow(const RecordStore &values, qint64 record, qint64 row);
+    // The temporary file the workbook is written to, beside the result.
+    bool createPart();
+    void removePart();
 
     std::unique_ptr<lxw_workbook, WorkbookFree> m_workbook;
     lxw_worksheet *m_sheet = nullptr; // owned by the workbook
-    QString m_partPath;
-    QByteArray m_cell; // the cell text, NUL-terminated for the library
+    QString m_partPath;               // empty once renamed over the result
+    QByteArray m_cell;                // the cell text, NUL-terminated for the library
+    int m_writeError = 0;             // the first failed write's errno, for the message
 };

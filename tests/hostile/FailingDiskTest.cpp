@@ -16,9 +16,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 constexpr rlim_t kLimit = 48 * 1024;
+// What the system says when a write passes the limit.
+const QString kTooLarge = qt_error_string(EFBIG);
 
 QByteArray readAll(const QString &path)
 {
@@ -75,7 +79,8 @@ TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
         }
         EXPECT_FALSE(outcome.ok);
         EXPECT_TRUE(outcome.resultFile.isEmpty());
-        EXPECT_FALSE(outcome.error.isEmpty());
+        // The system's reason, not "Unknown error".
+        EXPECT_TRUE(outcome.error.contains(kTooLarge)) << outcome.error.toStdString();
         EXPECT_EQ(readAll(result), old);
         EXPECT_LT(QFileInfo(dir.filePath(QStringLiteral("run.log"))).size(), qint64(kLimit));
         EXPECT_EQ(leftovers(dir.path(), {QStringLiteral("Pelgano") + ending, QStringLiteral("run.log")}),
@@ -125,7 +130,18 @@ TEST(FailingDisk, RunLogWriteErrorFailsTheRun)
     }
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("run log"))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(kTooLarge)) << outcome.error.toStdString();
     EXPECT_TRUE(readAll(log).startsWith(old));
+}
+
+TEST(FailingDisk, AFullDiskGivesTheSystemsReason)
+{
+    // /dev/full takes nothing: every write fails with ENOSPC.
+    QTemporaryDir dir;
+    const HostileRun::Outcome outcome =
+        HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), QStringLiteral("/dev/full"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.contains(qt_error_string(ENOSPC))) << outcome.error.toStdString();
 }
 
 TEST(FailingDisk, ConfigurationWriteErrorKeepsTheOldFile)

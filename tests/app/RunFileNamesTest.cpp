@@ -1,0 +1,235 @@
+// Run-log and result names a configuration may not use: names that leave the
+// output directory or hold control characters, and names of files the
+// configuration lives on. Each case goes through the console run (the real
+// pelgano-generate as a child process) and through the main window's
+// Generate; both must refuse with a message and leave every file as it was.
+
+#include "app/MainWindow.h"
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
+#include "resources/PelganoResources.h"
+
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TempConfigDir.h"
+#include "tests/support/TriggerAction.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QMessageBox>
+#include <QProcess>
+
+#include <cctype>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+const QString kShipped = QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData");
+const QString kTestData = QStringLiteral(PELGANO_RUNTIME_DIR "/TestData");
+
+// Placeholders in the values: {C} the configuration directory as the program
+// sees it, {O} the output directory, {R} the temporary root.
+struct Case
+{
+    const char *label;
+    QList<QPair<const char *, QString>> settings;
+    const char *message; // part of the refusal
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.label; }
+
+QString nul() { return QString(QChar(0)); }
+
+const QList<Case> &cases()
+{
+    static const QList<Case> all = {
+        {"log climbs out", {{"Logfile", "../../victim"}}, "run-log name"},
+        {"log absolute", {{"Logfile", "{R}/victim"}}, "run-log name"},
+        {"log with NUL", {{"Logfile", "Pel" + nul() + "gano"}}, "run-log name"},
+        {"log with newline", {{"LogFileEnding", ".log\nx"}}, "run-log name"},
+        {"result climbs out", {{"Resultfile", "../../victim"}}, "result file name"},
+        {"result absolute", {{"Resultfile", "{R}/victim"}}, "result file name"},
+        {"result with NUL", {{"Resultfile", "Pel" + nul() + "gano"}}, "result file name"},
+        {"result with newline", {{"Resultfile", "Pel\ngano"}}, "result file name"},
+        {"result is the configuration",
+         {{"OutputPath", "{C}"}, {"OutputFormat", "JSON"}},
+         "ConfigData/Pelgano.json, a file of the configuration"},
+        {"result is a template",
+         {{"OutputPath", "{C}"}, {"OutputFormat", "JSON"}, {"Resultfile", "AddressBook"}},
+         "ConfigData/AddressBook.json, a file of the configuration"},
+        {"result is the language file",
+         {{"OutputPath", "{C}"}, {"OutputFormat", "JSON"}, {"Resultfile", "language"}, {"JSONFile", ".txt"}},
+         "ConfigData/language.txt, a file of the configuration"},
+        {"log is the configuration",
+         {{"OutputPath", "{C}"}, {"LogFileEnding", ".json"}},
+         "ConfigData/Pelgano.json, a file of the configuration"},
+        {"log is a template",
+         {{"OutputPath", "{C}"}, {"Logfile", "SocialProfiles"}, {"LogFileEnding", ".json"}},
+         "ConfigData/SocialProfiles.json, a file of the configuration"},
+        {"log is the language file",
+         {{"OutputPath", "{C}"}, {"Logfile", "language"}, {"LogFileEnding", ".txt"}},
+         "ConfigData/language.txt, a file of the configuration"},
+        {"result is the log", {{"OutputFormat", "JSON"}, {"JSONFile", ".log"}}, "would be one file"},
+    };
+    return all;
+}
+
+// Every entry below ROOT with its content; directories and links by kind.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink())
+            entries.insert(info.filePath(), "link to " + info.symLinkTarget().toUtf8());
+        else if (info.isDir())
+            entries.insert(info.filePath(), "directory");
+        else
+            entries.insert(info.filePath(), TempConfigDir::readBytes(info.filePath()));
+    }
+    return entries;
+}
+
+// The configuration directory CONFIGDIR filled with the shipped files and
+// language.txt; Pelgano.json holds CASE's settings.
+void prepare(const Case &c, const QString &configDir, const QString &seenConfigDir, const QString &output,
+             const QString &root)
+{
+    ASSERT_TRUE(QDir().mkpath(configDir));
+    ASSERT_TRUE(QDir().mkpath(output));
+    for (const QString &name : QDir(kShipped).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(kShipped + QLatin1Char('/') + name, configDir + QLatin1Char('/') + name));
+    ASSERT_TRUE(TempConfigDir::writeBytes(configDir + QStringLiteral("/language.txt"), ":/languages/en"));
+    // An earlier run's log, which a run appends to.
+    ASSERT_TRUE(TempConfigDir::writeBytes(output + QStringLiteral("/Pelgano.log"), "an earlier run\n"));
+
+    ConfigClass storage;
+    const JsonFileResult shipped = storage.ReadJSON(kShipped + QStringLiteral("/Pelgano.json"));
+    ASSERT_TRUE(shipped.ok);
+    ConfigRecord config = shipped.object;
+    config.set(QStringLiteral("InputPath"), kTestData);
+    config.set(QStringLiteral("OutputPath"), output);
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
+    config.set(QStringLiteral("NumberRecords"), 2);
+    for (const auto &[key, value] : c.settings) {
+        QString resolved = value;
+        resolved.replace(QStringLiteral("{C}"), seenConfigDir)
+            .replace(QStringLiteral("{O}"), output)
+            .replace(QStringLiteral("{R}"), root);
+        config.set(QLatin1String(key), resolved);
+    }
+    ASSERT_TRUE(storage.WriteJSON(configDir + QStringLiteral("/Pelgano.json"), config).ok);
+}
+
+// How to give the console run a configuration directory of its own: the
+// system's (/var/opt/ConfigData on Linux) is replaced in a private mount
+// namespace. Empty when this machine cannot.
+QStringList namespacePrefix()
+{
+    for (const QStringList &prefix : {QStringList{QStringLiteral("--mount"), QStringLiteral("--map-root-user")},
+                                      QStringList{QStringLiteral("--mount")}}) {
+        QProcess probe;
+        probe.start(QStringLiteral("unshare"), prefix + QStringList{QStringLiteral("true")});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return prefix;
+    }
+    return {};
+}
+
+class RunFileNames : public ::testing::TestWithParam<Case>
+{
+protected:
+    static void SetUpTestSuite() { PelganoResources::init(); }
+};
+
+TEST_P(RunFileNames, TheConsoleRunRefusesAndChangesNoFile)
+{
+    static const QStringList prefix = namespacePrefix();
+    if (prefix.isEmpty())
+        GTEST_SKIP() << "unshare cannot make a mount namespace here";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // Inside the namespace ROOT/opt stands at /var/opt.
+    const QString configDir = root.filePath(QStringLiteral("opt/ConfigData"));
+    const QString seenConfigDir = QStringLiteral("/var/opt/ConfigData");
+    const QString output = root.filePath(QStringLiteral("home/out"));
+    ASSERT_NO_FATAL_FAILURE(prepare(GetParam(), configDir, seenConfigDir, output, root.path()));
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(root.path());
+    run.start(QStringLiteral("unshare"),
+              prefix
+                  + QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                QStringLiteral("mount --bind \"$1\" /var/opt && shift && exec \"$@\""),
+                                QStringLiteral("sh"), root.filePath(QStringLiteral("opt")),
+                                QStringLiteral(PELGANO_RUNTIME_DIR "/pelgano-generate"),
+                                seenConfigDir + QStringLiteral("/Pelgano.json")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_TRUE(errors.contains(QStringLiteral("pelgano-generate: the run cannot start: "))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();
+    EXPECT_EQ(snapshot(root.path()), before);
+}
+
+TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
+{
+    TempConfigDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString output = home.home() + QStringLiteral("/out");
+    ASSERT_NO_FATAL_FAILURE(prepare(GetParam(), home.configDir(), home.configDir(), output, home.root()));
+
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    {
+        // Closes a completeness question, should one come: the record is
+        // loaded whatever the answer.
+        ModalDriver<QMessageBox> question;
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
+    }
+    ASSERT_FALSE(window->config.isEmpty());
+    const QMap<QString, QByteArray> before = snapshot(home.root());
+
+    // Every modal window is closed, a preview of a run that should not have
+    // been too; the boxes say what they showed.
+    QStringList shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDriver<QDialog> boxes(
+        [&](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            shown << (box ? box->text() + QLatin1Char('\n') + box->informativeText() : dialog->windowTitle());
+            if (box)
+                icon = box->icon();
+        },
+        3);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown.first().contains(QString::fromUtf8(GetParam().message))) << shown.first().toStdString();
+    EXPECT_FALSE(window->isRunning());
+    window.reset();
+    EXPECT_EQ(snapshot(home.root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RunFileNames, ::testing::ValuesIn(cases()), [](const auto &info) {
+    std::string name;
+    for (const char c : std::string(info.param.label))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+} // namespace
