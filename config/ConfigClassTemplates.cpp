@@ -1,0 +1,183 @@
+#include "config/ConfigClass.h"
+
+#include "config/ConfigClassInternal.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace ConfigClassDetail;
+
+// ---------------------------------------------------------------------------
+// Template list inside the configuration
+
+QString ConfigClass::TemplateIndexKey(const QString &prefix, int index)
+{
+    return prefix + QStringLiteral("%1").arg(index, 6, 10, QLatin1Char('0'));
+}
+
+namespace {
+const QString kTemplatePrefix = QStringLiteral("Template_");
+const QString kTempFilePrefix = QStringLiteral("TempFile_");
+const QString kTempIncludedPrefix = QStringLiteral("TempIncluded_");
+const QString kTemplateKey = QStringLiteral("Template");
+const QString kTemplateIncludedKey = QStringLiteral("Templateincluded");
+} // namespace
+
+TemplateList ConfigClass::ReadTemplatesList(const ConfigRecord &record)
+{
+    TemplateList list;
+    for (int n = 0;; ++n) {
+        const QString name = TemplateIndexKey(kTemplatePrefix, n);
+        const QString file = TemplateIndexKey(kTempFilePrefix, n);
+        const QString included = TemplateIndexKey(kTempIncludedPrefix, n);
+        // Only complete triples count, so the three lists stay in step.
+        if (!record.contains(name) || !record.contains(file) || !record.contains(included))
+            break;
+        list.names.append(record.text(name));
+        list.fileStems.append(record.text(file));
+        list.included.append(record.text(included));
+    }
+    return list;
+}
+
+ConfigRecord &ConfigClass::Delete_Templates_From_Config(ConfigRecord &record)
+{
+    note(QStringLiteral("DELETE TEMPLATEs FROM CONFIG"));
+    for (int n = 0;; ++n) {
+        if (!record.remove(TemplateIndexKey(kTemplatePrefix, n)) || !record.remove(TemplateIndexKey(kTempFilePrefix, n))
+            || !record.remove(TemplateIndexKey(kTempIncludedPrefix, n)))
+            break;
+    }
+    return record;
+}
+
+ConfigRecord &ConfigClass::Add_Templates_To_Config(ConfigRecord &record, const QStringList &names,
+                                                   const QStringList &fileStems, const QStringList &included)
+{
+    note(QStringLiteral("ADD TEMPLATES TO CONFIG"));
+    for (int n = 0; n < names.size(); ++n) {
+        note(QStringLiteral("Adding template ") + QString::number(n));
+        // A shorter stem or included list reads as empty texts rather than
+        // beyond its end.
+        Config_Add(record, TemplateIndexKey(kTemplatePrefix, n), names.at(n));
+        Config_Add(record, TemplateIndexKey(kTempFilePrefix, n), fileStems.value(n));
+        Config_Add(record, TemplateIndexKey(kTempIncludedPrefix, n), included.value(n));
+    }
+    return record;
+}
+
+void ConfigClass::ExchangeTempInConfig(const ConfigRecord &templ, ConfigRecord &record)
+{
+    for (const auto &entry : templ.entries())
+        record.set(entry.key, entry.value);
+}
+
+bool ConfigClass::isTemplate(const ConfigRecord &value)
+{
+    return value.contains(kTemplateKey) && value.contains(kTemplateIncludedKey);
+}
+
+StorageResult ConfigClass::SaveTemplate(const QString &fileStem, const ConfigRecord &templ) const
+{
+    const QString path = GetTemplateFileJSON(fileStem);
+    if (path.isEmpty())
+        return StorageResult::failure(fileStem,
+                                      QStringLiteral("The template file name %1 is not allowed").arg(fileStem));
+    return WriteJSON(path, templ);
+}
+
+TemplateLoad ConfigClass::LoadTemplate(const QString &name, const QStringList &names,
+                                       const QStringList &fileStems) const
+{
+    fprint(QStringLiteral("ENTERING LOAD TEMPLATE"));
+    const int index = names.indexOf(name);
+    const QString stem = fileStems.value(index);
+    const QString path = index < 0 ? QString() : GetTemplateFileJSON(stem);
+    if (path.isEmpty())
+        return {QStringLiteral("Template not in templatelist"), false, {}};
+    JsonFileResult read = ReadJSON(path);
+    if (!read.ok)
+        return {QStringLiteral("Templatefile not found"), false, {}};
+    return {QString(), true, read.object};
+}
+
+TextFileResult ConfigClass::LoadTemplateFromLIST(const QString &name, const QStringList &names,
+                                                 const QStringList &fileStems) const
+{
+    const int index = names.indexOf(name);
+    const QString path = index < 0 ? QString() : GetTemplateFileList(fileStems.value(index));
+    if (path.isEmpty())
+        return {false, {}};
+    return ReadFile(path);
+}
+
+TemplateChoice ConfigClass::ChooseOptionLoad(const QList<int> &selectedRows, const QStringList &names,
+                                             const QStringList &fileStems, const QStringList &included) const
+{
+    fprint(QStringLiteral("ENTERING CHOOSE OPTION LOAD"));
+    QList<int> rows;
+    for (const int row : selectedRows) {
+        if (!rows.contains(row))
+            rows.append(row);
+    }
+    if (rows.size() != 1 || rows.first() < 0 || rows.first() >= names.size())
+        return {QStringLiteral("No template selected"), false, {}, QString(), QString(), QString(), -1};
+    const int row = rows.first();
+    const QString stem = fileStems.value(row);
+    const QString path = GetTemplateFileJSON(stem);
+    TemplateChoice choice{QString(), false, {}, stem, names.at(row), included.value(row), row};
+    if (path.isEmpty()) {
+        choice.message = QStringLiteral("Template not in templatelist");
+        return choice;
+    }
+    JsonFileResult read = ReadJSON(path);
+    if (!read.ok) {
+        choice.message = QStringLiteral("Templatefile not found");
+        return choice;
+    }
+    choice.ok = true;
+    choice.templ = read.object;
+    return choice;
+}
+
+StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record, const QStringList &names,
+                                            const QStringList &fileStems, const QStringList &included) const
+{
+    if (templ.isEmpty())
+        return {false, GetConfigFileJSON(), QString()};
+    ExchangeTempInConfig(templ, record);
+    Delete_Templates_From_Config(record);
+    Add_Templates_To_Config(record, names, fileStems, included);
+    return SaveConfig(record);
+}
+
+TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
+{
+    fprint(QStringLiteral("LOOK FOR TEMPLATES TO CONFIG"));
+    TemplateSearch search;
+    search.record = record;
+    const QString directory = GetConfigPath();
+    fprint(QStringLiteral("CONFIG FILES: ") + directory);
+    const QDir dir(directory);
+    if (!dir.exists() || !dir.isReadable()) {
+        search.message =
+            QStringLiteral("The configuration directory %1 cannot be listed").arg(QDir::toNativeSeparators(directory));
+        return search;
+    }
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        const JsonFileResult read = ReadJSON(file.filePath());
+        const QString stem = file.completeBaseName();
+        fprint(stem + (read.ok ? QStringLiteral(" True") : QStringLiteral(" False")));
+        // The default configuration file may hold the template keys after a
+        // save from the templates window; it is never a template.
+        if (!read.ok || stem == progName || !isTemplate(read.object))
+            continue;
+        fprint(QStringLiteral("NEW TEMPLATE: ") + read.object.text(kTemplateKey));
+        search.templates.names.append(read.object.text(kTemplateKey));
+        search.templates.fileStems.append(stem);
+        search.templates.included.append(read.object.text(kTemplateIncludedKey));
+    }
+    search.ok = true;
+    return search;
+}
