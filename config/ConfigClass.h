@@ -330,6 +330,22 @@ public:
     QString traceFile() const { return outputlog; }
 
 private:
+    // Where the data and key files lie: below the resolved input directory,
+    // which is created when missing, or below the input path as given.
+    enum class InputDir { Resolved, AsGiven };
+    struct DataFilePaths
+    {
+        QString key;
+        QString data;
+    };
+    // NAME + ENDING in the input directory; empty for a stem that is not a
+    // safe file name, in which case nothing is resolved or created.
+    static QString testFile(const QString &name, const QString &inputPath, const QString &ending, InputDir dir);
+    // The key file (stem "crypto", ending ENDING) and the data file (".enc"
+    // when ENCODED, else ENDING) of one read or write.
+    static DataFilePaths dataFilePaths(bool encoded, const QString &name, const QString &inputPath,
+                                       const QString &ending, InputDir dir);
+
     StorageResult writeBytes(const QString &path, const QByteArray &bytes, const QString &trace) const;
     DataFileResult readDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath);
     StorageResult writeDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath,

@@ -88,9 +88,8 @@ DataFileResult ConfigClass::ReadTestFileResult(bool encoded, const QString &name
 {
     if (!isSafeFileStem(name))
         return readDataFile(encoded, name, QString(), QString());
-    const QString keyPath = GetTestFile(cryptofile, inputPath, ending);
-    const QString dataPath = encoded ? GetTestFileEncoded(name, inputPath) : GetTestFile(name, inputPath, ending);
-    return readDataFile(encoded, name, keyPath, dataPath);
+    const DataFilePaths paths = dataFilePaths(encoded, name, inputPath, ending, InputDir::Resolved);
+    return readDataFile(encoded, name, paths.key, paths.data);
 }
 
 QStringList ConfigClass::ReadTestFile(bool encoded, const QString &name, const QString &inputPath,
@@ -102,10 +101,8 @@ QStringList ConfigClass::ReadTestFile(bool encoded, const QString &name, const Q
 DataFileResult ConfigClass::ReadTestFile_EXTRA(bool encoded, const QString &name, const QString &inputPath,
                                                const QString &ending)
 {
-    const QString keyPath = GetTestFile_EXTRA(cryptofile, inputPath, ending);
-    const QString dataPath =
-        encoded ? GetTestFileEncoded_EXTRA(name, inputPath) : GetTestFile_EXTRA(name, inputPath, ending);
-    DataFileResult result = readDataFile(encoded, name, keyPath, dataPath);
+    const DataFilePaths paths = dataFilePaths(encoded, name, inputPath, ending, InputDir::AsGiven);
+    DataFileResult result = readDataFile(encoded, name, paths.key, paths.data);
     if (!result.ok()) {
         fprint(QStringLiteral("ERROR IN READING TESTFILE: ") + name);
         result.lines = QStringList{QStringLiteral("NOT READABLE")};
@@ -113,38 +110,48 @@ DataFileResult ConfigClass::ReadTestFile_EXTRA(bool encoded, const QString &name
     return result;
 }
 
-QString ConfigClass::GetTestFile(const QString &name, const QString &inputPath, const QString &ending)
+QString ConfigClass::testFile(const QString &name, const QString &inputPath, const QString &ending, InputDir dir)
 {
     if (!isSafeFileStem(name))
         return {};
-    return joinPath(GetTestPath(inputPath), name + ending);
+    return joinPath(dir == InputDir::Resolved ? GetTestPath(inputPath) : inputPath, name + ending);
+}
+
+ConfigClass::DataFilePaths ConfigClass::dataFilePaths(bool encoded, const QString &name, const QString &inputPath,
+                                                      const QString &ending, InputDir dir)
+{
+    return {testFile(cryptofile, inputPath, ending, dir),
+            testFile(name, inputPath, encoded ? fileend_enc : ending, dir)};
+}
+
+QString ConfigClass::GetTestFile(const QString &name, const QString &inputPath, const QString &ending)
+{
+    return testFile(name, inputPath, ending, InputDir::Resolved);
 }
 
 QString ConfigClass::GetTestFileEncoded(const QString &name, const QString &inputPath)
 {
-    return GetTestFile(name, inputPath, fileend_enc);
+    return testFile(name, inputPath, fileend_enc, InputDir::Resolved);
 }
 
 QString ConfigClass::GetTestFileDecoded(const QString &name, const QString &inputPath)
 {
-    return GetTestFile(name, inputPath, fileend_dec);
+    return testFile(name, inputPath, fileend_dec, InputDir::Resolved);
 }
 
 QString ConfigClass::GetTestFile_EXTRA(const QString &name, const QString &inputPath, const QString &ending)
 {
-    if (!isSafeFileStem(name))
-        return {};
-    return joinPath(inputPath, name + ending);
+    return testFile(name, inputPath, ending, InputDir::AsGiven);
 }
 
 QString ConfigClass::GetTestFileEncoded_EXTRA(const QString &name, const QString &inputPath)
 {
-    return GetTestFile_EXTRA(name, inputPath, fileend_enc);
+    return testFile(name, inputPath, fileend_enc, InputDir::AsGiven);
 }
 
 QString ConfigClass::GetTestFileDecoded_EXTRA(const QString &name, const QString &inputPath)
 {
-    return GetTestFile_EXTRA(name, inputPath, fileend_dec);
+    return testFile(name, inputPath, fileend_dec, InputDir::AsGiven);
 }
 
 StorageResult ConfigClass::CryptoKey_Create(const QString &keyPath)
@@ -187,24 +194,21 @@ StorageResult ConfigClass::writeDataFile(bool encoded, const QString &name, cons
 StorageResult ConfigClass::WriteTestFile(bool encoded, const QString &name, const QString &inputPath,
                                          const QString &ending, const QStringList &lines)
 {
-    const QString keyPath = GetTestFile(cryptofile, inputPath, ending);
-    const QString dataPath = encoded ? GetTestFileEncoded(name, inputPath) : GetTestFile(name, inputPath, ending);
-    return writeDataFile(encoded, name, keyPath, dataPath, lines);
+    const DataFilePaths paths = dataFilePaths(encoded, name, inputPath, ending, InputDir::Resolved);
+    return writeDataFile(encoded, name, paths.key, paths.data, lines);
 }
 
 StorageResult ConfigClass::WriteTestFile_EXTRA(bool encoded, const QString &name, const QString &inputPath,
                                                const QString &ending, const QStringList &lines)
 {
-    const QString keyPath = GetTestFile_EXTRA(cryptofile, inputPath, ending);
-    const QString dataPath =
-        encoded ? GetTestFileEncoded_EXTRA(name, inputPath) : GetTestFile_EXTRA(name, inputPath, ending);
-    return writeDataFile(encoded, name, keyPath, dataPath, lines);
+    const DataFilePaths paths = dataFilePaths(encoded, name, inputPath, ending, InputDir::AsGiven);
+    return writeDataFile(encoded, name, paths.key, paths.data, lines);
 }
 
 StorageResult ConfigClass::WriteTestFile_EXTRA_NE(const QString &name, const QString &inputPath, const QString &ending,
                                                   const QStringList &lines)
 {
-    const QString dataPath = GetTestFile_EXTRA(name, inputPath, ending);
+    const QString dataPath = testFile(name, inputPath, ending, InputDir::AsGiven);
     if (dataPath.isEmpty())
         return StorageResult::failure(name, QStringLiteral("The data file name %1 is not allowed").arg(name));
     return writeBytes(dataPath, joinDataLines(lines),

@@ -1,5 +1,7 @@
+#include "config/Clock.h"
 #include "config/ConfigClass.h"
 #include "config/Fernet.h"
+#include "config/Variables.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"
 
@@ -154,6 +156,77 @@ TEST(ConfigClassDataFilesTest, PreparationRoundTripInTheInputDirectory)
         reader.ReadTestFile(true, QStringLiteral("Countries"), QStringLiteral("New/Sub"), QStringLiteral(".csv"))
             .isEmpty());
     EXPECT_TRUE(QFileInfo(home.inputDir() + QStringLiteral("/New/Sub")).isDir());
+}
+
+TEST(ConfigClassDataFilesTest, DataFileNamesResolveTheInputPathOrTakeItAsGiven)
+{
+    TempConfigDir home;
+    const QString traceFile = home.home() + QStringLiteral("/output.log");
+    const QString relative = QStringLiteral("Rel");
+    const QString resolvedDir = home.inputDir() + QStringLiteral("/Rel");
+    const auto takeTrace = [&traceFile]() {
+        const QString text = QString::fromUtf8(TempConfigDir::readBytes(traceFile));
+        QFile::remove(traceFile);
+        return text;
+    };
+    // A fixed clock makes the traces comparable; both are reset however the
+    // test ends.
+    const struct TraceOn
+    {
+        TraceOn()
+        {
+            Clock::setNow(QDateTime(QDate(2026, 5, 4), QTime(7, 8, 9)));
+            Variables::fileprintok = true;
+        }
+        ~TraceOn()
+        {
+            Variables::fileprintok = false;
+            Clock::reset();
+        }
+    } traceOn;
+    ConfigClass::GetTestPath(relative);
+    const QString resolveTrace = takeTrace();
+    ASSERT_TRUE(QDir(resolvedDir).removeRecursively());
+
+    using Name = QString (*)(const QString &, const QString &);
+    const struct
+    {
+        const char *variant;
+        Name name;
+        const char *file;
+        bool resolves;
+    } cases[] = {
+        {"GetTestFile",
+         [](const QString &n, const QString &p) { return ConfigClass::GetTestFile(n, p, QStringLiteral(".txt")); },
+         "DE_Town.txt", true},
+        {"GetTestFileEncoded", ConfigClass::GetTestFileEncoded, "DE_Town.enc", true},
+        {"GetTestFileDecoded", ConfigClass::GetTestFileDecoded, "DE_Town.dec", true},
+        {"GetTestFile_EXTRA",
+         [](const QString &n, const QString &p) {
+             return ConfigClass::GetTestFile_EXTRA(n, p, QStringLiteral(".txt"));
+         },
+         "DE_Town.txt", false},
+        {"GetTestFileEncoded_EXTRA", ConfigClass::GetTestFileEncoded_EXTRA, "DE_Town.enc", false},
+        {"GetTestFileDecoded_EXTRA", ConfigClass::GetTestFileDecoded_EXTRA, "DE_Town.dec", false},
+    };
+    for (const auto &c : cases) {
+        const QString file = QString::fromUtf8(c.file);
+        // Resolved: below the input directory, created on use, traced as the
+        // resolution is. As given: the path unchanged, nothing made or traced.
+        const QString expected =
+            c.resolves ? resolvedDir + QLatin1Char('/') + file : relative + QLatin1Char('/') + file;
+        EXPECT_EQ(c.name(QStringLiteral("DE_Town"), relative).toStdString(), expected.toStdString()) << c.variant;
+        EXPECT_EQ(QFileInfo(resolvedDir).isDir(), c.resolves) << c.variant;
+        EXPECT_EQ(takeTrace().toStdString(), (c.resolves ? resolveTrace : QString()).toStdString()) << c.variant;
+        QDir(resolvedDir).removeRecursively();
+
+        // A stem that would leave the directory names no file and resolves nothing.
+        EXPECT_TRUE(c.name(QStringLiteral("../DE_Town"), relative).isEmpty()) << c.variant;
+        EXPECT_FALSE(QFileInfo::exists(resolvedDir)) << c.variant;
+        EXPECT_TRUE(takeTrace().isEmpty()) << c.variant;
+    }
+    EXPECT_TRUE(resolveTrace.contains(QStringLiteral("INPUT PATH: IS NOT ABSOLUTE PATH = Rel\n")));
+    EXPECT_TRUE(resolveTrace.endsWith(QStringLiteral("INPUT PATH: ") + resolvedDir + QLatin1Char('\n')));
 }
 
 TEST(ConfigClassDataFilesTest, EncryptFileBringsLineEndsToCrLf)
