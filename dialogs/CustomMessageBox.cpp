@@ -50,5 +50,7 @@ CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, co
 
 int CustomMessageBox::exec()
 {
-    return ModalSeam::exec(*this, [this] { return QDialog::exec(); });
+    const int answer = ModalSeam::exec(*this, [this] { return QDialog::exec(); });
+    setResult(answer);
+    return answer;
 }
