@@ -358,6 +358,9 @@ TEST_F(TemplatesWidgetTest, EditWithANewStemWritesTheNewFileAndKeepsTheOld)
     });
     win.select(0);
     win.click(win.button("EditTemplate"));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                           QStringLiteral("Configuration saved")}));
     EXPECT_EQ(TempConfigDir::readBytes(templateFile(QStringLiteral("SocialProfiles"))), old);
     QList<QStringList> list = shippedList();
     list[0] = {QStringLiteral("Social profiles"), QStringLiteral("SocialNew"),
@@ -654,6 +657,7 @@ TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
     win.select(4);
     win.click(win.button("LoadTemplate"));
     win.click(win.button("SaveTemplate"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved")}));
     // Each file keeps its own settings.
     EXPECT_EQ(snapshot(home.configDir()), before);
     win.click(win.button("Close"));
