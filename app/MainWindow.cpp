@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "config/CheckConfig.h"
+#include "config/ModalSeam.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
@@ -205,7 +206,7 @@ void MainWindow::showError(const QString &text, const QString &detail)
 {
     QMessageBox box(QMessageBox::Critical, Variables::progName, text, QMessageBox::Ok, this);
     box.setInformativeText(detail);
-    box.exec();
+    ModalSeam::exec(box, [&box] { return box.exec(); });
 }
 
 void MainWindow::setRunning(bool running)

@@ -1,28 +1,13 @@
 #include "dialogs/CustomMessageBox.h"
 
+#include "config/ModalSeam.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QQueue>
 #include <QTextStream>
 #include <QVBoxLayout>
-
-namespace {
-
-QQueue<int> &queuedAnswers()
-{
-    static QQueue<int> answers;
-    return answers;
-}
-
-QList<CustomMessageBox::Shown> &recordedBoxes()
-{
-    static QList<CustomMessageBox::Shown> boxes;
-    return boxes;
-}
-
-} // namespace
 
 CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, const QString &iconName, QWidget *parent)
     : QDialog(parent),
@@ -65,18 +50,7 @@ CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, co
 
 int CustomMessageBox::exec()
 {
-    if (queuedAnswers().isEmpty())
-        return QDialog::exec();
-    recordedBoxes().append({windowTitle(), m_text, m_iconName});
-    const int answer = queuedAnswers().dequeue();
+    const int answer = ModalSeam::exec(*this, [this] { return QDialog::exec(); });
     setResult(answer);
     return answer;
 }
-
-void CustomMessageBox::setNextAnswer(int answer) { queuedAnswers().enqueue(answer); }
-
-const QList<CustomMessageBox::Shown> &CustomMessageBox::recorded() { return recordedBoxes(); }
-
-void CustomMessageBox::clearRecorded() { recordedBoxes().clear(); }
-
-int CustomMessageBox::pendingAnswers() { return queuedAnswers().size(); }

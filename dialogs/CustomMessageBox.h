@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
 #include <QString>
 
 // A small modal box with one message, a large icon and a single "OK" button. The caller passes
@@ -10,6 +9,9 @@
 class CustomMessageBox : public QDialog
 {
     Q_OBJECT
+    // Read by the modal seam, which records what a box showed.
+    Q_PROPERTY(QString text READ text CONSTANT)
+    Q_PROPERTY(QString iconName READ iconName CONSTANT)
 
 public:
     CustomMessageBox(const QString &title, const QString &text, const QString &iconName, QWidget *parent = nullptr);
@@ -17,25 +19,9 @@ public:
     QString text() const { return m_text; }
     QString iconName() const { return m_iconName; }
 
-    // Runs the box modally, unless a test queued an answer: then the box is not shown, its
-    // title, text and icon are recorded, and the queued answer is returned.
+    // Runs the box modally through the modal seam (config/ModalSeam.h): a test's queued
+    // answer comes back without the box being shown.
     int exec() override;
-
-    // ---- test seam ----
-    struct Shown
-    {
-        QString title;
-        QString text;
-        QString icon;
-    };
-    // Answers the next box (QDialog::Accepted or QDialog::Rejected) without showing it.
-    // Several calls queue several answers, used in order.
-    static void setNextAnswer(int answer = QDialog::Accepted);
-    // Every box answered through the seam since the last clearRecorded(), oldest first.
-    static const QList<Shown> &recorded();
-    static void clearRecorded();
-    // Queued answers not used yet.
-    static int pendingAnswers();
 
 private:
     QString m_text;

@@ -1,5 +1,7 @@
 #include "dialogs/QuestionBox.h"
 
+#include "config/ModalSeam.h"
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -50,6 +52,11 @@ void QuestionBox::setList(const QStringList &lines, const QString &question)
 }
 
 bool QuestionBox::ask() { return exec() == QMessageBox::Yes; }
+
+int QuestionBox::exec()
+{
+    return ModalSeam::exec(*this, [this] { return QMessageBox::exec(); });
+}
 
 bool QuestionBox::event(QEvent *event)
 {

@@ -30,6 +30,9 @@ public:
 
     // Runs the box modally; true when the user answered Yes.
     bool ask();
+    // The modal run goes through the modal seam (config/ModalSeam.h): a test's queued answer
+    // comes back without the box being shown.
+    int exec() override;
 
 protected:
     bool event(QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
 #include "config/Log.h"
+#include "config/ModalSeam.h"
 #include "config/RandomSource.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
@@ -100,7 +101,7 @@ QString RunClassDialog::Run(bool ingui)
                 : m_stopRequested                    ? QMessageBox::Information
                                                      : QMessageBox::Critical;
             QMessageBox box(icon, m_textImportant, shown, QMessageBox::Ok, this);
-            box.exec();
+            ModalSeam::exec(box, [&box] { return box.exec(); });
         } else {
             std::fprintf(noCountry ? stdout : stderr, "%s\n", shown.toLocal8Bit().constData());
             std::fflush(noCountry ? stdout : stderr);

@@ -3,9 +3,9 @@
 
 #include "app/MainWindow.h"
 #include "config/CheckConfig.h"
+#include "config/ModalSeam.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
-#include "dialogs/DirectoryChooser.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
@@ -17,6 +17,7 @@
 #include "resources/PelganoResources.h"
 #include "templates/TemplatesWidget.h"
 
+#include "tests/support/BoxLook.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RequireChild.h"
@@ -55,6 +56,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,45 +64,8 @@ QString text(QWidget &window, const char *name) { return requireChild<QPushButto
 
 QString status(MainWindow &window) { return window.statusBar()->currentMessage(); }
 
-// What a message box showed, and the answer it was given.
-struct BoxSeen
-{
-    QString title;
-    QString text;
-    QString detail;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString list; // the scrolling list of a question box, if it has one
-};
-
-// Answers the next message boxes, one answer each in turn, and records what
-// they showed.
-class BoxAnswer
-{
-public:
-    explicit BoxAnswer(QMessageBox::StandardButton answer)
-        : BoxAnswer(QList<QMessageBox::StandardButton>{answer})
-    {
-    }
-    explicit BoxAnswer(const QList<QMessageBox::StandardButton> &answers)
-        : m_driver(
-            [this, answers](QMessageBox *box) {
-                const auto *list = box->findChild<QPlainTextEdit *>();
-                m_seen.append({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
-                               list ? list->toPlainText() : QString()});
-                if (QAbstractButton *button = box->button(answers.value(m_seen.size() - 1, QMessageBox::Ok)))
-                    button->click();
-            },
-            int(answers.size()))
-    {
-    }
-    bool shown() const { return m_driver.handled(); }
-    const BoxSeen &seen(int index = 0) const { return m_seen.at(index); }
-    int count() const { return int(m_seen.size()); }
-
-private:
-    QList<BoxSeen> m_seen;
-    ModalDriver<QMessageBox> m_driver;
-};
+// The boxes the modal seam answered since the last ModalSeam::clearRecorded().
+const QList<ModalSeam::Shown> &boxes() { return ModalSeam::recorded(); }
 
 // BUTTON opens a DIALOG on the record; closing it without OK leaves the record as it was.
 template <class Dialog>
@@ -152,12 +117,15 @@ protected:
         return window;
     }
 
-    // Load answered with ANSWER when the completeness question comes up.
-    void load(MainWindow &window, QMessageBox::StandardButton answer = QMessageBox::Yes)
+    // Load; ANSWER, when given, answers the completeness question, which must then come up.
+    void load(MainWindow &window, std::optional<QMessageBox::StandardButton> answer = std::nullopt)
     {
-        BoxAnswer box(answer);
+        if (answer)
+            ModalSeam::setNextAnswer(*answer, QStringLiteral("Configuration check"));
         ASSERT_TRUE(triggerAction(window, QStringLiteral("actionLoad")));
     }
+
+    void screenshotBoxes(MainWindow &window, const QString &code);
 
     TempConfigDir home;
 };
@@ -315,7 +283,8 @@ TEST_F(MainWindowTest, StatusMessages)
     {
         const char *name;
         QString file; // loaded first when not empty
-        QMessageBox::StandardButton answer;
+        // The answer to the question the load or the action asks, if one is asked.
+        std::optional<QMessageBox::StandardButton> answer;
         std::function<void(MainWindow &)> action;
         QString text;
         int timeout;
@@ -330,18 +299,18 @@ TEST_F(MainWindowTest, StatusMessages)
     };
     const QString noConfig = QStringLiteral("No configuration loaded");
     const Case cases[] = {
-        {"save without record", {}, QMessageBox::No, action("actionSave"), noConfig, 1000},
-        {"generate without record", {}, QMessageBox::No, action("actionGenerate"), noConfig, 1000},
-        {"templates without record", {}, QMessageBox::No, button("TempButton"), noConfig, 1000},
-        {"input without record", {}, QMessageBox::No, button("InputSettingsButton"), noConfig, 1000},
-        {"output without record", {}, QMessageBox::No, button("OutputSettingsButton"), noConfig, 1000},
-        {"format without record", {}, QMessageBox::No, button("FormatButton"), noConfig, 1000},
-        {"columns without record", {}, QMessageBox::No, button("ColumnsButton"), noConfig, 1000},
-        {"password without record", {}, QMessageBox::No, button("PasswordButton"), noConfig, 1000},
-        {"extra without record", {}, QMessageBox::No, button("ExtraButton"), noConfig, 1000},
-        {"names without record", {}, QMessageBox::No, button("CNamesButton"), noConfig, 1000},
-        {"negative without record", {}, QMessageBox::No, button("NegativeButton"), noConfig, 1000},
-        {"load complete", configFile(), QMessageBox::No, {}, QStringLiteral("Configuration loaded"), 1000},
+        {"save without record", {}, {}, action("actionSave"), noConfig, 1000},
+        {"generate without record", {}, {}, action("actionGenerate"), noConfig, 1000},
+        {"templates without record", {}, {}, button("TempButton"), noConfig, 1000},
+        {"input without record", {}, {}, button("InputSettingsButton"), noConfig, 1000},
+        {"output without record", {}, {}, button("OutputSettingsButton"), noConfig, 1000},
+        {"format without record", {}, {}, button("FormatButton"), noConfig, 1000},
+        {"columns without record", {}, {}, button("ColumnsButton"), noConfig, 1000},
+        {"password without record", {}, {}, button("PasswordButton"), noConfig, 1000},
+        {"extra without record", {}, {}, button("ExtraButton"), noConfig, 1000},
+        {"names without record", {}, {}, button("CNamesButton"), noConfig, 1000},
+        {"negative without record", {}, {}, button("NegativeButton"), noConfig, 1000},
+        {"load complete", configFile(), {}, {}, QStringLiteral("Configuration loaded"), 1000},
         {"load incomplete, No",
          incomplete,
          QMessageBox::No,
@@ -349,18 +318,18 @@ TEST_F(MainWindowTest, StatusMessages)
          QStringLiteral("This is not a complete or correct configuration file"),
          5000},
         {"load incomplete, Yes", incomplete, QMessageBox::Yes, {}, QStringLiteral("Configuration loaded"), 1000},
-        {"load unreadable", broken, QMessageBox::Yes, {}, QStringLiteral("Error in Reading Configuration"), 1000},
+        {"load unreadable", broken, {}, {}, QStringLiteral("Error in Reading Configuration"), 1000},
         {"load missing",
          home.configFile(QStringLiteral("None.json")),
-         QMessageBox::Yes,
+         {},
          {},
          QStringLiteral("Error in Reading Configuration"),
          1000},
-        {"save", configFile(), QMessageBox::No, action("actionSave"), QStringLiteral("Configuration saved"), 1000},
+        {"save", configFile(), {}, action("actionSave"), QStringLiteral("Configuration saved"), 1000},
         {"init", {}, QMessageBox::No, action("actionInit"), QStringLiteral("Initializing"), 1000},
         {"about",
          {},
-         QMessageBox::No,
+         {},
          [](MainWindow &w) {
              ModalDriver<AboutDialog> about;
              ASSERT_TRUE(triggerAction(w, QStringLiteral("actionAbout")));
@@ -375,11 +344,11 @@ TEST_F(MainWindowTest, StatusMessages)
         if (!c.file.isEmpty()) {
             requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(c.file);
             load(*window, c.answer);
+        } else if (c.answer) {
+            ModalSeam::setNextAnswer(*c.answer, QStringLiteral("Initializing"));
         }
-        if (c.action) {
-            BoxAnswer box(c.answer);
+        if (c.action)
             c.action(*window);
-        }
         EXPECT_EQ(status(*window), c.text);
         EXPECT_EQ(window->lastStatusTimeout(), c.timeout);
     }
@@ -391,14 +360,17 @@ TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKe
     TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\"}"));
     auto window = openWindow();
     requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(incomplete);
-    BoxAnswer box(QMessageBox::No);
-    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
-    ASSERT_TRUE(box.shown());
-    EXPECT_EQ(box.seen().title, QStringLiteral("Configuration check"));
-    EXPECT_EQ(box.seen().text, QStringLiteral("Configuration is not complete : Keys missing are"));
-    EXPECT_EQ(box.seen().detail, QStringLiteral("Continue?"));
-    EXPECT_TRUE(box.seen().list.startsWith(QStringLiteral("Language\nOutputPath\n")))
-        << box.seen().list.left(120).toStdString();
+    ModalSeam::clearRecorded();
+    load(*window, QMessageBox::No);
+    ASSERT_EQ(boxes().size(), 1);
+    const ModalSeam::Shown &box = boxes().at(0);
+    EXPECT_EQ(box.title, QStringLiteral("Configuration check"));
+    EXPECT_EQ(box.text, QStringLiteral("Configuration is not complete : Keys missing are"));
+    EXPECT_EQ(box.detail, QStringLiteral("Continue?"));
+    EXPECT_EQ(box.icon, QString());
+    EXPECT_EQ(box.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(box.defaultButton, QString());
+    EXPECT_TRUE(box.list.startsWith(QStringLiteral("Language\nOutputPath\n"))) << box.list.left(120).toStdString();
     EXPECT_EQ(window->config.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
 }
 
@@ -426,40 +398,40 @@ TEST_F(MainWindowTest, QuestionBoxesSpeakTheInterfaceLanguageAndFitTheScreen)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         ASSERT_TRUE(triggerAction(*window, QLatin1String(c.action)));
-        struct Seen
-        {
-            QString yes, no, list;
-            bool fits = false;
+        // Each box is shown (without modality) to measure it; the completeness question is
+        // answered by mouse, Init is left with No.
+        QStringList clicked;
+        QList<bool> fits;
+        const auto look = [&](QObject *object) {
+            QMessageBox *box = BoxLook::show(object);
+            ASSERT_NE(box, nullptr);
+            const QRect screen = box->screen()->availableGeometry();
+            const auto inside = [box](QAbstractButton *button) {
+                return button && button->isVisible()
+                    && box->rect().contains(QRect(button->mapTo(box, QPoint()), button->size()));
+            };
+            fits.append(box->frameGeometry().height() <= screen.height() && inside(box->button(QMessageBox::Yes))
+                        && inside(box->button(QMessageBox::No)));
+            const bool list = box->findChild<QPlainTextEdit *>() != nullptr;
+            LayoutCheck::saveScreenshot(*box, QStringLiteral("question-%1-%2").arg(fits.size()).arg(c.code));
+            QTest::mouseClick(box->button(list ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            clicked << (box->clickedButton() ? box->clickedButton()->text() : QString());
         };
-        QList<Seen> seen;
-        ModalDriver<QMessageBox> driver(
-            [&](QMessageBox *box) {
-                const QRect screen = box->screen()->availableGeometry();
-                const auto inside = [box](QAbstractButton *button) {
-                    return button && button->isVisible()
-                        && box->rect().contains(QRect(button->mapTo(box, QPoint()), button->size()));
-                };
-                const auto *list = box->findChild<QPlainTextEdit *>();
-                seen.append({box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text(),
-                             list ? list->toPlainText() : QString(),
-                             box->frameGeometry().height() <= screen.height() && inside(box->button(QMessageBox::Yes))
-                                 && inside(box->button(QMessageBox::No))});
-                LayoutCheck::saveScreenshot(*box, QStringLiteral("question-%1-%2").arg(seen.size()).arg(c.code));
-                // The completeness question is answered by mouse; Init is left with No.
-                QTest::mouseClick(box->button(list ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
-            },
-            2);
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer(QMessageBox::No, QString(), look);
         confFile->setText(configFile());
         ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+        ModalSeam::setNextAnswer(QMessageBox::Yes, QString(), look);
         confFile->setText(incomplete);
         ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
-        ASSERT_EQ(seen.size(), 2);
-        for (const Seen &box : seen) {
-            EXPECT_EQ(box.yes, QString::fromUtf8(c.yes));
-            EXPECT_EQ(box.no, QString::fromUtf8(c.no));
-            EXPECT_TRUE(box.fits);
-        }
-        EXPECT_EQ(seen.at(1).list, missing.join(QLatin1Char('\n')));
+        ASSERT_EQ(boxes().size(), 2);
+        EXPECT_EQ(boxes().at(0).icon, QStringLiteral("Information")); // Init's question comes first
+        for (const ModalSeam::Shown &box : boxes())
+            EXPECT_EQ(box.buttons, (QStringList{QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+        EXPECT_EQ(boxes().at(0).defaultButton, QString::fromUtf8(c.no));
+        EXPECT_EQ(fits, (QList<bool>{true, true}));
+        EXPECT_EQ(clicked, (QStringList{QString::fromUtf8(c.no), QString::fromUtf8(c.yes)}));
+        EXPECT_EQ(boxes().at(1).list, missing.join(QLatin1Char('\n')));
         EXPECT_EQ(window->lastStatusTimeout(), 1000); // "Configuration loaded": Yes was clicked
     }
 }
@@ -554,17 +526,17 @@ TEST_F(MainWindowTest, FileChooserOpensJsonFilesAndCancelKeepsTheName)
     auto *button = requireChild<QToolButton>(window.get(), "FileChooserButton");
     name->setText(configFile());
     const QString other = home.configFile(QStringLiteral("Other.json"));
-    DirectoryChooser::clearRecorded();
-    DirectoryChooser::setNextFileName(QString()); // cancels
-    DirectoryChooser::setNextFileName(other);
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextFileName(QString()); // cancels
+    ModalSeam::setNextFileName(other);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(name->text(), configFile());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(name->text(), other);
-    ASSERT_EQ(DirectoryChooser::recorded().size(), 2);
-    EXPECT_EQ(DirectoryChooser::recorded()[0].start, configFile());
-    EXPECT_TRUE(DirectoryChooser::recorded()[0].filter.contains(QStringLiteral("(*.json)")))
-        << DirectoryChooser::recorded()[0].filter.toStdString();
+    ASSERT_EQ(ModalSeam::recorded().size(), 2);
+    EXPECT_EQ(ModalSeam::recorded()[0].start(), configFile());
+    EXPECT_TRUE(ModalSeam::recorded()[0].filter().contains(QStringLiteral("(*.json)")))
+        << ModalSeam::recorded()[0].filter().toStdString();
 }
 
 TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
@@ -574,12 +546,13 @@ TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
     ASSERT_FALSE(window->config.isEmpty());
     const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
     requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(unwritable);
-    BoxAnswer box(QMessageBox::Ok);
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("The configuration could not be saved."));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionSave")));
-    ASSERT_TRUE(box.shown());
-    EXPECT_EQ(box.seen().icon, QMessageBox::Critical);
-    EXPECT_EQ(box.seen().text, QStringLiteral("The configuration could not be saved."));
-    EXPECT_TRUE(box.seen().detail.contains(unwritable)) << box.seen().detail.toStdString();
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().at(0).icon, QStringLiteral("Critical"));
+    EXPECT_EQ(boxes().at(0).title, QStringLiteral("Pelgano"));
+    EXPECT_TRUE(boxes().at(0).detail.contains(unwritable)) << boxes().at(0).detail.toStdString();
     EXPECT_NE(status(*window), QStringLiteral("Configuration saved"));
     EXPECT_FALSE(window->config.isEmpty());
     EXPECT_FALSE(QFile::exists(unwritable));
@@ -589,19 +562,18 @@ TEST_F(MainWindowTest, InitAnsweredYesWritesDefaultsAndNoWritesNothing)
 {
     const QByteArray before = TempConfigDir::readBytes(configFile());
     auto window = openWindow();
-    {
-        BoxAnswer box(QMessageBox::No);
-        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
-        ASSERT_TRUE(box.shown());
-        EXPECT_EQ(box.seen().title, QStringLiteral("Initializing"));
-        EXPECT_EQ(box.seen().text, QStringLiteral("Reset Configuration and Templates to default?"));
-        EXPECT_EQ(box.seen().icon, QMessageBox::Information);
-    }
+    const QString question = QStringLiteral("Reset Configuration and Templates to default?");
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::No, question);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().at(0).title, QStringLiteral("Initializing"));
+    EXPECT_EQ(boxes().at(0).icon, QStringLiteral("Information"));
+    EXPECT_EQ(boxes().at(0).buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(boxes().at(0).defaultButton, QStringLiteral("No"));
     EXPECT_EQ(TempConfigDir::readBytes(configFile()), before);
-    {
-        BoxAnswer box(QMessageBox::Yes);
-        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
-    }
+    ModalSeam::setNextAnswer(QMessageBox::Yes, question);
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
     EXPECT_NE(TempConfigDir::readBytes(configFile()), before);
     EXPECT_TRUE(window->config.isEmpty());
     EXPECT_EQ(status(*window), QStringLiteral("Initializing"));
@@ -611,12 +583,13 @@ TEST_F(MainWindowTest, InitWithoutConfigurationDirectorySaysSo)
 {
     ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
     auto window = openWindow();
-    BoxAnswer boxes({QMessageBox::Yes, QMessageBox::Ok});
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::Yes, QStringLiteral("Initializing"));
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("The configuration directory does not exist."));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.seen(1).text, QStringLiteral("The configuration directory does not exist."));
-    EXPECT_EQ(boxes.seen(1).detail, home.configDir());
-    EXPECT_EQ(boxes.seen(1).icon, QMessageBox::Critical);
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_EQ(boxes().at(1).detail, home.configDir());
+    EXPECT_EQ(boxes().at(1).icon, QStringLiteral("Critical"));
     EXPECT_FALSE(QFile::exists(configFile()));
 }
 
@@ -627,11 +600,11 @@ TEST_F(MainWindowTest, GenerateWithAnUncreatableLogDirectoryShowsAnErrorAndClear
     const QString blocker = home.root() + QStringLiteral("/a-file");
     TempConfigDir::writeBytes(blocker, "x");
     window->config.set(QStringLiteral("OutputPath"), blocker + QStringLiteral("/logs"));
-    BoxAnswer box(QMessageBox::Ok);
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("The run-log directory cannot be created."));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
-    ASSERT_TRUE(box.shown());
-    EXPECT_EQ(box.seen().text, QStringLiteral("The run-log directory cannot be created."));
-    EXPECT_EQ(box.seen().detail, blocker + QStringLiteral("/logs"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().at(0).detail, blocker + QStringLiteral("/logs"));
     EXPECT_TRUE(status(*window).isEmpty()) << status(*window).toStdString();
 }
 
@@ -640,10 +613,13 @@ TEST_F(MainWindowTest, ARunThatStopsEarlySaysSo)
     auto window = openWindow();
     load(*window);
     window->config.set(QStringLiteral("Dataset"), QString());
-    BoxAnswer box(QMessageBox::Ok);
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("No country selected"));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
-    ASSERT_TRUE(box.shown());
-    EXPECT_EQ(box.seen().text, QStringLiteral("No country selected"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().at(0).title, QStringLiteral("Important"));
+    EXPECT_EQ(boxes().at(0).icon, QString());
+    EXPECT_EQ(boxes().at(0).buttons.size(), 1);
     EXPECT_EQ(status(*window), QStringLiteral("The generation stopped before its end"));
     EXPECT_FALSE(window->isRunning());
     EXPECT_TRUE(requireChild<QAction>(window.get(), QStringLiteral("actionGenerate"))->isEnabled());
@@ -770,6 +746,32 @@ TEST_F(MainWindowTest, NoTextClippedOrRunningIntoANeighbourInAnyLanguage)
     window->set_language(QStringLiteral(":/languages/en"));
 }
 
+// The main window's boxes in the interface language, as pictures named after CODE: the Init
+// question, a failed save, a run without a country and the completeness question.
+void MainWindowTest::screenshotBoxes(MainWindow &window, const QString &code)
+{
+    const auto grab = [&code](const char *name) {
+        return [name, &code](QObject *box) { BoxLook::screenshot(box, QLatin1String(name) + code); };
+    };
+    auto *confFile = requireChild<QLineEdit>(&window, QStringLiteral("ConfFile"));
+    ModalSeam::setNextAnswer(QMessageBox::No, QString(), grab("box-init-"));
+    window.Init();
+    confFile->setText(home.root() + QStringLiteral("/no-such-dir/Pelgano.json"));
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-error-"));
+    window.SaveConfiguration();
+    const ConfigRecord loaded = window.config;
+    window.config.set(QStringLiteral("Dataset"), QString());
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-nocountry-"));
+    window.Generate();
+    const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
+    TempConfigDir::writeBytes(incomplete, QByteArrayLiteral("{\"InputPath\": \"TestData\"}"));
+    confFile->setText(incomplete);
+    ModalSeam::setNextAnswer(QMessageBox::Yes, QString(), grab("box-check-"));
+    window.LoadConfiguration();
+    confFile->setText(configFile());
+    window.config = loaded;
+}
+
 TEST_F(MainWindowTest, Screenshots)
 {
     const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOT_DIR");
@@ -794,6 +796,7 @@ TEST_F(MainWindowTest, Screenshots)
             view->grab().save(dir + QStringLiteral("/documentation-") + suffix);
         });
         window->Documentation();
+        screenshotBoxes(*window, QLatin1String(code));
     }
     window->set_language(QStringLiteral(":/languages/en"));
 }

@@ -7,6 +7,8 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "config/ModalSeam.h"
+#include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
 #include "tests/support/ModalDriver.h"
@@ -15,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -195,31 +196,22 @@ TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
 
     auto window = std::make_unique<MainWindow>();
     window->show();
-    {
-        // Closes a completeness question, should one come: the record is
-        // loaded whatever the answer.
-        ModalDriver<QMessageBox> question;
-        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
-    }
+    // The configuration is complete: no question comes.
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
     ASSERT_FALSE(window->config.isEmpty());
     const QMap<QString, QByteArray> before = snapshot(home.root());
 
-    // Every modal window is closed, a preview of a run that should not have
-    // been too; the boxes say what they showed.
-    QStringList shown;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalDriver<QDialog> boxes(
-        [&](QDialog *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            shown << (box ? box->text() + QLatin1Char('\n') + box->informativeText() : dialog->windowTitle());
-            if (box)
-                icon = box->icon();
-        },
-        3);
+    // One box says why; a preview of a run that should not have been is closed and fails.
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QMessageBox::Ok);
+    ModalDriver<RunClassDialog> preview;
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
-    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String(" | ")).toStdString();
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_TRUE(shown.first().contains(QString::fromUtf8(GetParam().message))) << shown.first().toStdString();
+    EXPECT_FALSE(preview.handled());
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    const ModalSeam::Shown &box = ModalSeam::recorded().at(0);
+    EXPECT_EQ(box.icon, QStringLiteral("Critical"));
+    EXPECT_TRUE((box.text + QLatin1Char('\n') + box.detail).contains(QString::fromUtf8(GetParam().message)))
+        << (box.text + QLatin1Char('\n') + box.detail).toStdString();
     EXPECT_FALSE(window->isRunning());
     window.reset();
     EXPECT_EQ(snapshot(home.root()), before);

@@ -1,6 +1,7 @@
 #include "dialogs/CustomMessageBox.h"
 
-#include "tests/dialogs/DialogTestSupport.h"
+#include "config/ModalSeam.h"
+
 #include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -48,9 +48,10 @@ TEST(CustomMessageBox, LongTextWrapsShortTextKeepsMinimum)
     EXPECT_LT(longBox.width(), 1000);
 }
 
+// The box's own buttons and keys, on the box shown without modality: a modal run under test
+// goes to the seam.
 TEST(CustomMessageBox, OkAcceptsEscapeAndCloseReject)
 {
-    using DialogTest::WayOut;
     struct Case
     {
         const char *name;
@@ -60,37 +61,44 @@ TEST(CustomMessageBox, OkAcceptsEscapeAndCloseReject)
     const Case cases[] = {
         {"OK", [](CustomMessageBox &b) { QTest::mouseClick(requireChild<QPushButton>(&b, QString()), Qt::LeftButton); },
          QDialog::Accepted},
+        {"Return", [](CustomMessageBox &b) { QTest::keyClick(&b, Qt::Key_Return); }, QDialog::Accepted},
         {"Escape", [](CustomMessageBox &b) { QTest::keyClick(&b, Qt::Key_Escape); }, QDialog::Rejected},
         {"close", [](CustomMessageBox &b) { b.close(); }, QDialog::Rejected},
     };
     for (const Case &c : cases) {
         CustomMessageBox box(QStringLiteral("T"), QStringLiteral("x"), QStringLiteral("greenok"));
-        QTimer::singleShot(0, &box, [&box, &c] { c.act(box); });
-        EXPECT_EQ(box.exec(), c.result) << c.name;
+        box.setResult(-1);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box)) << c.name;
+        c.act(box);
+        EXPECT_EQ(box.result(), c.result) << c.name;
         EXPECT_FALSE(box.isVisible()) << c.name;
     }
 }
 
 TEST(CustomMessageBox, SeamAnswersWithoutShowingAndRecords)
 {
-    CustomMessageBox::clearRecorded();
-    CustomMessageBox::setNextAnswer(QDialog::Accepted);
-    CustomMessageBox::setNextAnswer(QDialog::Rejected);
-    EXPECT_EQ(CustomMessageBox::pendingAnswers(), 2);
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer(QDialog::Accepted, QStringLiteral("one"));
+    ModalSeam::setNextAnswer(QDialog::Rejected);
+    EXPECT_EQ(ModalSeam::pendingAnswers(), 2);
     CustomMessageBox first(QStringLiteral("Pelgano"), QStringLiteral("one"), QStringLiteral("greenok"));
     CustomMessageBox second(QStringLiteral("Wichtig"), QStringLiteral("two"), QStringLiteral("redcross"));
     EXPECT_EQ(first.exec(), QDialog::Accepted);
     EXPECT_EQ(second.exec(), QDialog::Rejected);
     EXPECT_FALSE(first.isVisible());
-    EXPECT_EQ(CustomMessageBox::pendingAnswers(), 0);
-    ASSERT_EQ(CustomMessageBox::recorded().size(), 2);
-    EXPECT_EQ(CustomMessageBox::recorded()[0].title, QStringLiteral("Pelgano"));
-    EXPECT_EQ(CustomMessageBox::recorded()[0].text, QStringLiteral("one"));
-    EXPECT_EQ(CustomMessageBox::recorded()[0].icon, QStringLiteral("greenok"));
-    EXPECT_EQ(CustomMessageBox::recorded()[1].title, QStringLiteral("Wichtig"));
-    EXPECT_EQ(CustomMessageBox::recorded()[1].icon, QStringLiteral("redcross"));
-    CustomMessageBox::clearRecorded();
-    EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+    EXPECT_EQ(ModalSeam::pendingAnswers(), 0);
+    ASSERT_EQ(ModalSeam::recorded().size(), 2);
+    const ModalSeam::Shown &shown = ModalSeam::recorded()[0];
+    EXPECT_EQ(shown.title, QStringLiteral("Pelgano"));
+    EXPECT_EQ(shown.text, QStringLiteral("one"));
+    EXPECT_EQ(shown.icon, QStringLiteral("greenok"));
+    EXPECT_EQ(shown.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(shown.defaultButton, QStringLiteral("OK"));
+    EXPECT_EQ(ModalSeam::recorded()[1].title, QStringLiteral("Wichtig"));
+    EXPECT_EQ(ModalSeam::recorded()[1].icon, QStringLiteral("redcross"));
+    ModalSeam::clearRecorded();
+    EXPECT_TRUE(ModalSeam::recorded().isEmpty());
 }
 
 } // namespace

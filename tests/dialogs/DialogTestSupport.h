@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
+#include "config/ModalSeam.h"
 #include "dialogs/SettingsDialogFrame.h"
 
-#include "dialogs/CustomMessageBox.h"
 #include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +103,7 @@ void expectNumberRule(const ConfigRecord &start, const char *fieldName, const ch
     for (const NumberText &c : numberTexts()) {
         ConfigRecord record = start;
         const QByteArray before = bytesOf(record);
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
         bool stayedOpen = false;
         QWidget *focused = nullptr;
         QWidget *field = nullptr;
@@ -112,7 +112,7 @@ void expectNumberRule(const ConfigRecord &start, const char *fieldName, const ch
             edit->setText(QString::fromUtf8(c.typed));
             field = edit;
             if (!c.stored)
-                CustomMessageBox::setNextAnswer();
+                ModalSeam::setNextAnswer();
             pressOk(modal);
             stayedOpen = modal->isVisible();
             focused = modal->focusWidget();
@@ -124,13 +124,13 @@ void expectNumberRule(const ConfigRecord &start, const char *fieldName, const ch
         if (c.stored) {
             EXPECT_EQ(record.value(QString::fromLatin1(key)), ConfigValue(*c.stored))
                 << fieldName << " '" << c.typed << "'";
-            EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+            EXPECT_TRUE(ModalSeam::recorded().isEmpty());
         } else {
             EXPECT_TRUE(stayedOpen) << fieldName << " '" << c.typed << "'";
             EXPECT_EQ(focused, field) << fieldName << " '" << c.typed << "'";
             EXPECT_EQ(bytesOf(record), before) << fieldName << " '" << c.typed << "'";
-            ASSERT_EQ(CustomMessageBox::recorded().size(), 1) << fieldName << " '" << c.typed << "'";
-            EXPECT_EQ(CustomMessageBox::recorded()[0].text,
+            ASSERT_EQ(ModalSeam::recorded().size(), 1) << fieldName << " '" << c.typed << "'";
+            EXPECT_EQ(ModalSeam::recorded()[0].text,
                       QStringLiteral("The field \"%1\" must hold a whole number.").arg(label));
         }
     }

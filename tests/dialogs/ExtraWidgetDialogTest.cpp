@@ -3,6 +3,7 @@
 #include "ui_ExtraWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
+#include "config/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +179,8 @@ TEST(ExtraWidgetDialog, BadNumberStoresNothing)
 {
     ConfigRecord record = extraRecord();
     const QByteArray before = DialogTest::bytesOf(record);
-    CustomMessageBox::clearRecorded();
-    CustomMessageBox::setNextAnswer();
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer();
     DialogTest::onModal([](QWidget *modal) {
         auto *d = qobject_cast<ExtraWidgetDialog *>(modal);
         d->ui->Format->setText(QStringLiteral("changed"));
@@ -191,8 +192,8 @@ TEST(ExtraWidgetDialog, BadNumberStoresNothing)
     });
     EXPECT_FALSE(ExtraWidgetDialog::edit(record, QStringLiteral(":/languages/de")));
     EXPECT_EQ(DialogTest::bytesOf(record), before);
-    ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
-    EXPECT_EQ(CustomMessageBox::recorded()[0].text,
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    EXPECT_EQ(ModalSeam::recorded()[0].text,
               QString::fromUtf8("Das Feld „+ x Arbeitstage“ muss eine ganze Zahl enthalten."));
 }
 

@@ -3,7 +3,7 @@
 #include "ui_InputWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "dialogs/DirectoryChooser.h"
+#include "config/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/TempConfigDir.h"
 
@@ -147,18 +147,18 @@ TEST(InputWidgetDialog, DirectoryChooser)
 
     InputWidgetDialog dialog(QStringLiteral(":/languages/de"));
     dialog.ui->inputPath->setText(QStringLiteral("TestData"));
-    DirectoryChooser::clearRecorded();
-    DirectoryChooser::setNextFileName(QString()); // cancels the chooser
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextFileName(QString()); // cancels the chooser
     dialog.DirChooserInput();
-    ASSERT_EQ(DirectoryChooser::recorded().size(), 1);
-    EXPECT_EQ(DirectoryChooser::recorded()[0].caption, QString::fromUtf8("Verzeichnis wählen"));
-    EXPECT_EQ(DirectoryChooser::recorded()[0].start, home.inputDir()); // started from the resolved text
-    EXPECT_TRUE(DirectoryChooser::recorded()[0].filter.isEmpty());
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    EXPECT_EQ(ModalSeam::recorded()[0].caption(), QString::fromUtf8("Verzeichnis wählen"));
+    EXPECT_EQ(ModalSeam::recorded()[0].start(), home.inputDir()); // started from the resolved text
+    EXPECT_TRUE(ModalSeam::recorded()[0].filter().isEmpty());
     EXPECT_EQ(dialog.ui->inputPath->text(), QStringLiteral("TestData"));
-    DirectoryChooser::setNextFileName(chosen);
+    ModalSeam::setNextFileName(chosen);
     dialog.DirChooserInput();
     EXPECT_EQ(dialog.ui->inputPath->text(), chosen);
-    EXPECT_EQ(DirectoryChooser::pendingAnswers(), 0);
+    EXPECT_EQ(ModalSeam::pendingAnswers(), 0);
 }
 
 TEST(InputWidgetDialog, ChoiceThenCancelKeepsTheRecord)
@@ -168,7 +168,7 @@ TEST(InputWidgetDialog, ChoiceThenCancelKeepsTheRecord)
     QDir().mkpath(chosen);
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const QByteArray before = DialogTest::bytesOf(record);
-    DirectoryChooser::setNextFileName(chosen);
+    ModalSeam::setNextFileName(chosen);
     DialogTest::onModal([](QWidget *modal) {
         auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
         dialog->DirChooserInput();

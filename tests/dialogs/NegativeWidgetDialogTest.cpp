@@ -1,7 +1,7 @@
 #include "dialogs/NegativeWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "dialogs/CustomMessageBox.h"
+#include "config/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/RequireChild.h"
 
@@ -43,7 +43,7 @@ QLineEdit *edit(QWidget *dialog, const QString &name) { return requireChild<QLin
 class NegativeDialog : public ::testing::Test
 {
 protected:
-    void TearDown() override { CustomMessageBox::clearRecorded(); }
+    void TearDown() override { ModalSeam::clearRecorded(); }
 };
 
 } // namespace
@@ -244,8 +244,8 @@ struct NumberCase
 class NegativeDialogNumber : public ::testing::TestWithParam<NumberCase>
 {
 protected:
-    void SetUp() override { CustomMessageBox::clearRecorded(); }
-    void TearDown() override { CustomMessageBox::clearRecorded(); }
+    void SetUp() override { ModalSeam::clearRecorded(); }
+    void TearDown() override { ModalSeam::clearRecorded(); }
 };
 
 TEST_P(NegativeDialogNumber, OkTakesWholeNumbersAndRefusesEverythingElse)
@@ -259,7 +259,7 @@ TEST_P(NegativeDialogNumber, OkTakesWholeNumbersAndRefusesEverythingElse)
         edit(dialog, QStringLiteral("MinCompany"))->setText(QStringLiteral("3")); // a good field before the bad one
         edit(dialog, QLatin1String(c.field))->setText(c.text);
         if (!c.accepted)
-            CustomMessageBox::setNextAnswer();
+            ModalSeam::setNextAnswer();
         pressOk(dialog);
         if (c.accepted)
             return;
@@ -271,15 +271,15 @@ TEST_P(NegativeDialogNumber, OkTakesWholeNumbersAndRefusesEverythingElse)
     EXPECT_EQ(ok, c.accepted);
     if (c.accepted) {
         EXPECT_EQ(record.value(QLatin1String(c.key)), ConfigValue(c.value));
-        EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+        EXPECT_TRUE(ModalSeam::recorded().isEmpty());
         return;
     }
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(focused, QLatin1String(c.field));
     EXPECT_EQ(bytesOf(record), before);
-    ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
     // The message names the row and the column in the interface language.
-    const QString message = CustomMessageBox::recorded().first().text;
+    const QString message = ModalSeam::recorded().first().text;
     const QString row = QLatin1String(c.field).contains(QLatin1String("BIrthday"))
         ? QStringLiteral("Geburtstag")
         : QStringLiteral("Kreditkartennummer");

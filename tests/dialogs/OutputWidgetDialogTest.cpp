@@ -3,7 +3,7 @@
 #include "ui_OutputWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "dialogs/DirectoryChooser.h"
+#include "config/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(data.isValid());
         ASSERT_TRUE(data.addTable(QStringLiteral("Countries"), countryLines));
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
     }
 
     ConfigRecord record(const QString &dataset = QStringLiteral("DE;FR;UK;US;CZ")) const
@@ -153,7 +153,7 @@ TEST_F(OutputDialogTest, CountryNamesInTheInterfaceLanguage)
         d.fill(record());
         EXPECT_EQ(shownCountries(d), names) << language;
         EXPECT_EQ(d.countrycode_list, (QStringList{"DE", "FR", "UK", "US", "CZ", "AT"})) << language;
-        EXPECT_TRUE(CustomMessageBox::recorded().isEmpty());
+        EXPECT_TRUE(ModalSeam::recorded().isEmpty());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(OutputDialogTest, SelectionOrder)
 TEST_F(OutputDialogTest, NoCountrySelectedKeepsTheDialogOpen)
 {
     ConfigRecord r = record(QString());
-    CustomMessageBox::setNextAnswer();
+    ModalSeam::setNextAnswer();
     bool stayedOpen = false;
     DialogTest::onModal([this, &stayedOpen](QWidget *modal) {
         auto *d = qobject_cast<OutputWidgetDialog *>(modal);
@@ -209,10 +209,10 @@ TEST_F(OutputDialogTest, NoCountrySelectedKeepsTheDialogOpen)
     });
     EXPECT_TRUE(OutputWidgetDialog::edit(r, QStringLiteral(":/languages/de")));
     EXPECT_TRUE(stayedOpen);
-    ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
-    EXPECT_EQ(CustomMessageBox::recorded()[0].title, QStringLiteral("Wichtig"));
-    EXPECT_EQ(CustomMessageBox::recorded()[0].text, QString::fromUtf8("Kein Land ausgewählt"));
-    EXPECT_EQ(CustomMessageBox::recorded()[0].icon, QString());
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    EXPECT_EQ(ModalSeam::recorded()[0].title, QStringLiteral("Wichtig"));
+    EXPECT_EQ(ModalSeam::recorded()[0].text, QString::fromUtf8("Kein Land ausgewählt"));
+    EXPECT_EQ(ModalSeam::recorded()[0].icon, QString());
     EXPECT_EQ(r.text(QStringLiteral("Dataset")), QStringLiteral("CZ"));
 }
 
@@ -247,9 +247,9 @@ TEST_F(OutputDialogTest, UnreadableCountryListIsReported)
         ConfigRecord r = record();
         r.set(QStringLiteral("InputPath"), broken.dir());
         const QByteArray before = DialogTest::bytesOf(r);
-        CustomMessageBox::clearRecorded();
-        CustomMessageBox::setNextAnswer(); // the report
-        CustomMessageBox::setNextAnswer(); // "No country selected"
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer(); // the report
+        ModalSeam::setNextAnswer(); // "No country selected"
         int rows = -1;
         DialogTest::onModal([&rows](QWidget *modal) {
             auto *d = qobject_cast<OutputWidgetDialog *>(modal);
@@ -260,14 +260,14 @@ TEST_F(OutputDialogTest, UnreadableCountryListIsReported)
         EXPECT_FALSE(OutputWidgetDialog::edit(r, QStringLiteral(":/languages/en"))) << c.name;
         EXPECT_EQ(rows, 0) << c.name;
         EXPECT_EQ(DialogTest::bytesOf(r), before) << c.name;
-        ASSERT_EQ(CustomMessageBox::recorded().size(), 2) << c.name;
-        const CustomMessageBox::Shown report = CustomMessageBox::recorded()[0];
+        ASSERT_EQ(ModalSeam::recorded().size(), 2) << c.name;
+        const ModalSeam::Shown report = ModalSeam::recorded()[0];
         EXPECT_EQ(report.title, QStringLiteral("Important")) << c.name;
         EXPECT_EQ(report.icon, QStringLiteral("redcross")) << c.name;
         EXPECT_TRUE(report.text.startsWith(QStringLiteral("The list of countries could not be read.\n"))) << c.name;
         EXPECT_TRUE(report.text.contains(QString::fromLatin1(c.reason), Qt::CaseInsensitive))
             << c.name << ": " << report.text.toStdString();
-        EXPECT_EQ(CustomMessageBox::recorded()[1].text, QStringLiteral("No country selected")) << c.name;
+        EXPECT_EQ(ModalSeam::recorded()[1].text, QStringLiteral("No country selected")) << c.name;
     }
 }
 
@@ -404,14 +404,14 @@ TEST_F(OutputDialogTest, DirectoryChooserStartsBelowTheOutputDirectory)
     ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/ResultData")));
     OutputWidgetDialog d(QStringLiteral(":/languages/fr"));
     d.ui->outputPath->setText(QStringLiteral("ResultData"));
-    DirectoryChooser::clearRecorded();
-    DirectoryChooser::setNextFileName(QString()); // cancels the chooser
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextFileName(QString()); // cancels the chooser
     d.DirChooserOutput();
-    ASSERT_EQ(DirectoryChooser::recorded().size(), 1);
-    EXPECT_EQ(DirectoryChooser::recorded()[0].caption, QString::fromUtf8("Choisir un répertoire"));
-    EXPECT_EQ(DirectoryChooser::recorded()[0].start, home.home() + QStringLiteral("/ResultData"));
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    EXPECT_EQ(ModalSeam::recorded()[0].caption(), QString::fromUtf8("Choisir un répertoire"));
+    EXPECT_EQ(ModalSeam::recorded()[0].start(), home.home() + QStringLiteral("/ResultData"));
     EXPECT_EQ(d.ui->outputPath->text(), QStringLiteral("ResultData"));
-    DirectoryChooser::setNextFileName(home.root());
+    ModalSeam::setNextFileName(home.root());
     d.DirChooserOutput();
     EXPECT_EQ(d.ui->outputPath->text(), home.root());
 }

@@ -1,6 +1,6 @@
 #include "dialogs/SettingsDialogFrame.h"
 
-#include "dialogs/CustomMessageBox.h"
+#include "config/ModalSeam.h"
 #include "dialogs/InputWidgetDialog.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
@@ -103,23 +103,23 @@ TEST(SettingsDialogFrame, BadNumberKeepsDialogOpenFocusesFieldAndNamesIt)
         dialog.first->setText(QString::fromUtf8(c.first));
         dialog.second->setText(QString::fromUtf8(c.second));
         dialog.show();
-        CustomMessageBox::clearRecorded();
-        CustomMessageBox::setNextAnswer();
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer();
         QTest::mouseClick(dialog.ok, Qt::LeftButton);
         EXPECT_FALSE(dialog.goback) << c.first << "/" << c.second;
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), dialog.*c.bad);
-        ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
-        EXPECT_EQ(CustomMessageBox::recorded()[0].text,
+        ASSERT_EQ(ModalSeam::recorded().size(), 1);
+        EXPECT_EQ(ModalSeam::recorded()[0].text,
                   QStringLiteral("The field \"%1\" must hold a whole number.").arg(QString::fromUtf8(c.named)));
-        EXPECT_EQ(CustomMessageBox::recorded()[0].title, QStringLiteral("Important"));
-        EXPECT_EQ(CustomMessageBox::recorded()[0].icon, QStringLiteral("redcross"));
+        EXPECT_EQ(ModalSeam::recorded()[0].title, QStringLiteral("Important"));
+        EXPECT_EQ(ModalSeam::recorded()[0].icon, QStringLiteral("redcross"));
         // Mended, the same OK accepts.
         (dialog.*c.bad)->setText(QStringLiteral(" 12 "));
         QTest::mouseClick(dialog.ok, Qt::LeftButton);
         EXPECT_TRUE(dialog.goback);
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(CustomMessageBox::recorded().size(), 1);
+        EXPECT_EQ(ModalSeam::recorded().size(), 1);
     }
 }
 
@@ -129,12 +129,12 @@ TEST(SettingsDialogFrame, MessageIsInTheInterfaceLanguage)
     ASSERT_TRUE(dialog.installLanguage(QStringLiteral(":/languages/de")));
     dialog.first->setText(QStringLiteral("zehn"));
     dialog.second->setText(QStringLiteral("1"));
-    CustomMessageBox::clearRecorded();
-    CustomMessageBox::setNextAnswer();
+    ModalSeam::clearRecorded();
+    ModalSeam::setNextAnswer();
     dialog.SaveData();
-    ASSERT_EQ(CustomMessageBox::recorded().size(), 1);
-    EXPECT_EQ(CustomMessageBox::recorded()[0].title, QStringLiteral("Wichtig"));
-    EXPECT_EQ(CustomMessageBox::recorded()[0].text,
+    ASSERT_EQ(ModalSeam::recorded().size(), 1);
+    EXPECT_EQ(ModalSeam::recorded()[0].title, QStringLiteral("Wichtig"));
+    EXPECT_EQ(ModalSeam::recorded()[0].text,
               QString::fromUtf8("Das Feld „First number“ muss eine ganze Zahl enthalten."));
 }
 

@@ -136,7 +136,7 @@ TEST_F(TemplateDialogTest, EmptyRecordOpensNoSettingsDialog)
         ConfigRecord empty;
         dialog->set_template(empty);
         for (const char *button : kButtons) {
-            Boxes boxes(1);
+            Boxes boxes;
             QTest::mouseClick(requireChild<QPushButton>(dialog.get(), QLatin1String(button)), Qt::LeftButton);
             ASSERT_EQ(boxes.shown().size(), 1) << c.kind << " " << button;
             EXPECT_EQ(boxes.shown().at(0).text, QString::fromUtf8(c.text)) << c.kind << " " << button;

@@ -100,28 +100,22 @@ QString pythonCheck(const QString &templateFile, const QString &configFile, cons
         : QStringLiteral("python check failed: ") + output;
 }
 
-Boxes::Boxes(int answers)
+Boxes::Boxes()
 {
-    CustomMessageBox::clearRecorded();
-    for (int i = 0; i < answers; ++i)
-        CustomMessageBox::setNextAnswer();
+    ModalSeam::clearRecorded();
+    ModalSeam::setAcknowledgeMessages(true);
 }
 
 Boxes::~Boxes()
 {
-    // Use up the answers this action did not need, so none is left over
-    // for the next one.
-    while (CustomMessageBox::pendingAnswers() > 0) {
-        CustomMessageBox box{QString(), QString(), QString()};
-        box.exec();
-    }
-    CustomMessageBox::clearRecorded();
+    ModalSeam::setAcknowledgeMessages(false);
+    ModalSeam::clearRecorded();
 }
 
 QStringList Boxes::texts() const
 {
     QStringList out;
-    for (const CustomMessageBox::Shown &box : shown())
+    for (const ModalSeam::Shown &box : shown())
         out.append(box.text);
     return out;
 }
@@ -129,7 +123,7 @@ QStringList Boxes::texts() const
 QStringList Boxes::icons() const
 {
     QStringList out;
-    for (const CustomMessageBox::Shown &box : shown())
+    for (const ModalSeam::Shown &box : shown())
         out.append(box.icon);
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
-#include "dialogs/CustomMessageBox.h"
+#include "config/ModalSeam.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QByteArray>
@@ -47,13 +47,15 @@ QMap<QString, QByteArray> snapshot(const QString &dir);
 QString pythonCheck(const QString &templateFile, const QString &configFile, const QString &name,
                     const QStringList &included, const QList<QStringList> &list);
 
-// Answers the custom message boxes of one action and gives what they showed.
+// While it lives, the window's messages (boxes with one button) are acknowledged through the
+// modal seam; what they showed is kept for the test to compare. Questions still need an
+// answer queued with ModalSeam::setNextAnswer.
 class Boxes
 {
 public:
-    explicit Boxes(int answers = 8);
+    Boxes();
     ~Boxes();
-    const QList<CustomMessageBox::Shown> &shown() const { return CustomMessageBox::recorded(); }
+    const QList<ModalSeam::Shown> &shown() const { return ModalSeam::recorded(); }
     QStringList texts() const;
     QStringList icons() const;
 };

@@ -6,7 +6,7 @@
 #include "templates/TemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 #include "templates/templatesHelp.h"
-#include "tests/support/ModalBoxCloser.h"
+#include "tests/support/BoxLook.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RequireChild.h"
 
@@ -20,7 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include <optional>
@@ -91,6 +90,12 @@ struct Window
         [=](TemplateDialog *dialog) { fillAndAccept(dialog, name, stem, sections); });
 }
 
+// Answers the Delete question about the template NAME (in English) through the modal seam.
+void answerDelete(QMessageBox::StandardButton answer, const QString &name)
+{
+    ModalSeam::setNextAnswer(answer, QStringLiteral("Delete the template %1?").arg(name));
+}
+
 void press(TemplateDialog *dialog, const char *button)
 {
     QTest::mouseClick(requireChild<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
@@ -132,7 +137,7 @@ TEST_F(TemplatesWidgetTest, UnreadableConfigurationRefusesEverythingButCancel)
     EXPECT_TRUE(win.listed().isEmpty());
     EXPECT_EQ(win.label(), QStringLiteral("No template loaded"));
 
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     win.click(win.button("Close"));
     // A refused Close is an error, not a confirmation.
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Save Configuration first")});
@@ -143,7 +148,7 @@ TEST_F(TemplatesWidgetTest, UnreadableConfigurationRefusesEverythingButCancel)
     // Nothing may replace the unreadable file by a stub.
     for (QPushButton *button : {win.button("SaveConfiguration"), win.button("AddTemplate"), win.button("LoadTemplate"),
                                 win.button("EditTemplate"), win.button("DeleteTemplate")}) {
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
         win.click(button);
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("No configuration loaded")})
             << button->objectName().toStdString();
@@ -183,7 +188,6 @@ TEST_F(TemplatesWidgetTest, LoadMergesTheTemplateIntoTheHandedBackRecordOnly)
 
 TEST_F(TemplatesWidgetTest, NoSelectionIsReportedAndDeleteAsksNothing)
 {
-    ModalBoxCloser closer(QMessageBox::Yes);
     const auto before = snapshot(home.configDir());
     Boxes boxes;
     Window win(QStringLiteral("de"));
@@ -196,7 +200,6 @@ TEST_F(TemplatesWidgetTest, NoSelectionIsReportedAndDeleteAsksNothing)
                            QStringLiteral("No template selected")}));
     EXPECT_EQ(boxes.icons(), QStringList(3, QStringLiteral("redcross")));
     EXPECT_EQ(win.label(), QStringLiteral("Kein Template geladen"));
-    EXPECT_TRUE(closer.boxes().isEmpty());
     EXPECT_EQ(snapshot(home.configDir()), before);
     EXPECT_EQ(win.listed(), kShippedNames);
 }
@@ -237,7 +240,7 @@ TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
               QString());
     EXPECT_EQ(readRecord(file).size(), 306);
 
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     bool ticked = false;
     const OnTemplateDialog driver7([&](TemplateDialog *dialog) {
         ticked = dialog->templateNameEdit()->text() == QStringLiteral("Everything ä")
@@ -355,6 +358,9 @@ TEST_F(TemplatesWidgetTest, EditWithANewStemWritesTheNewFileAndKeepsTheOld)
     });
     win.select(0);
     win.click(win.button("EditTemplate"));
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
+                           QStringLiteral("Configuration saved")}));
     EXPECT_EQ(TempConfigDir::readBytes(templateFile(QStringLiteral("SocialProfiles"))), old);
     QList<QStringList> list = shippedList();
     list[0] = {QStringLiteral("Social profiles"), QStringLiteral("SocialNew"),
@@ -371,54 +377,65 @@ TEST_F(TemplatesWidgetTest, DeleteAsksWithNoAsDefault)
     const auto before = snapshot(home.configDir());
     Boxes boxes;
     Window win;
-    QString question;
-    QTimer::singleShot(0, [&question]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        question = box->text();
-        // Enter presses the default button.
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+    // Enter on the shown question presses its default button.
+    QString pressed;
+    ModalSeam::setNextAnswer(QMessageBox::No, QStringLiteral("Delete the template Negative test cases?"),
+                             [&pressed](QObject *object) {
+                                 QMessageBox *box = BoxLook::show(object);
+                                 QTest::keyClick(box, Qt::Key_Return);
+                                 if (box->clickedButton())
+                                     pressed = box->clickedButton()->text();
+                             });
     win.select(2);
     win.click(win.button("DeleteTemplate"));
-    EXPECT_TRUE(question.contains(QStringLiteral("Negative test cases")));
+    EXPECT_EQ(pressed, QStringLiteral("No"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Pelgano"));
+    EXPECT_EQ(boxes.shown().at(0).icon, QStringLiteral("Question"));
+    EXPECT_EQ(boxes.shown().at(0).buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(boxes.shown().at(0).defaultButton, QStringLiteral("No"));
     EXPECT_EQ(snapshot(home.configDir()), before);
     EXPECT_EQ(win.listed(), kShippedNames);
-    EXPECT_TRUE(boxes.shown().isEmpty());
-
-    ModalBoxCloser closer(QMessageBox::No);
-    win.select(2);
-    win.click(win.button("DeleteTemplate"));
-    ASSERT_EQ(closer.boxes().size(), 1);
-    EXPECT_EQ(closer.boxes().at(0).title, QStringLiteral("Pelgano"));
-    EXPECT_EQ(closer.boxes().at(0).icon, QMessageBox::Question);
-    EXPECT_EQ(snapshot(home.configDir()), before);
 }
 
+// The question and the window's messages speak the interface language. With
+// PELGANO_SCREENSHOT_DIR=DIR (under xvfb-run, QT_QPA_PLATFORM=xcb) both are saved as pictures.
 TEST_F(TemplatesWidgetTest, DeleteQuestionAnswersInTheInterfaceLanguage)
 {
     const struct
     {
-        const char *code, *yes, *no;
-    } cases[] = {{"de", "Ja", "Nein"}, {"fr", "Oui", "Non"}, {"cz", "Ano", "Ne"}, {"en", "Yes", "No"}};
-    const auto before = snapshot(home.configDir());
+        const char *code, *question, *yes, *no, *saved;
+    } cases[] = {
+        {"de", "Die Vorlage Negative test cases löschen?", "Ja", "Nein", "Konfiguration gespeichert"},
+        {"fr", "Supprimer le modèle Negative test cases ?", "Oui", "Non", "Configuration sauvegardée"},
+        {"cz", "Smazat šablonu Negative test cases?", "Ano", "Ne", "Konfigurace uložena"},
+        {"en", "Delete the template Negative test cases?", "Yes", "No", "Configuration saved"},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
+        for (const QString &name : shippedFiles())
+            TempConfigDir::writeBytes(home.configFile(name), shipped(name));
         // The window installs no catalogue of its own: the main window's is in use.
         QTranslator catalogue;
         ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + QLatin1String(c.code)));
         QCoreApplication::installTranslator(&catalogue);
         Window win{QLatin1String(c.code)};
-        QStringList buttons;
-        ModalDriver<QMessageBox> driver([&buttons](QMessageBox *box) {
-            buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
-            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        const QString question = QString::fromUtf8(c.question);
+        const QString saved = QString::fromUtf8(c.saved);
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer(QMessageBox::Yes, question, [&c](QObject *box) {
+            BoxLook::screenshot(box, QStringLiteral("templates-delete-%1").arg(QLatin1String(c.code)));
+        });
+        ModalSeam::setNextAnswer(QDialog::Accepted, saved, [&c](QObject *box) {
+            BoxLook::screenshot(box, QStringLiteral("templates-saved-%1").arg(QLatin1String(c.code)));
         });
         win.select(2);
         win.click(win.button("DeleteTemplate"));
-        EXPECT_EQ(buttons, (QStringList{QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
-        EXPECT_EQ(snapshot(home.configDir()), before);
+        ASSERT_EQ(ModalSeam::recorded().size(), 2);
+        EXPECT_EQ(ModalSeam::recorded().at(0).buttons,
+                  (QStringList{QString::fromUtf8(c.yes), QString::fromUtf8(c.no)}));
+        EXPECT_EQ(ModalSeam::recorded().at(0).defaultButton, QString::fromUtf8(c.no));
+        EXPECT_EQ(win.listed().size(), kShippedNames.size() - 1);
         QCoreApplication::removeTranslator(&catalogue);
     }
 }
@@ -426,13 +443,14 @@ TEST_F(TemplatesWidgetTest, DeleteQuestionAnswersInTheInterfaceLanguage)
 TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate)
 {
     const ConfigRecord deleted = readRecord(templateFile(QStringLiteral("NegativeTests")));
-    ModalBoxCloser closer(QMessageBox::Yes);
     Boxes boxes;
     Window win;
+    answerDelete(QMessageBox::Yes, QStringLiteral("Negative test cases"));
     win.select(2);
     win.click(win.button("DeleteTemplate"));
-    EXPECT_EQ(closer.boxes().size(), 1);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Delete the template Negative test cases?"),
+                           QStringLiteral("Configuration saved")}));
     EXPECT_FALSE(QFile::exists(templateFile(QStringLiteral("NegativeTests"))));
     QStringList names = kShippedNames;
     names.removeAt(2);
@@ -451,13 +469,12 @@ TEST_F(TemplatesWidgetTest, DeleteOfATemplateWhoseFileIsMissing)
 {
     QFile::remove(templateFile(QStringLiteral("AddressBook")));
     const auto before = snapshot(home.configDir());
-    ModalBoxCloser closer(QMessageBox::Yes);
     Boxes boxes;
     Window win;
     win.select(4);
     win.click(win.button("DeleteTemplate"));
+    // No question: the load fails first.
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Templatefile not found")});
-    EXPECT_TRUE(closer.boxes().isEmpty());
     EXPECT_EQ(win.listed(), kShippedNames);
     EXPECT_EQ(snapshot(home.configDir()), before);
 }
@@ -477,7 +494,7 @@ TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldT
     EXPECT_FALSE(win.handedBack.has_value());
     EXPECT_EQ(snapshot(home.configDir()), before);
 
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     win.select(1);
     win.click(win.button("LoadTemplate"));
     win.click(win.button("SaveTemplate"));
@@ -521,7 +538,7 @@ TEST_F(TemplatesWidgetTest, FailedWritesShowFileAndReasonAndChangeNothing)
     QFile::remove(configFile());
     QDir().mkpath(configFile());
     before = snapshot(home.configDir());
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     const auto driver5 = acceptWith(QStringLiteral("New"), QStringLiteral("NewOne"), {QStringLiteral("Input")});
     win.click(win.button("AddTemplate"));
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -531,7 +548,7 @@ TEST_F(TemplatesWidgetTest, FailedWritesShowFileAndReasonAndChangeNothing)
     EXPECT_EQ(win.label(), QStringLiteral("Employee list"));
 
     // Edit of an existing stem: its old content comes back.
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     const OnTemplateDialog driver11([](TemplateDialog *dialog) {
         dialog->templateNameEdit()->setText(QStringLiteral("Renamed"));
         press(dialog, "OkButton");
@@ -542,14 +559,15 @@ TEST_F(TemplatesWidgetTest, FailedWritesShowFileAndReasonAndChangeNothing)
     EXPECT_EQ(snapshot(home.configDir()), before);
 
     // Save Configuration and Delete: an error, the list and the file stay.
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     win.click(win.button("SaveConfiguration"));
-    ModalBoxCloser closer(QMessageBox::Yes);
+    answerDelete(QMessageBox::Yes, QStringLiteral("Negative test cases"));
     win.select(2);
     win.click(win.button("DeleteTemplate"));
-    EXPECT_EQ(boxes.shown().size(), 2);
-    for (const QString &text : boxes.texts())
-        EXPECT_TRUE(text.contains(QStringLiteral("Pelgano.json"))) << text.toStdString();
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.shown().at(1).icon, QStringLiteral("Question"));
+    for (int i : {0, 2})
+        EXPECT_TRUE(boxes.texts().at(i).contains(QStringLiteral("Pelgano.json"))) << boxes.texts().at(i).toStdString();
     EXPECT_EQ(snapshot(home.configDir()), before);
     EXPECT_EQ(win.listed(), kShippedNames);
 
@@ -579,7 +597,7 @@ TEST_F(TemplatesWidgetTest, UnsafeOrTakenStemsAreRefusedBeforeAnythingIsWritten)
         {QStringLiteral("CustomerMaster"), "taken"},
         {QStringLiteral("addressbook"), "taken, other case"},
     };
-    Boxes boxes(0);
+    Boxes boxes;
     Window win;
     for (const Case &c : cases) {
         Boxes one;
@@ -616,15 +634,15 @@ TEST_F(TemplatesWidgetTest, ListedStemNamingTheConfigurationIsNeverLoadedOrDelet
         record.set(ConfigClass::TemplateIndexKey(QStringLiteral("TempFile_"), 4), QStringLiteral("Pelgano"));
     }));
     const auto before = snapshot(home.configDir());
-    ModalBoxCloser closer(QMessageBox::Yes);
     Boxes boxes;
     Window win;
     win.select(4);
     win.click(win.button("DeleteTemplate"));
     win.select(4);
     win.click(win.button("LoadTemplate"));
-    EXPECT_EQ(boxes.shown().size(), 2);
-    EXPECT_TRUE(closer.boxes().isEmpty());
+    // Two refusals, and no Delete question.
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.icons(), QStringList(2, QStringLiteral("redcross")));
     EXPECT_EQ(snapshot(home.configDir()), before);
 }
 
@@ -639,6 +657,7 @@ TEST_F(TemplatesWidgetTest, SecondOfTwoSameNamedEntriesLoadsItsOwnFile)
     win.select(4);
     win.click(win.button("LoadTemplate"));
     win.click(win.button("SaveTemplate"));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved")}));
     // Each file keeps its own settings.
     EXPECT_EQ(snapshot(home.configDir()), before);
     win.click(win.button("Close"));
@@ -677,7 +696,7 @@ TEST_F(TemplatesWidgetTest, EntriesSharingAStemEachWorkOnTheirFile)
         EXPECT_EQ(boxes.texts(), loaded);
         EXPECT_EQ(win.label(), names.at(row));
 
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
         const OnTemplateDialog keepStem([](TemplateDialog *dialog) { press(dialog, "OkButton"); });
         win.select(row);
         win.click(win.button("EditTemplate"));
@@ -686,7 +705,7 @@ TEST_F(TemplatesWidgetTest, EntriesSharingAStemEachWorkOnTheirFile)
                   QStringLiteral("AddressBook"));
 
         // Taking a stem another entry names is still refused on an edit.
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
         const auto before = snapshot(home.configDir());
         const OnTemplateDialog takeStem([](TemplateDialog *dialog) {
             dialog->fileNameEdit()->setText(QStringLiteral("CustomerMaster"));
@@ -701,21 +720,22 @@ TEST_F(TemplatesWidgetTest, EntriesSharingAStemEachWorkOnTheirFile)
     for (int row : {4, 5}) {
         SCOPED_TRACE(row);
         ASSERT_TRUE(shareTheStem());
-        ModalBoxCloser closer(QMessageBox::Yes);
         Boxes boxes;
         Window win;
+        answerDelete(QMessageBox::Yes, names.at(row));
         win.select(row);
         win.click(win.button("DeleteTemplate"));
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+        EXPECT_EQ(boxes.texts().value(1), QStringLiteral("Configuration saved"));
         QStringList left = names;
         left.removeAt(row);
         EXPECT_EQ(win.listed(), left);
         EXPECT_TRUE(QFile::exists(shared));
         // The last entry naming the file takes it along.
-        CustomMessageBox::clearRecorded();
+        ModalSeam::clearRecorded();
+        answerDelete(QMessageBox::Yes, names.at(4 + 5 - row));
         win.select(4);
         win.click(win.button("DeleteTemplate"));
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Configuration saved")});
+        EXPECT_EQ(boxes.texts().value(1), QStringLiteral("Configuration saved"));
         EXPECT_FALSE(QFile::exists(shared));
         ASSERT_TRUE(QFile::copy(TemplatesTest::shippedDir() + QStringLiteral("/AddressBook.json"), shared));
     }
@@ -736,7 +756,7 @@ TEST_F(TemplatesWidgetTest, MissingSectionKeyIsNamedAndNothingIsWritten)
     EXPECT_TRUE(boxes.texts().at(0).contains(QStringLiteral("Logfile"))) << boxes.texts().at(0).toStdString();
     EXPECT_EQ(boxes.icons(), QStringList{QStringLiteral("redcross")});
 
-    CustomMessageBox::clearRecorded();
+    ModalSeam::clearRecorded();
     bool dialogShown = false;
     const OnTemplateDialog driver14([&dialogShown](TemplateDialog *dialog) {
         dialogShown = true;

@@ -1,6 +1,7 @@
 #include "engine/rundialog/RunClassDialog.h"
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
+#include "config/ModalSeam.h"
 #include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
@@ -362,40 +363,35 @@ TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
     {
         const char *dataset, *resultName;
         bool closeWindow;
-        const char *title, *text;
-        QMessageBox::Icon icon;
+        const char *title, *text, *icon;
     } cases[] = {
-        {"", "result", false, "Wichtig", "Kein Land ausgewählt", QMessageBox::NoIcon},
-        {"DE", "../result", false, "Wichtig", "may not hold a path separator", QMessageBox::Critical},
-        {"DE", "result", true, "Wichtig", "The run was stopped after", QMessageBox::Information},
+        {"", "result", false, "Wichtig", "Kein Land ausgewählt", ""},
+        {"DE", "../result", false, "Wichtig", "may not hold a path separator", "Critical"},
+        {"DE", "result", true, "Wichtig", "The run was stopped after", "Information"},
     };
     for (const auto &c : cases) {
         config.set(QStringLiteral("Dataset"), QString::fromUtf8(c.dataset));
         config.set(QStringLiteral("Resultfile"), QString::fromUtf8(c.resultName));
         config.set(QStringLiteral("NumberRecords"), c.closeWindow ? 1000000 : 5);
         RunClassDialog dialog(QStringLiteral(":/languages/de"), logPath, config);
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        // Closes the box once it is shown, keeping what it said; closes the
-        // progress window first where the case asks for it.
+        // The box goes to the modal seam; the progress window is closed first where the case
+        // asks for it.
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer(QMessageBox::Ok, QString::fromUtf8(c.title));
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&]() {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                icon = box->icon();
-                box->accept();
-            } else if (c.closeWindow && dialog.isVisible()) {
+            if (c.closeWindow && dialog.isVisible())
                 dialog.close();
-            }
         });
         closer.start(10);
         dialog.show();
         EXPECT_TRUE(dialog.Run(true).isEmpty());
         EXPECT_FALSE(dialog.closeResult);
-        EXPECT_EQ(title, QString::fromUtf8(c.title));
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << text.toStdString();
-        EXPECT_EQ(icon, c.icon) << c.text;
+        ASSERT_EQ(ModalSeam::recorded().size(), 1) << c.text;
+        const ModalSeam::Shown &box = ModalSeam::recorded().at(0);
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.text))) << box.text.toStdString();
+        EXPECT_EQ(box.icon, QLatin1String(c.icon)) << c.text;
+        EXPECT_EQ(box.buttons.size(), 1) << c.text;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Erzeugend"));
     }
 }
