@@ -1,12 +1,9 @@
 #include "engine/RecordStore.h"
 
+#include "engine/SpillFile.h"
 #include "engine/Utf8.h"
 
-#include <QDir>
-#include <QTemporaryFile>
-
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 namespace {
@@ -16,12 +13,6 @@ constexpr qint64 partBytes = qint64(std::numeric_limits<quint32>::max());
 
 qint64 startBytes(qint64 count) { return count * qint64(sizeof(quint32)); }
 
-bool writeAll(QTemporaryFile &file, const char *data, qint64 size)
-{
-    return size == 0 || file.write(data, size) == size;
-}
-
-bool readAll(QTemporaryFile &file, char *data, qint64 size) { return size == 0 || file.read(data, size) == size; }
 } // namespace
 
 RecordStore::RecordStore() = default;
@@ -39,7 +30,6 @@ void RecordStore::clear()
     m_held = 0;
     m_firstHeld = 0;
     m_spill.reset();
-    m_spillEnd = 0;
     m_cache = {};
     m_error.clear();
 }
@@ -154,53 +144,29 @@ bool RecordStore::keepWithinBudget()
     return true;
 }
 
-QString RecordStore::spillDirectory() const { return m_spillDirectory.isEmpty() ? QDir::tempPath() : m_spillDirectory; }
-
-bool RecordStore::openSpill()
-{
-    if (m_spill)
-        return true;
-    const QString directory = spillDirectory();
-    // A fresh name, made with O_EXCL and readable by the owner alone (where
-    // the system can, a file without a name, gone with the process). Its
-    // name is never asked for: that would give it one.
-    auto file = std::make_unique<QTemporaryFile>(QDir(directory).filePath(QStringLiteral("pelgano-records-XXXXXX")));
-    if (!file->open())
-        return failed(QStringLiteral("Cannot create a temporary file for the records in %1: %2")
-                          .arg(QDir::toNativeSeparators(directory), file->errorString()));
-    m_spill = std::move(file);
-    return true;
-}
-
 bool RecordStore::spill(Part &part)
 {
-    if (!openSpill())
-        return false;
-    QTemporaryFile &file = *m_spill;
-    errno = 0;
-    bool written = file.seek(m_spillEnd);
-    qint64 size = 0;
+    if (!m_spill)
+        m_spill = std::make_unique<SpillFile>(QStringLiteral("the records"));
+    SpillFile &file = *m_spill;
+    const qint64 offset = file.size();
+    bool written = file.open(m_spillDirectory);
     for (int i = 0; written && i < ColumnCount; ++i) {
         const Column &c = part.held->at(size_t(i));
-        written = writeAll(file, c.text.constData(), c.text.size())
-            && writeAll(file, reinterpret_cast<const char *>(c.starts.data()), startBytes(qint64(c.starts.size())));
-        size += c.text.size() + startBytes(qint64(c.starts.size()));
+        written = file.append(c.text)
+            && file.append(
+                QByteArrayView(reinterpret_cast<const char *>(c.starts.data()), startBytes(qint64(c.starts.size()))));
     }
-    // Buffered bytes that cannot be written fail here, on a full disk; the
-    // file's message then says nothing, the system's does.
-    if (!written || !file.flush()) {
-        const int error = errno;
-        return failed(QStringLiteral("Cannot write the records to a temporary file in %1: %2")
-                          .arg(QDir::toNativeSeparators(spillDirectory()),
-                               error != 0 ? qt_error_string(error) : file.errorString()));
-    }
-    part.offset = m_spillEnd;
+    if (!written || !file.flush())
+        return failed(file.errorString());
+    part.offset = offset;
     for (int i = 0; i < ColumnCount; ++i)
         part.bytes[size_t(i)] = quint32(part.held->at(size_t(i)).text.size());
     part.held.reset();
-    m_spillEnd += size;
     return true;
 }
+
+qint64 RecordStore::spilledBytes() const { return m_spill ? m_spill->size() : 0; }
 
 bool RecordStore::failed(const QString &what) const
 {
@@ -225,20 +191,17 @@ bool RecordStore::readColumn(size_t part, int column, Column &into) const
     const qint64 count = countIn(part, column);
     into.text.resize(bytes);
     into.starts.resize(size_t(count));
-    if (!m_spill || !m_spill->seek(at) || !readAll(*m_spill, into.text.data(), bytes)
-        || !readAll(*m_spill, reinterpret_cast<char *>(into.starts.data()), startBytes(count))) {
+    if (!m_spill || !m_spill->read(at, into.text.data(), bytes)
+        || !m_spill->read(at + bytes, reinterpret_cast<char *>(into.starts.data()), startBytes(count))) {
         into = Column();
-        const bool error = m_spill && m_spill->error() != QFileDevice::NoError;
-        return failed(QStringLiteral("Cannot read the records back from their temporary file in %1: %2")
-                          .arg(QDir::toNativeSeparators(spillDirectory()),
-                               error ? m_spill->errorString() : QStringLiteral("it ends too soon")));
+        return failed(m_spill ? m_spill->errorString() : QStringLiteral("The records' temporary file is gone"));
     }
     // Offsets that do not rise within the text would read outside it.
     quint32 previous = 0;
     for (const quint32 start : into.starts) {
         if (start < previous || start > bytes) {
             into = Column();
-            return failed(QStringLiteral("The temporary file of the records was changed"));
+            return failed(QStringLiteral("The records' temporary file was changed"));
         }
         previous = start;
     }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QTemporaryFile;
+class SpillFile;
 
 // The generated records of one run: one list of texts per column of the
 // vocabulary. Every record appends exactly one text to each selected column,
@@ -30,9 +30,11 @@ class RecordStore
 {
 public:
     static constexpr int ColumnCount = ColumnCodes::Count;
-    // Bytes of texts and offsets a store keeps in memory: some 25,000
-    // records of every column, 130,000 of eleven.
-    static constexpr qint64 DefaultMemoryBudget = qint64(32) << 20;
+    // Bytes of texts and offsets a store keeps in memory: some 6,000 records
+    // of every column, 35,000 of eleven. The allocator holds about as much
+    // again of the parts that went; a larger budget only bought a higher
+    // peak.
+    static constexpr qint64 DefaultMemoryBudget = qint64(8) << 20;
 
     RecordStore();
     ~RecordStore();
@@ -74,7 +76,7 @@ public:
     // Bytes held in memory by the texts and offsets, for the benchmark's
     // curiosity, and the bytes in the temporary file.
     qint64 bytesUsed() const;
-    qint64 spilledBytes() const { return m_spillEnd; }
+    qint64 spilledBytes() const;
     // Why a part could not be written to or read back from the temporary
     // file; empty while every one could.
     QString errorString() const { return m_error; }
@@ -116,8 +118,6 @@ private:
     // others exceed the budget.
     bool keepWithinBudget();
     bool spill(Part &part);
-    bool openSpill();
-    QString spillDirectory() const;
     // The column of a part, from memory or the temporary file.
     const Column *columnOf(size_t part, int column) const;
     bool readColumn(size_t part, int column, Column &into) const;
@@ -134,8 +134,7 @@ private:
     // Bytes of the parts in memory before the newest, and the oldest of them.
     qint64 m_held = 0;
     size_t m_firstHeld = 0;
-    std::unique_ptr<QTemporaryFile> m_spill;
-    qint64 m_spillEnd = 0;
+    std::unique_ptr<SpillFile> m_spill;
     mutable std::array<Loaded, CachedParts> m_cache;
     mutable quint64 m_reads = 0;
     mutable QString m_error;

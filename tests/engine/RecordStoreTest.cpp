@@ -135,7 +135,7 @@ QStringList spillFiles(const QString &directory)
 {
     const QDir dir(directory);
     QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("pelgano-records-*")}, QDir::Files | QDir::Hidden))
+    for (const QString &name : dir.entryList({QStringLiteral("pelgano-*")}, QDir::Files | QDir::Hidden))
         files << dir.filePath(name);
     const QDir open(QStringLiteral("/proc/self/fd"));
     for (const QString &fd : open.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
