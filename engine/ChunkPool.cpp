@@ -57,10 +57,13 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
         return runHere(make, deliver);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
-    // the one delivered next, which bounds the memory a run holds in flight.
+    // the one delivered next, which bounds the memory a run holds in flight:
+    // a chunk of every column holds some 7 MB with its log lines. One chunk
+    // per worker and one more keeps every worker busy (the chunks take about
+    // the same time); twice as many only held more memory.
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
-    const qint64 window = 2 * qint64(m_threads);
+    const qint64 window = qint64(m_threads) + 1;
     std::mutex mutex;
     std::condition_variable changed;
     std::map<qint64, std::unique_ptr<Chunk>> made;

@@ -347,7 +347,12 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
             failure = m_sink->errorString();
             return false;
         }
-        m_values.appendStore(std::move(chunk.store));
+        // A part the store could not put on disk fails the run: a preview
+        // would miss records, and the disk the result needs is full.
+        if (!m_values.appendStore(std::move(chunk.store))) {
+            failure = m_values.errorString();
+            return false;
+        }
         delivered += chunk.count;
         return true;
     };

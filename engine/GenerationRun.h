@@ -67,6 +67,13 @@ public:
     // Records per chunk. The output depends on it (each chunk draws from its
     // own stream), never on the thread count; tests make chunks small.
     void setChunkSize(qint64 records) { m_chunkSize = records; }
+    // The memory the record store keeps before it puts records in a
+    // temporary file in DIRECTORY (empty: the system's); tests make it small.
+    void setStoreBudget(qint64 bytes, const QString &directory = QString())
+    {
+        m_values.setMemoryBudget(bytes);
+        m_values.setSpillDirectory(directory);
+    }
     QString errorString() const { return m_error; }
 
     // The preview shows this many pieces of a text result at most.

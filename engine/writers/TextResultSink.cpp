@@ -1,6 +1,7 @@
 #include "engine/writers/TextResultSink.h"
 
 #include "config/ConfigRecord.h"
+#include "engine/SpillFile.h"
 #include "engine/writers/ResultStream.h"
 
 TextResultSink::TextResultSink(const QString &outputType, const WriterContext &context, const Names &names,
@@ -19,6 +20,8 @@ bool TextResultSink::open(const QString &resultFile)
     m_resultFile = resultFile;
     m_preview.clear();
     m_waiting.clear();
+    m_waitingPieces = 0;
+    m_later.reset();
     m_stream = std::make_unique<ResultStream>();
     if (!m_stream->open(resultFile))
         return fail(m_stream->errorString());
@@ -56,10 +59,39 @@ void TextResultSink::prepare(ChunkPool::Chunk &chunk) const
 bool TextResultSink::write(ChunkPool::Chunk &chunk)
 {
     if (m_headingWaits) {
+        if (m_waitingPieces >= PreviewPieces)
+            return keepForLater(chunk.pieces);
+        m_waitingPieces += chunk.pieces.size();
         m_waiting.push_back(std::move(chunk.pieces));
         return true;
     }
     return send(chunk.pieces);
+}
+
+bool TextResultSink::keepForLater(PieceList &pieces)
+{
+    if (!m_later)
+        m_later = std::make_unique<SpillFile>(QStringLiteral("the result's records"));
+    const QByteArray text = pieces.takeUtf8();
+    return (m_later->open(QString()) && m_later->append(text) && m_later->flush()) || fail(m_later->errorString());
+}
+
+bool TextResultSink::sendLater()
+{
+    if (!m_later)
+        return true;
+    constexpr qint64 block = qint64(1) << 20;
+    for (qint64 at = 0; at < m_later->size();) {
+        QByteArray text = m_stream->spare();
+        text.resize(qMin(m_later->size() - at, block));
+        if (!m_later->read(at, text.data(), text.size()))
+            return fail(m_later->errorString());
+        at += text.size();
+        if (!m_stream->write(std::move(text)))
+            return fail(m_stream->errorString());
+    }
+    m_later.reset();
+    return true;
 }
 
 bool TextResultSink::send(PieceList &pieces)
@@ -87,8 +119,10 @@ bool TextResultSink::commit(const std::function<void(const QString &line)> &log)
             written = written && send(part);
             part = PieceList();
         }
+        written = written && sendLater();
     }
     m_waiting.clear();
+    m_later.reset();
     text.clear();
     writer->setLog(log);
     written = written && writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding);

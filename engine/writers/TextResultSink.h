@@ -5,14 +5,17 @@
 #include <memory>
 #include <vector>
 
+class SpillFile;
 class ResultStream;
 
 // The text of CSV, JSON, XML and SQL: each chunk's pieces are made on its
 // worker and go to the file (ResultStream, a temporary name put in place by
 // commit()) as the chunks come. Where the heading needs every record (SQL's
 // CREATE TABLE and its column widths), the pieces wait in record order until
-// commit() has written the heading before them. The preview keeps the first
-// pieces.
+// commit() has written the heading before them: the first ones in memory,
+// for the preview, the text of the rest in a temporary file of its own, so
+// that a long run does not hold its whole result. The preview keeps the
+// first pieces.
 class TextResultSink : public ResultSink
 {
 public:
@@ -30,9 +33,15 @@ public:
 private:
     // Keeps what the preview shows of PIECES, then queues them for the file.
     bool send(PieceList &pieces);
+    // Pieces that wait for the heading, beyond those the preview shows.
+    bool keepForLater(PieceList &pieces);
+    // That text after the heading, in blocks.
+    bool sendLater();
 
     PieceList &m_preview;
     const bool m_headingWaits;
     std::unique_ptr<ResultStream> m_stream;
     std::vector<PieceList> m_waiting;
+    qint64 m_waitingPieces = 0;
+    std::unique_ptr<SpillFile> m_later;
 };

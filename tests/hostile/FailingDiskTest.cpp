@@ -93,12 +93,14 @@ TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
 TEST(FailingDisk, AWorkbookSheetCutFarIntoItIsFound)
 {
     // The sheet's temporary file stops beyond the part that is read back in
-    // full; the package around it is sound, so only its end tells.
+    // full; the package around it is sound, so only its end tells. The
+    // records stay within what the record store keeps in memory: its own
+    // temporary file would meet the limit first.
     QTemporaryDir dir;
     ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("Excel"));
     config.set(QStringLiteral("ColumnOrder"), code("LongText"));
     config.set(QStringLiteral("MaxLongText"), 600);
-    config.set(QStringLiteral("NumberRecords"), 30000);
+    config.set(QStringLiteral("NumberRecords"), 14000);
     const QString result = dir.filePath(QStringLiteral("Pelgano") + config.text(QStringLiteral("XLSXFile")));
     HostileRun::Outcome outcome;
     {
