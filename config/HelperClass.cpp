@@ -38,14 +38,18 @@ int HelperClass::NumberValidator(int number, int minimum, int maximum)
 
 namespace {
 
+void randomInto(QChar *out, int n, char first, int span)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(static_cast<char>(first + RandomSource::index(span)));
+}
+
 QString randomFrom(int n, char first, int span)
 {
     if (n < 1)
         return QString();
     QString result(n, Qt::Uninitialized);
-    QChar *out = result.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = QLatin1Char(static_cast<char>(first + RandomSource::uniform(0, span - 1)));
+    randomInto(result.data(), n, first, span);
     return result;
 }
 
@@ -95,6 +99,15 @@ bool isNameUnsafe(QChar c)
 } // namespace
 
 QString HelperClass::RandomNumber(int n) { return randomFrom(n, '0', 10); }
+
+void HelperClass::AppendRandomNumber(QString &text, int n)
+{
+    if (n < 1)
+        return;
+    const qsizetype start = text.size();
+    text.resize(start + n);
+    randomInto(text.data() + start, n, '0', 10);
+}
 
 QString HelperClass::RandomChars(int n) { return randomFrom(n, 'A', 26); }
 

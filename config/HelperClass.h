@@ -29,6 +29,8 @@ public:
 
     // n random decimal digits; empty for n < 1.
     static QString RandomNumber(int n);
+    // The same digits, drawn alike, appended to the text in place.
+    static void AppendRandomNumber(QString &text, int n);
     // n random capitals A to Z; empty for n < 1.
     static QString RandomChars(int n);
 

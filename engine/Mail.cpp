@@ -119,6 +119,12 @@ QStringList Mail::NameWords(const QString &name, const QString &countryname) con
 {
     const OwnLetters &own = ownLetters(countryname);
     QStringList words;
+    // Most names are one word: that one is taken as it is, without a split.
+    if (!name.contains(QLatin1Char(' '))) {
+        if (!name.isEmpty())
+            words << namePart(name, countryname, &own);
+        return words;
+    }
     for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         words << namePart(word, countryname, &own);
     return words;

@@ -57,7 +57,7 @@ public:
     struct Birthdate
     {
         QDate date;
-        QString text; // day/month/year
+        QString text; // day/month/year, for a negative test value only
         int year = 0;
         int month = 0;
         int day = 0;

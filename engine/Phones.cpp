@@ -79,8 +79,11 @@ QString digitsFrom(int n, int lowest)
 {
     if (lowest <= 0 || n < 1)
         return HelperClass::RandomNumber(n);
-    const QChar first = QLatin1Char(char('0' + int(RandomSource::uniform(lowest, 9))));
-    return first + HelperClass::RandomNumber(n - 1);
+    QString digits;
+    digits.reserve(n);
+    digits += QLatin1Char(char('0' + int(RandomSource::uniform(lowest, 9))));
+    HelperClass::AppendRandomNumber(digits, n - 1);
+    return digits;
 }
 
 // A subscriber number as RandomPhone draws it, its first digit from LOWEST on.

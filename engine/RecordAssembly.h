@@ -57,9 +57,10 @@ public:
         static Settings fromConfig(const ConfigRecord &config, int outputLanguage);
     };
 
-    // tables: the run's tables (the world tables loaded; the country tables
-    // replaced per country); store receives the values; log gets one line per
-    // generated column (missing: nothing is logged).
+    // tables: the run's tables, loaded before and left unchanged while this
+    // object lives (it keeps references into them); store receives the
+    // values; log gets one line per generated column (missing: nothing is
+    // logged).
     RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store, const Selection &selected,
                    const Settings &settings, LogLine log = {});
     ~RecordAssembly();
@@ -106,7 +107,9 @@ private:
     enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN, PlaceCount };
 
     void put(int column, const QString &value);
-    void logColumn(const QString &countryname, int column, qint64 whichline);
+    // The record's part of its log lines, then one line per column.
+    void setLogLine(const QString &countryname, qint64 whichline);
+    void logColumn(int column);
     void makeBirthdayAndStatus(const QString &countryname);
     void fetchAddress(const QString &countryname);
     QString socialLink(int position, const QString &countryname) const;
@@ -140,11 +143,21 @@ private:
     const CountryLine *countryLine(const QString &countryname);
     Names::Marriage marriage(const QString &countryname);
     QHash<QString, CountryLine> m_countries;
+    // Tables a record reads, found once.
+    const DataTable *m_worldCard;
+    const DataTable *m_worldEye;
+    const DataTable *m_worldPassport;
+    const DataTable *m_worldIban;
+    const DataTable *m_sortCodesUK;
+    const DataTable *m_sortCodesIE;
+    QString m_bankCountry; // whose bank codes m_bankCodes are
+    const DataTable *m_bankCodes = nullptr;
     // The log line of every column up to the record number, for m_logCountry.
     Log *m_runLog = nullptr;
     QString m_logCountry;
     std::array<QByteArray, ColumnCodes::Count> m_logPrefix;
-    QByteArray m_logLine;
+    char m_lineDigits[24] = {};
+    const char *m_lineDigitsAt = m_lineDigits + sizeof m_lineDigits;
 
     // The group member of every column position; -1 outside the group.
     std::array<int, ColumnCodes::Count> m_personOf;

@@ -2,6 +2,8 @@
 
 #include "engine/Utf8.h"
 
+#include <cstring>
+
 CsvWriter::CsvWriter(WriterContext context)
     : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {
@@ -44,6 +46,17 @@ void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
         }
     }
     const QByteArrayView enclosing = quote.isEmpty() ? QByteArrayView("\"") : quote;
+    if (enclosing.size() == 1 && !text.contains(enclosing.front())) {
+        // The common field: nothing to double, one resize for all of it.
+        const qsizetype start = line.size();
+        line.resize(start + text.size() + 2);
+        char *out = line.data() + start;
+        *out++ = enclosing.front();
+        if (!text.isEmpty())
+            std::memcpy(out, text.data(), size_t(text.size()));
+        out[text.size()] = enclosing.front();
+        return;
+    }
     Utf8::appendBytes(line, enclosing);
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(enclosing); at >= 0; at = text.indexOf(enclosing, from)) {
