@@ -158,6 +158,39 @@ bool Log::WriteLogUtf8(QByteArrayView text) { return open(false) && writeLine(te
 
 bool Log::WriteLogUtf8(QByteArrayView head, QByteArrayView tail) { return open(false) && writeLine(head, tail); }
 
+bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail)
+{
+    if (!open(false))
+        return false;
+    if (!m_memory) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!writeLine(heads[i], tail))
+                return false;
+        }
+        return true;
+    }
+    // One stamp for the part: one resize for all the lines, then copies.
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += m_stampSize + heads[i].size() + tail.size() + m_lineEnd.size();
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + bytes);
+    char *out = m_buffer.data() + start;
+    for (qsizetype i = 0; i < count; ++i) {
+        std::memcpy(out, m_stampLine, size_t(m_stampSize));
+        out += m_stampSize;
+        if (!heads[i].isEmpty())
+            std::memcpy(out, heads[i].data(), size_t(heads[i].size()));
+        out += heads[i].size();
+        if (!tail.isEmpty())
+            std::memcpy(out, tail.data(), size_t(tail.size()));
+        out += tail.size();
+        std::memcpy(out, m_lineEnd.constData(), size_t(m_lineEnd.size()));
+        out += m_lineEnd.size();
+    }
+    return true;
+}
+
 bool Log::CloseLog()
 {
     const bool written = open(false) && writeLine(marker(20, "END LOG").toUtf8());

@@ -37,6 +37,9 @@ public:
     // given as one part or as two that the line joins.
     bool WriteLogUtf8(QByteArrayView text);
     bool WriteLogUtf8(QByteArrayView head, QByteArrayView tail);
+    // Lines of several heads and one tail, as WriteLogUtf8(head, tail) would
+    // write them one after the other (a record's lines, one per value).
+    bool WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail);
     // Appends the END LOG marker, flushes and closes the file; a later
     // WriteLog opens it again for appending.
     bool CloseLog();

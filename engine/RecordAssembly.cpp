@@ -135,27 +135,34 @@ void RecordAssembly::Newline(const QString &countryname, qint64 whichline)
     myBirthday.clear();
     myMaritalStatus.clear();
 
-    const bool logging = m_runLog || m_log;
-    if (logging)
-        setLogLine(countryname, whichline);
+    // The record's log lines first, one per selected column: no generator
+    // writes to the log, so they stand in the log as if written one by one.
+    if (m_runLog || m_log)
+        logRecord(countryname, whichline);
     for (int i = 0; i < ColumnCodes::Count; ++i) {
-        if (!m_selected[size_t(i)])
-            continue;
-        if (logging)
-            logColumn(i);
-        GetData(countryname, i, VarLists::names.at(i), whichline);
+        if (m_selected[size_t(i)])
+            GetData(countryname, i, VarLists::names.at(i), whichline);
     }
 }
 
-void RecordAssembly::setLogLine(const QString &countryname, qint64 whichline)
+void RecordAssembly::logRecord(const QString &countryname, qint64 whichline)
 {
-    if (countryname != m_logCountry) {
+    if (countryname != m_logCountry || m_logHeads.empty()) {
         m_logCountry = countryname;
-        for (QByteArray &prefix : m_logPrefix)
+        m_logHeads.clear();
+        for (int column = 0; column < ColumnCodes::Count; ++column) {
+            QByteArray &prefix = m_logPrefix[size_t(column)];
             prefix.clear();
+            if (!m_selected[size_t(column)])
+                continue;
+            prefix = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column)
+                + " NAME=" + VarLists::names.at(column).toUtf8() + " LINE=";
+            m_logHeads.push_back(prefix);
+        }
     }
     // The record number once for all its lines, without a temporary.
-    char *end = m_lineDigits + sizeof m_lineDigits;
+    char digits[24];
+    char *const end = digits + sizeof digits;
     char *p = end;
     const bool negative = whichline < 0;
     quint64 rest = negative ? quint64(0) - quint64(whichline) : quint64(whichline);
@@ -165,21 +172,13 @@ void RecordAssembly::setLogLine(const QString &countryname, qint64 whichline)
     } while (rest != 0);
     if (negative)
         *--p = '-';
-    m_lineDigitsAt = p;
-}
-
-void RecordAssembly::logColumn(int column)
-{
-    QByteArray &prefix = m_logPrefix[size_t(column)];
-    if (prefix.isEmpty()) {
-        prefix = "C=" + m_logCountry.toUtf8() + " I=" + QByteArray::number(column)
-            + " NAME=" + VarLists::names.at(column).toUtf8() + " LINE=";
+    const QByteArrayView number(p, end - p);
+    if (m_runLog) {
+        m_runLog->WriteLogLines(m_logHeads.data(), qsizetype(m_logHeads.size()), number);
+        return;
     }
-    const QByteArrayView digits(m_lineDigitsAt, m_lineDigits + sizeof m_lineDigits - m_lineDigitsAt);
-    if (m_runLog)
-        m_runLog->WriteLogUtf8(prefix, digits);
-    else
-        m_log(QString::fromUtf8(QByteArray(prefix).append(digits)));
+    for (const QByteArrayView head : m_logHeads)
+        m_log(QString::fromUtf8(head.toByteArray().append(number)));
 }
 
 QString RecordAssembly::cardPart(int column)

@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ConfigRecord;
 class DataTables;
@@ -107,9 +108,8 @@ private:
     enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN, PlaceCount };
 
     void put(int column, const QString &value);
-    // The record's part of its log lines, then one line per column.
-    void setLogLine(const QString &countryname, qint64 whichline);
-    void logColumn(int column);
+    // The record's log lines, one per selected column.
+    void logRecord(const QString &countryname, qint64 whichline);
     void makeBirthdayAndStatus(const QString &countryname);
     void fetchAddress(const QString &countryname);
     QString socialLink(int position, const QString &countryname) const;
@@ -156,8 +156,7 @@ private:
     Log *m_runLog = nullptr;
     QString m_logCountry;
     std::array<QByteArray, ColumnCodes::Count> m_logPrefix;
-    char m_lineDigits[24] = {};
-    const char *m_lineDigitsAt = m_lineDigits + sizeof m_lineDigits;
+    std::vector<QByteArrayView> m_logHeads; // of the selected columns, in order
 
     // The group member of every column position; -1 outside the group.
     std::array<int, ColumnCodes::Count> m_personOf;
