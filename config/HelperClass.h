@@ -22,6 +22,18 @@ public:
     // The allowed codes in the order given, repeats kept.
     static QStringList DataSetValidator(const QStringList &codes, const QStringList &allowed);
     static bool CountryValidator(const QString &code, const QStringList &allowed);
+    // text == latin, inline: a run compares its country code with lists of
+    // codes for every value, where QString's general comparison costs more
+    // than the values.
+    static bool SameText(QStringView text, const char *latin)
+    {
+        qsizetype i = 0;
+        for (; latin[i] != '\0'; ++i) {
+            if (i >= text.size() || text[i].unicode() != static_cast<unsigned char>(latin[i]))
+                return false;
+        }
+        return i == text.size();
+    }
     static QString MainDataSetValidator(const QString &codes, const QStringList &allowed);
     // The number clamped to [minimum, maximum]; a minimum above the maximum
     // counts as the maximum.

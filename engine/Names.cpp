@@ -121,15 +121,19 @@ Names::Names(const DataTables &tables, const Settings &settings)
 {
 }
 
-const DataTable &Names::forenames(const QString &countryname) const
+const Names::NameTables &Names::tablesOf(const QString &countryname) const
 {
-    return m_tables.country(countryname, QStringLiteral("Forename"));
+    if (!m_own.forenames || countryname != m_own.country) {
+        m_own.country = countryname;
+        m_own.forenames = &m_tables.country(countryname, QStringLiteral("Forename"));
+        m_own.lastnames = &m_tables.country(countryname, QStringLiteral("Lastname"));
+    }
+    return m_own;
 }
 
-const DataTable &Names::lastnames(const QString &countryname) const
-{
-    return m_tables.country(countryname, QStringLiteral("Lastname"));
-}
+const DataTable &Names::forenames(const QString &countryname) const { return *tablesOf(countryname).forenames; }
+
+const DataTable &Names::lastnames(const QString &countryname) const { return *tablesOf(countryname).lastnames; }
 
 QString Names::genderCode(const QString &field)
 {

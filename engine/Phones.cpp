@@ -85,7 +85,7 @@ constexpr FirstDigitRule kFirstDigitRules[] = {
 int lowestFirstDigit(const QString &countryname)
 {
     for (const FirstDigitRule &rule : kFirstDigitRules) {
-        if (countryname == QLatin1String(rule.country))
+        if (HelperClass::SameText(countryname, rule.country))
             return rule.lowest;
     }
     return 0;

@@ -90,6 +90,7 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
     // 13, 18 and 23 would put them; those beyond a short text end it.
     static constexpr int hyphens[] = {8, 13, 18, 23};
     const int digits = qMax(0, count);
+    const QVector<QChar> &chars = pc.uuidChars;
     QString text(digits + 4, Qt::Uninitialized);
     QChar *const begin = text.data();
     QChar *out = begin;
@@ -104,8 +105,7 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
         else if (i == 16)
             *out++ = QLatin1Char(variants[RandomSource::index(4)]);
         else
-            *out++ = pc.uuidChars.isEmpty() ? QChar(QLatin1Char('0'))
-                                            : pc.uuidChars.at(RandomSource::index(pc.uuidChars.size()));
+            *out++ = chars.isEmpty() ? QChar(QLatin1Char('0')) : chars.at(RandomSource::index(int(chars.size())));
     }
     for (; hyphen < std::size(hyphens); ++hyphen)
         *out++ = QLatin1Char('-');
