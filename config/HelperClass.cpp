@@ -100,6 +100,21 @@ bool isNameUnsafe(QChar c)
 
 QString HelperClass::RandomNumber(int n) { return randomFrom(n, '0', 10); }
 
+void HelperClass::AppendNumber(QString &text, qint64 value)
+{
+    char16_t digits[24];
+    char16_t *const end = digits + 24;
+    char16_t *p = end;
+    quint64 rest = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0)
+        *--p = u'-';
+    text.append(reinterpret_cast<const QChar *>(p), end - p);
+}
+
 void HelperClass::AppendRandomNumber(QString &text, int n)
 {
     if (n < 1)

@@ -43,6 +43,9 @@ public:
     static QString RandomNumber(int n);
     // The same digits, drawn alike, appended to the text in place.
     static void AppendRandomNumber(QString &text, int n);
+    // The value in decimal, as QString::number writes it, appended in place
+    // (without QString::number's detour through the locale code).
+    static void AppendNumber(QString &text, qint64 value);
     // n random capitals A to Z; empty for n < 1.
     static QString RandomChars(int n);
 

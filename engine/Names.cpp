@@ -2,6 +2,7 @@
 
 #include "config/Clock.h"
 #include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
 #include "config/RandomSource.h"
 #include "config/Variables.h"
 #include "engine/CombinedFields.h"
@@ -9,7 +10,6 @@
 #include "engine/MinMax.h"
 
 #include <climits>
-#include <iterator>
 
 namespace {
 
@@ -24,22 +24,6 @@ constexpr int maxDateDraws = 1000;
 int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint64(INT_MAX))); }
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-// A positive number in decimal, as QString::number writes it, without its
-// detour through the locale code: three per record.
-QString decimal(int value)
-{
-    if (value < 0)
-        return QString::number(value);
-    char16_t digits[12];
-    char16_t *end = digits + std::size(digits);
-    char16_t *p = end;
-    do {
-        *--p = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    return QString(reinterpret_cast<const QChar *>(p), end - p);
-}
 
 // Day of the year of a valid Gregorian date, as QDate::dayOfYear counts it.
 int dayOfYear(int year, int month, int day)
@@ -310,9 +294,9 @@ Names::Birthday Names::CreateBirthday(const QString &thisDataSet) const
     const Birthdate date = createBirthdate(bounds.first, bounds.second);
 
     Birthday result;
-    result.year = decimal(date.year);
-    result.month = decimal(date.month);
-    result.day = decimal(date.day);
+    HelperClass::AppendNumber(result.year, date.year);
+    HelperClass::AppendNumber(result.month, date.month);
+    HelperClass::AppendNumber(result.day, date.day);
     if (m_settings.negBirthday) {
         result.age = 1;
         result.formatted = date.text;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QRegularExpression>
 
 TEST(HelperClassTest, ReplaceCharTransliterates)
@@ -126,6 +128,36 @@ TEST(HelperClassTest, RandomDigitsAndCapitals)
     const QString first = HelperClass::RandomNumber(12) + HelperClass::RandomChars(12);
     RandomSource::seed(99);
     EXPECT_EQ(HelperClass::RandomNumber(12) + HelperClass::RandomChars(12), first);
+}
+
+// The in-place forms give what the plain ones give: the same digits from
+// the same draws, the decimal text of QString::number, the comparison of ==.
+TEST(HelperClassTest, InPlaceFormsMatchThePlainOnes)
+{
+    for (const int n : {-2, 0, 1, 7, 19, 40}) {
+        RandomSource::seed(5);
+        const QString plain = HelperClass::RandomNumber(n);
+        RandomSource::seed(5);
+        QString appended = QStringLiteral("AB");
+        HelperClass::AppendRandomNumber(appended, n);
+        EXPECT_EQ(appended, QStringLiteral("AB") + plain) << n;
+    }
+    for (const qint64 value : {qint64(0), qint64(7), qint64(-7), qint64(1987), qint64(-1000000007),
+                               std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        QString text = QStringLiteral("Hauptstr. ");
+        HelperClass::AppendNumber(text, value);
+        EXPECT_EQ(text, QStringLiteral("Hauptstr. ") + QString::number(value)) << value;
+    }
+    const struct
+    {
+        const char *text;
+        const char *latin;
+    } pairs[] = {{"DE", "DE"}, {"DE", "D"}, {"D", "DE"}, {"", ""}, {"", "DE"}, {"de", "DE"}, {"CZE", "CZ"}};
+    for (const auto &p : pairs) {
+        const QString text = QString::fromLatin1(p.text);
+        EXPECT_EQ(HelperClass::SameText(text, p.latin), text == QLatin1String(p.latin)) << p.text << " " << p.latin;
+    }
+    EXPECT_FALSE(HelperClass::SameText(QStringLiteral("D\u00c9"), "DE"));
 }
 
 TEST(HelperClassTest, CodeListsAndNumbers)
