@@ -124,10 +124,13 @@ TEST(HelperClassTest, RandomDigitsAndCapitals)
         EXPECT_TRUE(manyLetters.contains(QLatin1Char(c))) << c;
 
     // The same seed gives the same draws.
+    // One draw per statement: the operands of + have no fixed order.
     RandomSource::seed(99);
-    const QString first = HelperClass::RandomNumber(12) + HelperClass::RandomChars(12);
+    const QString firstDigits = HelperClass::RandomNumber(12);
+    const QString firstLetters = HelperClass::RandomChars(12);
     RandomSource::seed(99);
-    EXPECT_EQ(HelperClass::RandomNumber(12) + HelperClass::RandomChars(12), first);
+    EXPECT_EQ(HelperClass::RandomNumber(12), firstDigits);
+    EXPECT_EQ(HelperClass::RandomChars(12), firstLetters);
 }
 
 // The in-place forms give what the plain ones give: the same digits from
