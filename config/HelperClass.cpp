@@ -2,6 +2,8 @@
 
 #include "config/RandomSource.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 QStringList HelperClass::SplitString(const QString &codes) { return codes.split(QLatin1Char(';')); }
@@ -269,10 +271,14 @@ QString HelperClass::AsciiLetters(QChar c)
 
 QString HelperClass::Replace_Char(const QString &text, QChar replacement)
 {
+    // A text without an unsafe character is handed back shared, not copied.
+    const auto first = std::find_if(text.cbegin(), text.cend(), isNameUnsafe);
+    if (first == text.cend())
+        return text;
     QString result = text;
-    for (QChar &c : result) {
-        if (isNameUnsafe(c))
-            c = replacement;
+    for (auto c = result.begin() + (first - text.cbegin()); c != result.end(); ++c) {
+        if (isNameUnsafe(*c))
+            *c = replacement;
     }
     return result;
 }
