@@ -2,6 +2,8 @@
 
 #include "config/RandomSource.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 QStringList HelperClass::SplitString(const QString &codes) { return codes.split(QLatin1Char(';')); }
@@ -38,14 +40,18 @@ int HelperClass::NumberValidator(int number, int minimum, int maximum)
 
 namespace {
 
+void randomInto(QChar *out, int n, char first, int span)
+{
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(static_cast<char>(first + RandomSource::index(span)));
+}
+
 QString randomFrom(int n, char first, int span)
 {
     if (n < 1)
         return QString();
     QString result(n, Qt::Uninitialized);
-    QChar *out = result.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = QLatin1Char(static_cast<char>(first + RandomSource::uniform(0, span - 1)));
+    randomInto(result.data(), n, first, span);
     return result;
 }
 
@@ -95,6 +101,30 @@ bool isNameUnsafe(QChar c)
 } // namespace
 
 QString HelperClass::RandomNumber(int n) { return randomFrom(n, '0', 10); }
+
+void HelperClass::AppendNumber(QString &text, qint64 value)
+{
+    char16_t digits[24];
+    char16_t *const end = digits + 24;
+    char16_t *p = end;
+    quint64 rest = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0)
+        *--p = u'-';
+    text.append(reinterpret_cast<const QChar *>(p), end - p);
+}
+
+void HelperClass::AppendRandomNumber(QString &text, int n)
+{
+    if (n < 1)
+        return;
+    const qsizetype start = text.size();
+    text.resize(start + n);
+    randomInto(text.data() + start, n, '0', 10);
+}
 
 QString HelperClass::RandomChars(int n) { return randomFrom(n, 'A', 26); }
 
@@ -241,10 +271,14 @@ QString HelperClass::AsciiLetters(QChar c)
 
 QString HelperClass::Replace_Char(const QString &text, QChar replacement)
 {
+    // A text without an unsafe character is handed back shared, not copied.
+    const auto first = std::find_if(text.cbegin(), text.cend(), isNameUnsafe);
+    if (first == text.cend())
+        return text;
     QString result = text;
-    for (QChar &c : result) {
-        if (isNameUnsafe(c))
-            c = replacement;
+    for (auto c = result.begin() + (first - text.cbegin()); c != result.end(); ++c) {
+        if (isNameUnsafe(*c))
+            *c = replacement;
     }
     return result;
 }

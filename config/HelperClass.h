@@ -22,6 +22,18 @@ public:
     // The allowed codes in the order given, repeats kept.
     static QStringList DataSetValidator(const QStringList &codes, const QStringList &allowed);
     static bool CountryValidator(const QString &code, const QStringList &allowed);
+    // text == latin, inline: a run compares its country code with lists of
+    // codes for every value, where QString's general comparison costs more
+    // than the values.
+    static bool SameText(QStringView text, const char *latin)
+    {
+        qsizetype i = 0;
+        for (; latin[i] != '\0'; ++i) {
+            if (i >= text.size() || text[i].unicode() != static_cast<unsigned char>(latin[i]))
+                return false;
+        }
+        return i == text.size();
+    }
     static QString MainDataSetValidator(const QString &codes, const QStringList &allowed);
     // The number clamped to [minimum, maximum]; a minimum above the maximum
     // counts as the maximum.
@@ -29,6 +41,11 @@ public:
 
     // n random decimal digits; empty for n < 1.
     static QString RandomNumber(int n);
+    // The same digits, drawn alike, appended to the text in place.
+    static void AppendRandomNumber(QString &text, int n);
+    // The value in decimal, as QString::number writes it, appended in place
+    // (without QString::number's detour through the locale code).
+    static void AppendNumber(QString &text, qint64 value);
     // n random capitals A to Z; empty for n < 1.
     static QString RandomChars(int n);
 

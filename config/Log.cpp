@@ -83,35 +83,46 @@ bool Log::open(bool truncate)
     return true;
 }
 
-bool Log::writeLine(QByteArrayView text)
+void Log::stampAt(qint64 msecs)
 {
-    const qint64 msecs = Clock::msecsSinceEpoch();
     const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
     if (second != m_stampSecond) {
         m_stampSecond = second;
         m_stampText = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     }
     const int millis = int(msecs - second * 1000);
-    // Microseconds, six digits: the clock gives milliseconds. Written by hand
-    // because this runs for every value of a run: with QByteArray::number and
-    // rightJustified pelgano-bench (100000 DE records, columns FLAZTOIBDV0,
-    // CSV; 6 runs alternating with this build) took 2.46 s at best against
-    // 2.13 s.
-    const char fraction[7] = {
-        '.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10), '0', '0', '0'};
-    const qsizetype fractionSize = millis != 0 ? qsizetype(sizeof fraction) : 0;
+    // Microseconds, six digits: the clock gives milliseconds. The formatted
+    // second is the same text (19 characters) for all its lines.
+    const qsizetype stampBytes = qMin(m_stampText.size(), qsizetype(sizeof m_stampLine - 8));
+    std::memcpy(m_stampLine, m_stampText.constData(), size_t(stampBytes));
+    char *out = m_stampLine + stampBytes;
+    if (millis != 0) {
+        const char fraction[7] = {
+            '.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10), '0', '0', '0'};
+        std::memcpy(out, fraction, sizeof fraction);
+        out += sizeof fraction;
+    }
+    *out++ = ' ';
+    m_stampSize = out - m_stampLine;
+}
+
+bool Log::writeLine(QByteArrayView text, QByteArrayView tail)
+{
+    // A part of a run keeps the stamp of its start (StartMemory).
+    if (!m_memory)
+        stampAt(Clock::msecsSinceEpoch());
     // One resize and plain copies: this runs for every value of a run.
     const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + m_stampText.size() + fractionSize + 1 + text.size() + m_lineEnd.size());
+    m_buffer.resize(start + m_stampSize + text.size() + tail.size() + m_lineEnd.size());
     char *out = m_buffer.data() + start;
     auto put = [&out](const char *bytes, qsizetype count) {
-        std::memcpy(out, bytes, size_t(count));
+        if (count > 0)
+            std::memcpy(out, bytes, size_t(count));
         out += count;
     };
-    put(m_stampText.constData(), m_stampText.size());
-    put(fraction, fractionSize);
-    *out++ = ' ';
+    put(m_stampLine, m_stampSize);
     put(text.data(), text.size());
+    put(tail.data(), tail.size());
     put(m_lineEnd.constData(), m_lineEnd.size());
     return m_buffer.size() < bufferBytes || writeBuffer();
 }
@@ -145,6 +156,41 @@ bool Log::WriteLog(const QString &text) { return open(false) && writeLine(text.t
 
 bool Log::WriteLogUtf8(QByteArrayView text) { return open(false) && writeLine(text); }
 
+bool Log::WriteLogUtf8(QByteArrayView head, QByteArrayView tail) { return open(false) && writeLine(head, tail); }
+
+bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail)
+{
+    if (!open(false))
+        return false;
+    if (!m_memory) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!writeLine(heads[i], tail))
+                return false;
+        }
+        return true;
+    }
+    // One stamp for the part: one resize for all the lines, then copies.
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += m_stampSize + heads[i].size() + tail.size() + m_lineEnd.size();
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + bytes);
+    char *out = m_buffer.data() + start;
+    for (qsizetype i = 0; i < count; ++i) {
+        std::memcpy(out, m_stampLine, size_t(m_stampSize));
+        out += m_stampSize;
+        if (!heads[i].isEmpty())
+            std::memcpy(out, heads[i].data(), size_t(heads[i].size()));
+        out += heads[i].size();
+        if (!tail.isEmpty())
+            std::memcpy(out, tail.data(), size_t(tail.size()));
+        out += tail.size();
+        std::memcpy(out, m_lineEnd.constData(), size_t(m_lineEnd.size()));
+        out += m_lineEnd.size();
+    }
+    return true;
+}
+
 bool Log::CloseLog()
 {
     const bool written = open(false) && writeLine(marker(20, "END LOG").toUtf8());
@@ -167,6 +213,7 @@ void Log::StartMemory(const QByteArray &lineEnd, QByteArray room)
     close();
     m_memory = true;
     m_lineEnd = lineEnd;
+    stampAt(Clock::msecsSinceEpoch());
     room.resize(0); // keeps the room
     m_buffer.swap(room);
 }

@@ -33,8 +33,13 @@ public:
     bool NewLog(const QString &path);
     // Appends one line with the text; fails before the first OpenLog/NewLog.
     bool WriteLog(const QString &text);
-    // The same for a text already in UTF-8 (a run writes a line per value).
+    // The same for a text already in UTF-8 (a run writes a line per value),
+    // given as one part or as two that the line joins.
     bool WriteLogUtf8(QByteArrayView text);
+    bool WriteLogUtf8(QByteArrayView head, QByteArrayView tail);
+    // Lines of several heads and one tail, as WriteLogUtf8(head, tail) would
+    // write them one after the other (a record's lines, one per value).
+    bool WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail);
     // Appends the END LOG marker, flushes and closes the file; a later
     // WriteLog opens it again for appending.
     bool CloseLog();
@@ -44,7 +49,9 @@ public:
     // A log that only collects its lines in memory, ending them as a run log
     // opened with that line end would: one part of a run writes its lines
     // here and the run appends them to the file in order. The lines go into
-    // room, a buffer that keeps its capacity (see spareBlock()).
+    // room, a buffer that keeps its capacity (see spareBlock()). The clock is
+    // read once, here: every line of the part carries the moment it began
+    // (a part takes milliseconds, and its lines are many).
     void StartMemory(const QByteArray &lineEnd, QByteArray room = QByteArray());
     QByteArray TakeMemory();
     // Appends lines collected by such a log, as they are.
@@ -67,7 +74,9 @@ public:
 
 private:
     bool open(bool truncate);
-    bool writeLine(QByteArrayView text);
+    // The stamp of the moment and one blank, in m_stampLine.
+    void stampAt(qint64 msecs);
+    bool writeLine(QByteArrayView text, QByteArrayView tail = QByteArrayView());
     // Hands the collected lines to the writer thread.
     bool writeBuffer();
     // Notes the writer thread's failure; false.
@@ -82,6 +91,9 @@ private:
     QByteArray m_lineEnd = QByteArrayLiteral("\n");
     qint64 m_stampSecond = -1;
     QByteArray m_stampText;
+    // The whole stamp of the line, fraction and blank included.
+    char m_stampLine[32] = {};
+    qsizetype m_stampSize = 0;
     // Lines collected here go to the (unbuffered) file in large blocks.
     QByteArray m_buffer;
     QString m_error;

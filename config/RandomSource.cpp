@@ -1,63 +1,64 @@
 #include "config/RandomSource.h"
 
+#include <random>
 #include <utility>
 
 namespace {
-std::mt19937_64 &programWide()
+
+using Word = RandomSource::Engine::result_type;
+
+// splitmix64's output function: a bijection that spreads every input bit
+// over the whole word.
+Word mix(Word z)
 {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
 }
 
-thread_local std::mt19937_64 *current = nullptr;
+constexpr Word golden = 0x9e3779b97f4a7c15ULL; // splitmix64's step
+
 } // namespace
 
-std::mt19937_64 &RandomSource::engine() { return current ? *current : programWide(); }
+RandomSource::Engine RandomSource::s_programWide{std::random_device{}()};
 
-std::mt19937_64 RandomSource::stream(quint64 seed, quint64 index)
+void RandomSource::Engine::seed(result_type value)
 {
-    std::seed_seq seq{quint32(seed), quint32(seed >> 32), quint32(index), quint32(index >> 32)};
-    return std::mt19937_64(seq);
+    Word z = value;
+    for (Word &word : m_state) {
+        z += golden;
+        word = mix(z);
+    }
 }
 
-RandomSource::StreamScope::StreamScope(std::mt19937_64 &stream)
-    : m_previous(current)
+RandomSource::Engine RandomSource::stream(quint64 seed, quint64 index)
 {
-    current = &stream;
+    // The index is mixed into the seed before splitmix64 runs from it: runs
+    // from neighbouring starting points would share all but one word.
+    return Engine(mix(seed ^ mix(index + golden)));
 }
 
-RandomSource::StreamScope::~StreamScope() { current = m_previous; }
+RandomSource::StreamScope::StreamScope(Engine &stream)
+    : m_previous(s_current)
+{
+    s_current = &stream;
+}
+
+RandomSource::StreamScope::~StreamScope() { s_current = m_previous; }
 
 void RandomSource::seedFromSystem()
 {
     std::random_device device;
-    std::seed_seq seq{device(), device(), device(), device()};
-    programWide().seed(seq);
+    Word value = 0;
+    for (int i = 0; i < 2; ++i)
+        value = (value << 32) ^ Word(device());
+    s_programWide.seed(value);
 }
 
-void RandomSource::seed(quint64 value) { programWide().seed(value); }
-
-qint64 RandomSource::uniform(qint64 low, qint64 high)
-{
-    if (high < low)
-        std::swap(low, high);
-    std::uniform_int_distribution<qint64> dist(low, high);
-    return dist(engine());
-}
-
-int RandomSource::index(int count)
-{
-    if (count <= 1)
-        return 0;
-    return static_cast<int>(uniform(0, count - 1));
-}
-
-int RandomSource::percent() { return static_cast<int>(uniform(0, 99)); }
-
-bool RandomSource::chance(int p) { return percent() < p; }
+void RandomSource::seed(quint64 value) { s_programWide.seed(value); }
 
 double RandomSource::unit()
 {
-    std::uniform_real_distribution<double> dist(0.0, 1.0);
-    return dist(engine());
+    // The top 53 bits: every double of the form k / 2^53.
+    return double(engine()() >> 11) * (1.0 / 9007199254740992.0);
 }

@@ -1,6 +1,7 @@
 #include "engine/Addresses.h"
 
 #include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
 
@@ -174,8 +175,14 @@ Addresses::AddressDraw Addresses::drawAddress(const QString &country) const
     d.end = houseNumber(d.bis, 99);
     // A reversed range (first number above the last) is drawn from the other
     // way round rather than from an empty range.
-    d.parts.street +=
-        QLatin1Char(' ') + QString::number(RandomSource::uniform(qMin(d.start, d.end), qMax(d.start, d.end)));
+    const qint64 house = RandomSource::uniform(qMin(d.start, d.end), qMax(d.start, d.end));
+    // Street and number in one new text: the street is the table's, shared.
+    QString street;
+    street.reserve(d.parts.street.size() + 21);
+    street += d.parts.street;
+    street += QLatin1Char(' ');
+    HelperClass::AppendNumber(street, house);
+    d.parts.street = std::move(street);
     return d;
 }
 

@@ -105,26 +105,42 @@ QString BitcoinAddress::Base58(const QByteArray &bytes)
     qsizetype zeros = 0;
     while (zeros < bytes.size() && bytes.at(zeros) == 0)
         ++zeros;
-    // Base58 digits, most significant first; log(256) / log(58) < 1.38.
-    QVarLengthArray<unsigned char, 48> digits((bytes.size() - zeros) * 138 / 100 + 1);
-    std::fill(digits.begin(), digits.end(), 0);
-    qsizetype used = 0;
+    // The number in limbs of five Base58 digits (58^5 < 2^32), least
+    // significant first: a fifth of the divisions of one digit at a time.
+    constexpr quint64 limbBase = 58ULL * 58 * 58 * 58 * 58;
+    QVarLengthArray<quint32, 16> limbs;
     for (qsizetype i = zeros; i < bytes.size(); ++i) {
-        int carry = static_cast<unsigned char>(bytes.at(i));
-        qsizetype n = 0;
-        for (qsizetype j = digits.size() - 1; j >= 0 && (carry != 0 || n < used); --j, ++n) {
-            carry += 256 * digits[j];
-            digits[j] = static_cast<unsigned char>(carry % 58);
-            carry /= 58;
+        quint64 carry = static_cast<unsigned char>(bytes.at(i));
+        for (quint32 &limb : limbs) {
+            const quint64 value = quint64(limb) * 256 + carry;
+            limb = quint32(value % limbBase);
+            carry = value / limbBase;
         }
-        used = n;
+        while (carry != 0) {
+            limbs.append(quint32(carry % limbBase));
+            carry /= limbBase;
+        }
     }
-    qsizetype j = digits.size() - used;
-    while (j < digits.size() && digits[j] == 0)
-        ++j;
-    QString text(zeros, QLatin1Char('1'));
-    for (; j < digits.size(); ++j)
-        text += QLatin1Char(alphabet[digits[j]]);
+    QString text(zeros + limbs.size() * 5, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype z = 0; z < zeros; ++z)
+        *out++ = QLatin1Char('1');
+    bool leading = true; // the leading zero digits of the number are not written
+    for (qsizetype k = limbs.size() - 1; k >= 0; --k) {
+        char limbDigits[5];
+        quint32 limb = limbs[k];
+        for (int d = 4; d >= 0; --d) {
+            limbDigits[d] = alphabet[limb % 58];
+            limb /= 58;
+        }
+        for (const char digit : limbDigits) {
+            if (leading && digit == '1')
+                continue;
+            leading = false;
+            *out++ = QLatin1Char(digit);
+        }
+    }
+    text.resize(out - text.constData());
     return text;
 }
 

@@ -65,7 +65,11 @@ const Table *tableFor(int column)
 
 } // namespace
 
-bool CombinedFields::IsTranslated(int column) { return tableFor(column) != nullptr; }
+bool CombinedFields::IsTranslated(int column)
+{
+    // Asked for every field a writer writes: no table is built or guarded here.
+    return column == ColumnCodes::Salutation || column == ColumnCodes::MaritalStatus || column == ColumnCodes::Eye;
+}
 
 QString CombinedFields::TranslateColumn(int column, const QString &myValue, int myLanguage)
 {

@@ -21,7 +21,7 @@ bool allDigits(const QString &text)
 
 // Luhn total of the digits, doubling every second digit from the right;
 // the rightmost digit is doubled when doubleRightmost is set.
-int luhnTotal(const QString &digits, bool doubleRightmost)
+int luhnTotal(QStringView digits, bool doubleRightmost)
 {
     int total = 0;
     bool doubled = doubleRightmost;
@@ -75,16 +75,15 @@ const QVector<CreditCardGenerator::Provider> &CreditCardGenerator::CARD_PREFIXES
     return providers;
 }
 
-int CreditCardGenerator::luhn_checksum(const QString &digits) { return luhnTotal(digits, false) % 10; }
+int CreditCardGenerator::luhn_checksum(QStringView digits) { return luhnTotal(digits, false) % 10; }
 
-int CreditCardGenerator::get_check_digit(const QString &digits) { return (luhnTotal(digits, true) * 9) % 10; }
+int CreditCardGenerator::get_check_digit(QStringView digits) { return (luhnTotal(digits, true) * 9) % 10; }
 
 bool CreditCardGenerator::is_validCC(const QString &number)
 {
     if (!allDigits(number))
         return false;
-    const QString body = number.left(number.size() - 1);
-    return number.back().unicode() - '0' == get_check_digit(body);
+    return number.back().unicode() - '0' == get_check_digit(QStringView(number).chopped(1));
 }
 
 QString CreditCardGenerator::generate_valid_credit_card(const QString &provider, int length, QString *error)
@@ -113,7 +112,8 @@ QString CreditCardGenerator::validNumber(const Provider &provider, int length)
     QString number = provider.firstFourLow > 0
         ? QString::number(RandomSource::uniform(provider.firstFourLow, provider.firstFourHigh))
         : QString::fromLatin1(provider.prefix);
-    number += HelperClass::RandomNumber(length - 1 - number.size());
+    number.reserve(qMax(0, length));
+    HelperClass::AppendRandomNumber(number, length - 1 - int(number.size()));
     number.truncate(qMax(0, length - 1));
     number += QChar(static_cast<ushort>('0' + get_check_digit(number)));
     return number;
@@ -128,12 +128,15 @@ QString CreditCardGenerator::generate_formatted_card_number()
 
 QString CreditCardGenerator::groupInFours(const QString &digits)
 {
-    QString grouped;
-    grouped.reserve(digits.size() + digits.size() / 4);
-    for (qsizetype i = 0; i < digits.size(); i += 4) {
-        if (i > 0)
-            grouped += QLatin1Char(' ');
-        grouped += QStringView(digits).mid(i, 4);
+    if (digits.isEmpty())
+        return QString();
+    const qsizetype size = digits.size();
+    QString grouped(size + (size - 1) / 4, Qt::Uninitialized);
+    QChar *out = grouped.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (i > 0 && i % 4 == 0)
+            *out++ = QLatin1Char(' ');
+        *out++ = digits.at(i);
     }
     return grouped;
 }
@@ -166,7 +169,7 @@ QString CreditCardGenerator::GroupAsPrinted(const QString &digits)
     return groupInFours(digits);
 }
 
-int CreditCardGenerator::CvvLength(const QString &digits)
+int CreditCardGenerator::CvvLength(QStringView digits)
 {
     return digits.startsWith(QLatin1String("34")) || digits.startsWith(QLatin1String("37")) ? 4 : 3;
 }
@@ -221,7 +224,14 @@ QString CreditCardGenerator::ExpiryDate(const QStringList &line, bool isListed, 
     if (!rule.isEmpty() && rule != QLatin1String("> today"))
         return rule;
     const QDate date = Clock::today().addDays(RandomSource::uniform(0, 500));
-    return zeroPadded(date.month(), 2) + QLatin1Char('/') + zeroPadded(date.year() % 100, 2);
+    int year = 0;
+    int month = 0;
+    date.getDate(&year, &month, nullptr);
+    // MM/YY in one piece: a card is drawn for every record.
+    const int yy = year % 100;
+    const QChar text[5] = {QChar(u'0' + month / 10), QChar(u'0' + month % 10), QLatin1Char('/'), QChar(u'0' + yy / 10),
+                           QChar(u'0' + yy % 10)};
+    return QString(text, 5);
 }
 
 QString CreditCardGenerator::CardCVV(const QStringList &line, bool isListed, const QString &number,
@@ -231,7 +241,14 @@ QString CreditCardGenerator::CardCVV(const QStringList &line, bool isListed, con
         return HelperClass::RandomNumber(5);
     const QString rule = isListed ? line.value(3) : QString();
     // "Any 3 digits" and no rule give as many digits as the brand prints.
-    int digits = CvvLength(QString(number).remove(QLatin1Char(' ')));
+    // The brand from the first two digits, the blanks between groups skipped.
+    char16_t first[2] = {};
+    qsizetype found = 0;
+    for (qsizetype i = 0; i < number.size() && found < 2; ++i) {
+        if (number.at(i) != QLatin1Char(' '))
+            first[found++] = number.at(i).unicode();
+    }
+    int digits = CvvLength(QStringView(first, found));
     if (rule == QLatin1String("Any 4 digits"))
         digits = 4;
     else if (!rule.isEmpty() && rule != QLatin1String("Any 3 digits"))

@@ -33,9 +33,9 @@ public:
     static const QVector<Provider> &CARD_PREFIXES();
 
     // Luhn sum of the whole string modulo 10 (0 for a valid number).
-    static int luhn_checksum(const QString &digits);
+    static int luhn_checksum(QStringView digits);
     // Luhn check digit for a digit string that does not carry one yet.
-    static int get_check_digit(const QString &digits);
+    static int get_check_digit(QStringView digits);
     // True for a non-empty all-digit text whose last digit is its Luhn check digit.
     static bool is_validCC(const QString &number);
 
@@ -53,7 +53,7 @@ public:
     // Diners Club 4-6-4, every other number in blocks of four.
     static QString GroupAsPrinted(const QString &digits);
     // The digits of the brand's security code: 4 for American Express, else 3.
-    static int CvvLength(const QString &digits);
+    static int CvvLength(QStringView digits);
     // The malformed negative form: characters 1-4, 5-8, 9-12 and 13-16 joined
     // by three blanks, whatever the length.
     static QString FourBlocks(const QString &digits);

@@ -392,7 +392,7 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
                               const RecordAssembly::Settings &settings, quint64 runSeed,
                               const QByteArray &lineEnd) const
 {
-    std::mt19937_64 stream = RandomSource::stream(runSeed, quint64(chunk.index));
+    RandomSource::Engine stream = RandomSource::stream(runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
     // Room for the chunk's log lines at once, in a block the log's writer is
     // done with where it has one: growing buffers and fresh memory cost more

@@ -222,7 +222,7 @@ IBANClass::CountryRule IBANClass::countryRule(const QString &country)
         {"LV", &IBANClass::latvianNumbers},
     };
     for (const auto &row : rows) {
-        if (country == QLatin1String(row.country))
+        if (HelperClass::SameText(country, row.country))
             return row.rule;
     }
     return nullptr;

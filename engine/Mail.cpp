@@ -7,6 +7,12 @@
 
 namespace {
 
+// The words joined by the separator; a single word comes back shared.
+QString joined(const QStringList &words, QStringView separator)
+{
+    return words.size() == 1 ? words.front() : words.join(separator);
+}
+
 const QString kMailTable = QStringLiteral("WORLD_Mail");
 const QString kFantasyTable = QStringLiteral("WORLD_EmailCreation");
 // The per-country table of a script's own transliteration (GR_Translation).
@@ -119,6 +125,12 @@ QStringList Mail::NameWords(const QString &name, const QString &countryname) con
 {
     const OwnLetters &own = ownLetters(countryname);
     QStringList words;
+    // Most names are one word: that one is taken as it is, without a split.
+    if (!name.contains(QLatin1Char(' '))) {
+        if (!name.isEmpty())
+            words << namePart(name, countryname, &own);
+        return words;
+    }
     for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         words << namePart(word, countryname, &own);
     return words;
@@ -140,20 +152,20 @@ QString Mail::Real_Mail(const QString &forename, const QString &lastname, const 
 {
     const QStringList fw = NameWords(forename, countryname);
     const QStringList lw = NameWords(lastname, countryname);
-    const QString f = fw.join(QString());
-    const QString l = lw.join(QString());
+    const QString f = joined(fw, QStringView());
+    const QString l = joined(lw, QStringView());
     const int d = RandomSource::percent();
     switch (d / 10) {
     case 0: return f + l;
-    case 1: return fw.join(QLatin1Char('.')) + QLatin1Char('.') + lw.join(QLatin1Char('.'));
-    case 2: return fw.join(QLatin1Char('-')) + QLatin1Char('-') + lw.join(QLatin1Char('-'));
-    case 3: return fw.join(QLatin1Char('_')) + QLatin1Char('_') + lw.join(QLatin1Char('_'));
+    case 1: return joined(fw, u".") + QLatin1Char('.') + joined(lw, u".");
+    case 2: return joined(fw, u"-") + QLatin1Char('-') + joined(lw, u"-");
+    case 3: return joined(fw, u"_") + QLatin1Char('_') + joined(lw, u"_");
     case 4: return f.left(1) + l;
     case 5: return f.left(2) + l;
     case 6: return f.left(2) + l.left(2);
     case 7: return f + l.left(1);
     case 8: return f.left(2) + l.left(2) + AddNumber();
-    default: return f.left(2) + QLatin1Char('_') + lw.join(QLatin1Char('_')) + AddNumber();
+    default: return f.left(2) + QLatin1Char('_') + joined(lw, u"_") + AddNumber();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/Clock.h"
 #include "config/ConfigRecord.h"
+#include "config/HelperClass.h"
 #include "config/RandomSource.h"
 #include "config/Variables.h"
 #include "engine/CombinedFields.h"
@@ -24,16 +25,32 @@ int toInt(qint64 value) { return int(qBound<qint64>(qint64(INT_MIN), value, qint
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+// Day of the year of a valid Gregorian date, as QDate::dayOfYear counts it.
+int dayOfYear(int year, int month, int day)
+{
+    static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = QDate::isLeapYear(year);
+    return before[month - 1] + day + (leap && month > 2 ? 1 : 0);
+}
+
+// Whole years from the birth date to today, the birthday counted by the
+// day of the year.
+int ageOn(const QDate &today, int year, int month, int day)
+{
+    int age = today.year() - year;
+    if (today.dayOfYear() < dayOfYear(year, month, day))
+        --age;
+    return age;
+}
+
 // QDate::toString for the formats used here ("dd", "MM" and "yyyy" between
 // separators) without its locale machinery; it runs once per birthday.
-QString formatDate(const QDate &date, QLatin1String format)
+// The date of the parts (a valid one) in the format; a record's birthday
+// is made from its parts, so the calendar need not take them apart again.
+QString formatDate(int year, int month, int day, QLatin1String format)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.getDate(&year, &month, &day);
     if (year < 1000 || year > 9999)
-        return date.toString(format);
+        return QDate(year, month, day).toString(format);
     QString text(format.size(), Qt::Uninitialized);
     QChar *out = text.data();
     auto digits = [&out](int value, int width) {
@@ -88,15 +105,19 @@ Names::Names(const DataTables &tables, const Settings &settings)
 {
 }
 
-const DataTable &Names::forenames(const QString &countryname) const
+const Names::NameTables &Names::tablesOf(const QString &countryname) const
 {
-    return m_tables.country(countryname, QStringLiteral("Forename"));
+    if (!m_own.forenames || countryname != m_own.country) {
+        m_own.country = countryname;
+        m_own.forenames = &m_tables.country(countryname, QStringLiteral("Forename"));
+        m_own.lastnames = &m_tables.country(countryname, QStringLiteral("Lastname"));
+    }
+    return m_own;
 }
 
-const DataTable &Names::lastnames(const QString &countryname) const
-{
-    return m_tables.country(countryname, QStringLiteral("Lastname"));
-}
+const DataTable &Names::forenames(const QString &countryname) const { return *tablesOf(countryname).forenames; }
+
+const DataTable &Names::lastnames(const QString &countryname) const { return *tablesOf(countryname).lastnames; }
 
 QString Names::genderCode(const QString &field)
 {
@@ -251,7 +272,6 @@ Names::Birthdate Names::createBirthdate(int minages, int maxages) const
         }
     }
     result.date = QDate(result.year, result.month, result.day);
-    result.text = formatDate(result.date, QLatin1String("dd/MM/yyyy"));
     return result;
 }
 
@@ -274,15 +294,15 @@ Names::Birthday Names::CreateBirthday(const QString &thisDataSet) const
     const Birthdate date = createBirthdate(bounds.first, bounds.second);
 
     Birthday result;
-    result.year = QString::number(date.year);
-    result.month = QString::number(date.month);
-    result.day = QString::number(date.day);
+    HelperClass::AppendNumber(result.year, date.year);
+    HelperClass::AppendNumber(result.month, date.month);
+    HelperClass::AppendNumber(result.day, date.day);
     if (m_settings.negBirthday) {
         result.age = 1;
         result.formatted = date.text;
         return result;
     }
-    result.age = CalculateAge(date.date);
+    result.age = ageOn(Clock::today(), date.year, date.month, date.day);
     QLatin1String format("dd/MM/yyyy");
     if (thisDataSet == QLatin1String("DE") || thisDataSet == QLatin1String("CZ"))
         format = QLatin1String("dd.MM.yyyy");
@@ -290,7 +310,7 @@ Names::Birthday Names::CreateBirthday(const QString &thisDataSet) const
         format = QLatin1String("MM/dd/yyyy");
     else if (thisDataSet == QLatin1String("WORLD"))
         format = QLatin1String("yyyy-MM-dd");
-    result.formatted = formatDate(date.date, format);
+    result.formatted = formatDate(date.year, date.month, date.day, format);
     return result;
 }
 

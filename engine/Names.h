@@ -57,7 +57,7 @@ public:
     struct Birthdate
     {
         QDate date;
-        QString text; // day/month/year
+        QString text; // day/month/year, for a negative test value only
         int year = 0;
         int month = 0;
         int day = 0;
@@ -100,4 +100,14 @@ private:
 
     const DataTables &m_tables;
     Settings m_settings;
+    // The name tables of the country drawn last: a record asks for them
+    // several times, and one object serves one thread.
+    struct NameTables
+    {
+        QString country;
+        const DataTable *forenames = nullptr;
+        const DataTable *lastnames = nullptr;
+    };
+    const NameTables &tablesOf(const QString &countryname) const;
+    mutable NameTables m_own;
 };

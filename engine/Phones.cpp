@@ -4,6 +4,9 @@
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 const QString kDiallingTable = QStringLiteral("WORLD_CountryCode");
@@ -15,9 +18,24 @@ constexpr int kDefaultMinDigits = 7;
 constexpr int kDefaultMaxDigits = 10;
 
 // One text within the other: only the shorter can lie within the longer.
+// The exact search goes through the standard library's, which for texts as
+// short as place names costs a fraction of QStringView::contains.
 bool eitherWithin(QStringView place, QStringView town, Qt::CaseSensitivity cs)
 {
-    return place.size() >= town.size() ? place.contains(town, cs) : town.contains(place, cs);
+    const QStringView longer = place.size() >= town.size() ? place : town;
+    const QStringView shorter = place.size() >= town.size() ? town : place;
+    if (cs == Qt::CaseInsensitive)
+        return longer.contains(shorter, cs);
+    const std::u16string_view in(longer.utf16(), size_t(longer.size()));
+    return in.find(std::u16string_view(shorter.utf16(), size_t(shorter.size()))) != std::u16string_view::npos;
+}
+
+// The field of a line as a view, empty where the line lacks it (the table
+// keeps its texts while the run draws from it).
+QStringView fieldOf(const DataTable &table, int line, int column)
+{
+    const QStringList &row = table.row(line);
+    return column < row.size() ? QStringView(row.at(column)) : QStringView();
 }
 
 // Puts the text's case-folded units into ROOM, as QString's case-insensitive
@@ -67,7 +85,7 @@ constexpr FirstDigitRule kFirstDigitRules[] = {
 int lowestFirstDigit(const QString &countryname)
 {
     for (const FirstDigitRule &rule : kFirstDigitRules) {
-        if (countryname == QLatin1String(rule.country))
+        if (HelperClass::SameText(countryname, rule.country))
             return rule.lowest;
     }
     return 0;
@@ -79,8 +97,11 @@ QString digitsFrom(int n, int lowest)
 {
     if (lowest <= 0 || n < 1)
         return HelperClass::RandomNumber(n);
-    const QChar first = QLatin1Char(char('0' + int(RandomSource::uniform(lowest, 9))));
-    return first + HelperClass::RandomNumber(n - 1);
+    QString digits;
+    digits.reserve(n);
+    digits += QLatin1Char(char('0' + int(RandomSource::uniform(lowest, 9))));
+    HelperClass::AppendRandomNumber(digits, n - 1);
+    return digits;
 }
 
 // A subscriber number as RandomPhone draws it, its first digit from LOWEST on.
@@ -139,10 +160,16 @@ const Phones::Dialling &Phones::diallingFor(const QString &countryname)
 
 int Phones::areaLine(const QString &countryname, const QString &zip, const QString &town, const QString &state)
 {
+    // The key in its reused room, written in one piece: a look-up per record.
     const QChar sep(0x1f);
     QString &key = m_areaKey;
-    key.resize(0);
-    key.append(countryname).append(sep).append(zip).append(sep).append(state).append(sep).append(town);
+    key.resize(countryname.size() + zip.size() + state.size() + town.size() + 3);
+    QChar *out = key.data();
+    for (const QString *part : {&countryname, &zip, &state, &town}) {
+        if (part != &countryname)
+            *out++ = sep;
+        out = std::copy(part->cbegin(), part->cend(), out);
+    }
     auto it = m_areaMatch.constFind(key);
     if (it != m_areaMatch.constEnd())
         return *it;
@@ -170,12 +197,12 @@ int Phones::areaLine(const QString &countryname, const QString &zip, const QStri
     int found = -1;
     if (countryname == QLatin1String("DE")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 2) == zip || townMatches(i))
+            if (fieldOf(table, i, 2) == zip || townMatches(i))
                 found = i;
         }
     } else if (countryname == QLatin1String("US")) {
         for (int i = 0; i < table.rowCount() && found < 0; ++i) {
-            if (table.field(i, 1) == state && eitherWithin(table.field(i, 0), town, Qt::CaseSensitive))
+            if (fieldOf(table, i, 1) == state && eitherWithin(fieldOf(table, i, 0), town, Qt::CaseSensitive))
                 found = i;
         }
     } else {

@@ -10,7 +10,6 @@
 #include "engine/RecordStore.h"
 
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -57,7 +56,14 @@ RecordAssembly::RecordAssembly(const ConfigRecord &config, const DataTables &tab
       m_social(
           config, [this](const QString &country, qint64 max) { return m_words.CreateWordlist(m_tables, country, max); },
           [this](const QString &name, const QString &country) { return m_mail.NameWords(name, country); }),
-      m_numbers([this](QChar classLetter) { return m_passChars.RandomChar(classLetter); })
+      m_numbers([this](QChar classLetter) { return m_passChars.RandomChar(classLetter); }),
+      // Looked up once: the tables do not change while records are made.
+      m_worldCard(&tables.world(QStringLiteral("WORLD_CreditCard"))),
+      m_worldEye(&tables.world(QStringLiteral("WORLD_Eye"))),
+      m_worldPassport(&tables.world(QStringLiteral("WORLD_Passport"))),
+      m_worldIban(&tables.world(QStringLiteral("WORLD_IBAN"))),
+      m_sortCodesUK(&tables.country(QStringLiteral("UK"), QStringLiteral("SORTCODES"))),
+      m_sortCodesIE(&tables.country(QStringLiteral("IE"), QStringLiteral("SORTCODES")))
 {
     m_personOf.fill(-1);
     m_placeOf.fill(-1);
@@ -129,32 +135,34 @@ void RecordAssembly::Newline(const QString &countryname, qint64 whichline)
     myBirthday.clear();
     myMaritalStatus.clear();
 
+    // The record's log lines first, one per selected column: no generator
+    // writes to the log, so they stand in the log as if written one by one.
+    if (m_runLog || m_log)
+        logRecord(countryname, whichline);
     for (int i = 0; i < ColumnCodes::Count; ++i) {
-        if (!m_selected[size_t(i)])
-            continue;
-        if (m_runLog || m_log)
-            logColumn(countryname, i, whichline);
-        GetData(countryname, i, VarLists::names.at(i), whichline);
+        if (m_selected[size_t(i)])
+            GetData(countryname, i, VarLists::names.at(i), whichline);
     }
 }
 
-void RecordAssembly::logColumn(const QString &countryname, int column, qint64 whichline)
+void RecordAssembly::logRecord(const QString &countryname, qint64 whichline)
 {
-    if (countryname != m_logCountry || m_logPrefix[size_t(column)].isEmpty()) {
-        if (countryname != m_logCountry) {
-            m_logCountry = countryname;
-            for (QByteArray &prefix : m_logPrefix)
-                prefix.clear();
+    if (countryname != m_logCountry || m_logHeads.empty()) {
+        m_logCountry = countryname;
+        m_logHeads.clear();
+        for (int column = 0; column < ColumnCodes::Count; ++column) {
+            QByteArray &prefix = m_logPrefix[size_t(column)];
+            prefix.clear();
+            if (!m_selected[size_t(column)])
+                continue;
+            prefix = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column)
+                + " NAME=" + VarLists::names.at(column).toUtf8() + " LINE=";
+            m_logHeads.push_back(prefix);
         }
-        m_logPrefix[size_t(column)] = "C=" + countryname.toUtf8() + " I=" + QByteArray::number(column)
-            + " NAME=" + VarLists::names.at(column).toUtf8() + " LINE=";
     }
-    // The record number, without a temporary: one line per value. With
-    // QByteArray::number here pelgano-bench (100000 DE records, columns
-    // FLAZTOIBDV0, CSV; 7 runs alternating with this build) took 1.80 s at
-    // best and 2.93 s in the median, against 1.41 s and 2.76 s.
+    // The record number once for all its lines, without a temporary.
     char digits[24];
-    char *end = digits + sizeof digits;
+    char *const end = digits + sizeof digits;
     char *p = end;
     const bool negative = whichline < 0;
     quint64 rest = negative ? quint64(0) - quint64(whichline) : quint64(whichline);
@@ -164,14 +172,13 @@ void RecordAssembly::logColumn(const QString &countryname, int column, qint64 wh
     } while (rest != 0);
     if (negative)
         *--p = '-';
-    const QByteArray &prefix = m_logPrefix[size_t(column)];
-    m_logLine.resize(prefix.size() + (end - p)); // keeps the room
-    std::memcpy(m_logLine.data(), prefix.constData(), size_t(prefix.size()));
-    std::memcpy(m_logLine.data() + prefix.size(), p, size_t(end - p));
-    if (m_runLog)
-        m_runLog->WriteLogUtf8(m_logLine);
-    else
-        m_log(QString::fromUtf8(m_logLine));
+    const QByteArrayView number(p, end - p);
+    if (m_runLog) {
+        m_runLog->WriteLogLines(m_logHeads.data(), qsizetype(m_logHeads.size()), number);
+        return;
+    }
+    for (const QByteArrayView head : m_logHeads)
+        m_log(QString::fromUtf8(head.toByteArray().append(number)));
 }
 
 QString RecordAssembly::cardPart(int column)
@@ -180,8 +187,7 @@ QString RecordAssembly::cardPart(int column)
         : column == ColumnCodes::CCExpirationDate          ? &m_card.expiry
                                                            : &m_card.cvv;
     if (own->isEmpty()) {
-        m_card = CreditCardGenerator::GetCreditCard(m_tables.world(QStringLiteral("WORLD_CreditCard")), m_settings.card,
-                                                    m_settings.percentageFakeCC);
+        m_card = CreditCardGenerator::GetCreditCard(*m_worldCard, m_settings.card, m_settings.percentageFakeCC);
     }
     return *own;
 }
@@ -216,9 +222,7 @@ void RecordAssembly::GetData(const QString &countryname, int whichcolumn, const 
         value = SimpleValues::CreateSeqNumber(whichline, m_settings.startNumberSequence, m_settings.numberRecords);
         break;
     case ColumnCodes::Password: value = SimpleValues::CreatePassword(m_passChars, m_config); break;
-    case ColumnCodes::Eye:
-        value = m_simple.CreateEyeColour(m_tables.world(QStringLiteral("WORLD_Eye")), m_settings.outputLanguage);
-        break;
+    case ColumnCodes::Eye: value = m_simple.CreateEyeColour(*m_worldEye, m_settings.outputLanguage); break;
     case ColumnCodes::DeliveryDay: value = m_holidays.Get_DeliveryDay(countryname, m_settings.deliveryDate); break;
     case ColumnCodes::CombinedField:
         value = CombinedFields::Get_CombinedField(m_last, m_settings.fieldsComposite, m_settings.outputLanguage);
@@ -408,16 +412,16 @@ void RecordAssembly::Check_Others_2(const QString &countryname, const QString &w
         case QPassport:
             // Drawn anew on every pass; only its own column shows it.
             if (m_selected[ColumnCodes::Passport]) {
-                field = SimpleValues::CreatePassport(m_passChars, countryname,
-                                                     m_tables.world(QStringLiteral("WORLD_Passport")));
+                field = SimpleValues::CreatePassport(m_passChars, countryname, *m_worldPassport);
             }
             break;
         case QIBAN:
             if (m_selected[ColumnCodes::IBAN]) {
-                field = m_iban.CreateIBAN(countryname, m_tables.world(QStringLiteral("WORLD_IBAN")),
-                                          m_tables.country(countryname, QStringLiteral("BLZ")),
-                                          m_tables.country(QStringLiteral("UK"), QStringLiteral("SORTCODES")),
-                                          m_tables.country(QStringLiteral("IE"), QStringLiteral("SORTCODES")));
+                if (countryname != m_bankCountry) {
+                    m_bankCountry = countryname;
+                    m_bankCodes = &m_tables.country(countryname, QStringLiteral("BLZ"));
+                }
+                field = m_iban.CreateIBAN(countryname, *m_worldIban, *m_bankCodes, *m_sortCodesUK, *m_sortCodesIE);
             } else {
                 field.clear();
             }

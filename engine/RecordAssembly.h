@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ConfigRecord;
 class DataTables;
@@ -57,9 +58,10 @@ public:
         static Settings fromConfig(const ConfigRecord &config, int outputLanguage);
     };
 
-    // tables: the run's tables (the world tables loaded; the country tables
-    // replaced per country); store receives the values; log gets one line per
-    // generated column (missing: nothing is logged).
+    // tables: the run's tables, loaded before and left unchanged while this
+    // object lives (it keeps references into them); store receives the
+    // values; log gets one line per generated column (missing: nothing is
+    // logged).
     RecordAssembly(const ConfigRecord &config, const DataTables &tables, RecordStore &store, const Selection &selected,
                    const Settings &settings, LogLine log = {});
     ~RecordAssembly();
@@ -106,7 +108,8 @@ private:
     enum Place { QCountry, QCompany, QAddress, QZip, QTown, QState, QPhone, QPassport, QIBAN, PlaceCount };
 
     void put(int column, const QString &value);
-    void logColumn(const QString &countryname, int column, qint64 whichline);
+    // The record's log lines, one per selected column.
+    void logRecord(const QString &countryname, qint64 whichline);
     void makeBirthdayAndStatus(const QString &countryname);
     void fetchAddress(const QString &countryname);
     QString socialLink(int position, const QString &countryname) const;
@@ -140,11 +143,20 @@ private:
     const CountryLine *countryLine(const QString &countryname);
     Names::Marriage marriage(const QString &countryname);
     QHash<QString, CountryLine> m_countries;
+    // Tables a record reads, found once.
+    const DataTable *m_worldCard;
+    const DataTable *m_worldEye;
+    const DataTable *m_worldPassport;
+    const DataTable *m_worldIban;
+    const DataTable *m_sortCodesUK;
+    const DataTable *m_sortCodesIE;
+    QString m_bankCountry; // whose bank codes m_bankCodes are
+    const DataTable *m_bankCodes = nullptr;
     // The log line of every column up to the record number, for m_logCountry.
     Log *m_runLog = nullptr;
     QString m_logCountry;
     std::array<QByteArray, ColumnCodes::Count> m_logPrefix;
-    QByteArray m_logLine;
+    std::vector<QByteArrayView> m_logHeads; // of the selected columns, in order
 
     // The group member of every column position; -1 outside the group.
     std::array<int, ColumnCodes::Count> m_personOf;

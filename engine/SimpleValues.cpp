@@ -8,6 +8,7 @@
 #include "engine/PassChars.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -84,26 +85,30 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
         const qint64 maximum = config.integer(QStringLiteral("MaxUUID"));
         count = drawLength(maximum, maximum + 5);
     }
-    static const QVector<QChar> variants{QLatin1Char('8'), QLatin1Char('9'), QLatin1Char('a'), QLatin1Char('b')};
-    QString text;
-    text.reserve(qMax(0, count) + 4);
-    text.resize(qMax(0, count));
-    QChar *out = text.data();
-    for (int i = 0; i < count; ++i) {
+    static constexpr char variants[] = "89ab";
+    // The four hyphens stand where inserting them one after the other at 8,
+    // 13, 18 and 23 would put them; those beyond a short text end it.
+    static constexpr int hyphens[] = {8, 13, 18, 23};
+    const int digits = qMax(0, count);
+    const QVector<QChar> &chars = pc.uuidChars;
+    QString text(digits + 4, Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
+    size_t hyphen = 0;
+    for (int i = 0; i < digits; ++i) {
+        if (hyphen < std::size(hyphens) && out - begin == hyphens[hyphen]) {
+            *out++ = QLatin1Char('-');
+            ++hyphen;
+        }
         if (i == 12)
-            out[i] = QLatin1Char('4');
+            *out++ = QLatin1Char('4');
         else if (i == 16)
-            out[i] = variants.at(RandomSource::index(variants.size()));
+            *out++ = QLatin1Char(variants[RandomSource::index(4)]);
         else
-            out[i] = pc.uuidChars.isEmpty() ? QChar(QLatin1Char('0'))
-                                            : pc.uuidChars.at(RandomSource::index(pc.uuidChars.size()));
+            *out++ = chars.isEmpty() ? QChar(QLatin1Char('0')) : chars.at(RandomSource::index(int(chars.size())));
     }
-    for (const int position : {8, 13, 18, 23}) {
-        if (position <= text.size())
-            text.insert(position, QLatin1Char('-'));
-        else
-            text += QLatin1Char('-');
-    }
+    for (; hyphen < std::size(hyphens); ++hyphen)
+        *out++ = QLatin1Char('-');
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Utf8.h"
 
+#include <cstring>
+
 CsvWriter::CsvWriter(WriterContext context)
     : OutputWriter(QStringLiteral("CSV"), std::move(context))
 {
@@ -44,6 +46,17 @@ void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
         }
     }
     const QByteArrayView enclosing = quote.isEmpty() ? QByteArrayView("\"") : quote;
+    if (enclosing.size() == 1 && !text.contains(enclosing.front())) {
+        // The common field: nothing to double, one resize for all of it.
+        const qsizetype start = line.size();
+        line.resize(start + text.size() + 2);
+        char *out = line.data() + start;
+        *out++ = enclosing.front();
+        if (!text.isEmpty())
+            std::memcpy(out, text.data(), size_t(text.size()));
+        out[text.size()] = enclosing.front();
+        return;
+    }
     Utf8::appendBytes(line, enclosing);
     qsizetype from = 0;
     for (qsizetype at = text.indexOf(enclosing); at >= 0; at = text.indexOf(enclosing, from)) {
@@ -63,10 +76,45 @@ void CsvWriter::startRecord()
 bool CsvWriter::writeRecord(qint64 record)
 {
     const QVector<OutputColumn> &columns = context().columns;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (i > 0)
-            Utf8::appendBytes(m_line, m_delimiterUtf8);
-        appendField(m_line, fieldUtf8(columns.at(i), record, m_scratch));
+    const qsizetype count = columns.size();
+    // Every field's text first (each translated one in a room of its own),
+    // so that a record whose fields only need enclosing is written with one
+    // resize: the common record of a run.
+    m_fields.resize(count);
+    if (qsizetype(m_scratches.size()) < count)
+        m_scratches.resize(size_t(count));
+    const qsizetype quote = m_quoteUtf8.size() == 1 ? 1 : 0;
+    bool enclosedOnly = quote == 1;
+    qsizetype bytes = (count > 0 ? count - 1 : 0) * m_delimiterUtf8.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView text = fieldUtf8(columns.at(i), record, m_scratches[size_t(i)]);
+        m_fields[i] = text;
+        bytes += text.size() + 2 * quote;
+        enclosedOnly = enclosedOnly && !text.contains(m_quoteUtf8.front());
+    }
+    if (!enclosedOnly) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i > 0)
+                Utf8::appendBytes(m_line, m_delimiterUtf8);
+            appendField(m_line, m_fields.at(i));
+        }
+        return true;
+    }
+    const qsizetype start = m_line.size();
+    m_line.resize(start + bytes);
+    char *out = m_line.data() + start;
+    const char q = m_quoteUtf8.front();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) {
+            std::memcpy(out, m_delimiterUtf8.constData(), size_t(m_delimiterUtf8.size()));
+            out += m_delimiterUtf8.size();
+        }
+        const QByteArrayView text = m_fields.at(i);
+        *out++ = q;
+        if (!text.isEmpty())
+            std::memcpy(out, text.data(), size_t(text.size()));
+        out += text.size();
+        *out++ = q;
     }
     return true;
 }

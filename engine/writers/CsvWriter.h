@@ -2,6 +2,11 @@
 
 #include "engine/writers/OutputWriter.h"
 
+#include <QByteArrayView>
+#include <QVector>
+
+#include <vector>
+
 // CSV: one line per record, the chosen delimiter between fields. A chosen
 // quote character encloses every field and is doubled inside; without one,
 // only a field that a reader would otherwise split is put in double quotes.
@@ -23,5 +28,8 @@ private:
     QByteArray m_quoteUtf8;
     QByteArray m_lineBreakUtf8;
     QByteArray m_line;
-    QByteArray m_scratch;
+    // The fields of the record being written, and the rooms of its
+    // translated texts, one per column.
+    QVector<QByteArrayView> m_fields;
+    std::vector<QByteArray> m_scratches;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QRegularExpression>
 
 TEST(HelperClassTest, ReplaceCharTransliterates)
@@ -122,10 +124,43 @@ TEST(HelperClassTest, RandomDigitsAndCapitals)
         EXPECT_TRUE(manyLetters.contains(QLatin1Char(c))) << c;
 
     // The same seed gives the same draws.
+    // One draw per statement: the operands of + have no fixed order.
     RandomSource::seed(99);
-    const QString first = HelperClass::RandomNumber(12) + HelperClass::RandomChars(12);
+    const QString firstDigits = HelperClass::RandomNumber(12);
+    const QString firstLetters = HelperClass::RandomChars(12);
     RandomSource::seed(99);
-    EXPECT_EQ(HelperClass::RandomNumber(12) + HelperClass::RandomChars(12), first);
+    EXPECT_EQ(HelperClass::RandomNumber(12), firstDigits);
+    EXPECT_EQ(HelperClass::RandomChars(12), firstLetters);
+}
+
+// The in-place forms give what the plain ones give: the same digits from
+// the same draws, the decimal text of QString::number, the comparison of ==.
+TEST(HelperClassTest, InPlaceFormsMatchThePlainOnes)
+{
+    for (const int n : {-2, 0, 1, 7, 19, 40}) {
+        RandomSource::seed(5);
+        const QString plain = HelperClass::RandomNumber(n);
+        RandomSource::seed(5);
+        QString appended = QStringLiteral("AB");
+        HelperClass::AppendRandomNumber(appended, n);
+        EXPECT_EQ(appended, QStringLiteral("AB") + plain) << n;
+    }
+    for (const qint64 value : {qint64(0), qint64(7), qint64(-7), qint64(1987), qint64(-1000000007),
+                               std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        QString text = QStringLiteral("Hauptstr. ");
+        HelperClass::AppendNumber(text, value);
+        EXPECT_EQ(text, QStringLiteral("Hauptstr. ") + QString::number(value)) << value;
+    }
+    const struct
+    {
+        const char *text;
+        const char *latin;
+    } pairs[] = {{"DE", "DE"}, {"DE", "D"}, {"D", "DE"}, {"", ""}, {"", "DE"}, {"de", "DE"}, {"CZE", "CZ"}};
+    for (const auto &p : pairs) {
+        const QString text = QString::fromLatin1(p.text);
+        EXPECT_EQ(HelperClass::SameText(text, p.latin), text == QLatin1String(p.latin)) << p.text << " " << p.latin;
+    }
+    EXPECT_FALSE(HelperClass::SameText(QStringLiteral("D\u00c9"), "DE"));
 }
 
 TEST(HelperClassTest, CodeListsAndNumbers)

@@ -60,3 +60,33 @@ TEST(LogBufferTest, AFullDiskIsReported)
     EXPECT_FALSE(log.lastError().isEmpty());
     EXPECT_FALSE(log.CloseLog());
 }
+
+// A part of a run reads the clock once, when it starts: all its lines carry
+// that moment, in the run log's stamp form (no fraction at a whole second);
+// a line given in two parts is joined, and a record's lines given at once
+// come out as one by one.
+TEST(LogBufferTest, APartsLinesCarryTheMomentItBegan)
+{
+    const struct
+    {
+        QTime start;
+        const char *stamp;
+    } cases[] = {
+        {QTime(3, 4, 5, 0), "2026-01-02 03:04:05 "},
+        {QTime(3, 4, 5, 7), "2026-01-02 03:04:05.007000 "},
+    };
+    for (const auto &c : cases) {
+        const PinnedClock clock(QDateTime(QDate(2026, 1, 2), c.start));
+        Log log;
+        log.StartMemory(QByteArrayLiteral("\r\n"));
+        ASSERT_TRUE(log.WriteLog(QStringLiteral("START NEW COUNTRY = DE")));
+        Clock::setNow(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 9, 500)));
+        ASSERT_TRUE(log.WriteLogUtf8("C=DE I=2 NAME=Forename LINE=", "17"));
+        const QByteArrayView heads[] = {"C=DE I=3 NAME=Lastname LINE=", "C=DE I=10 NAME=Phone LINE="};
+        ASSERT_TRUE(log.WriteLogLines(heads, 2, "18"));
+        const QByteArray stamp(c.stamp);
+        EXPECT_EQ(log.TakeMemory(),
+                  stamp + "START NEW COUNTRY = DE\r\n" + stamp + "C=DE I=2 NAME=Forename LINE=17\r\n" + stamp
+                      + "C=DE I=3 NAME=Lastname LINE=18\r\n" + stamp + "C=DE I=10 NAME=Phone LINE=18\r\n");
+    }
+}

@@ -193,6 +193,28 @@ TEST_F(NamesTest, BirthdayAgesFollowTheBounds)
     }
 }
 
+// The age of a record's birthday is counted from its parts; it must agree
+// with the calendar's count on days where leap years move the day of the
+// year (the first of March after a leap day, the leap day itself).
+TEST_F(NamesTest, BirthdayAgeAgreesWithTheCalendar)
+{
+    for (const QDate today : {QDate(2027, 3, 1), QDate(2028, 2, 29), QDate(2028, 3, 1), QDate(2026, 12, 31)}) {
+        Clock::setNow(QDateTime(today, QTime(12, 0)));
+        Names::Settings settings;
+        settings.birthdayMin = 0;
+        settings.birthdayMax = 200;
+        const DataTables none;
+        const Names names(none, settings);
+        for (int i = 0; i < 3000; ++i) {
+            const Names::Birthday birthday = names.CreateBirthday(QStringLiteral("UK"));
+            const QDate date = QDate::fromString(birthday.formatted, QStringLiteral("dd/MM/yyyy"));
+            ASSERT_TRUE(date.isValid()) << birthday.formatted.toStdString();
+            EXPECT_EQ(birthday.age, Names::CalculateAge(date))
+                << today.toString(Qt::ISODate).toStdString() << " " << birthday.formatted.toStdString();
+        }
+    }
+}
+
 TEST_F(NamesTest, BirthdayFormatPerCountry)
 {
     const struct

@@ -7,6 +7,9 @@
 //                      from the name tables of every country of Countries
 //   uuid            -> "UUID <value>"
 //   easter          -> "EASTER <year> <yyyy-mm-dd>" for 1900 to 2100
+//   draws [SEED]    -> "DRAW <low> <high> <value>" from RandomSource::uniform,
+//                      "UNIT <value>" and "STREAM <index> <value>", the first
+//                      draws of the streams of one run seed
 #include "config/ConfigRecord.h"
 #include "config/RandomSource.h"
 #include "engine/CreditCardGenerator.h"
@@ -21,6 +24,8 @@
 
 #include <QFile>
 #include <QTextStream>
+
+#include <limits>
 
 namespace {
 
@@ -129,6 +134,42 @@ int main(int argc, char **argv)
         config.set(QStringLiteral("NegUUID"), false);
         for (int n = 0; n < 5000; ++n)
             out << "UUID " << SimpleValues::CreateUUID(pc, config) << '\n';
+    } else if (mode == QLatin1String("draws")) {
+        if (argc > 2)
+            RandomSource::seed(QString::fromLocal8Bit(argv[2]).toULongLong());
+        // Small bounds, bounds where a plain remainder would favour the low
+        // values (3 * 2^62, 2^63 + 1), ranges across zero, reversed ones and
+        // the whole 64-bit range.
+        struct Range
+        {
+            qint64 low;
+            qint64 high;
+        };
+        const Range ranges[] = {
+            {0, 1},
+            {0, 2},
+            {0, 6},
+            {0, 9},
+            {0, 99},
+            {1, 1000},
+            {-5, 5},
+            {9, 0},
+            {0, qint64(0xBFFFFFFFFFFFFFFFULL)},
+            {std::numeric_limits<qint64>::min(), 0},
+            {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+        };
+        for (const Range &range : ranges) {
+            for (int n = 0; n < 20000; ++n)
+                out << "DRAW " << range.low << ' ' << range.high << ' ' << RandomSource::uniform(range.low, range.high)
+                    << '\n';
+        }
+        for (int n = 0; n < 20000; ++n)
+            out << "UNIT " << QString::number(RandomSource::unit(), 'g', 17) << '\n';
+        const quint64 runSeed = RandomSource::engine()();
+        for (quint64 index = 0; index < 20000; ++index) {
+            RandomSource::Engine stream = RandomSource::stream(runSeed, index);
+            out << "STREAM " << index << ' ' << stream() << '\n';
+        }
     } else if (mode == QLatin1String("easter")) {
         for (int year = 1900; year <= 2100; ++year)
             out << "EASTER " << year << ' ' << HolidayClass::Easter(year).toString(Qt::ISODate) << '\n';
