@@ -23,12 +23,13 @@ int ChunkPool::defaultThreads()
     return cores == 0 ? 1 : int(cores);
 }
 
-ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads)
+ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads, int aheadPerWorker)
     : m_records(qMax<qint64>(0, records)),
       m_chunkSize(qMax<qint64>(1, chunkSize)),
       m_chunks((m_records + m_chunkSize - 1) / m_chunkSize),
       m_threads(
-          int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks))))
+          int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks)))),
+      m_window(qint64(qMax(1, aheadPerWorker)) * m_threads + 1)
 {
 }
 
@@ -57,13 +58,11 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
         return runHere(make, deliver);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
-    // the one delivered next, which bounds the memory a run holds in flight:
-    // a chunk of every column holds some 7 MB with its log lines. One chunk
-    // per worker and one more keeps every worker busy (the chunks take about
-    // the same time); twice as many only held more memory.
+    // the one delivered next (a chunk of every column holds some 7 MB with
+    // its log lines).
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
-    const qint64 window = qint64(m_threads) + 1;
+    const qint64 window = m_window;
     std::mutex mutex;
     std::condition_variable changed;
     std::map<qint64, std::unique_ptr<Chunk>> made;

@@ -42,8 +42,10 @@ public:
     // One thread per core.
     static int defaultThreads();
 
-    // threads <= 0 means one per core.
-    ChunkPool(qint64 records, qint64 chunkSize = DefaultChunkSize, int threads = 0);
+    // threads <= 0 means one per core. The workers make at most
+    // aheadPerWorker chunks per worker and one more ahead of the chunk
+    // delivered next, which bounds the memory a run holds in flight.
+    ChunkPool(qint64 records, qint64 chunkSize = DefaultChunkSize, int threads = 0, int aheadPerWorker = 1);
 
     qint64 chunkCount() const { return m_chunks; }
     int threads() const { return m_threads; }
@@ -59,4 +61,5 @@ private:
     qint64 m_chunkSize;
     qint64 m_chunks;
     int m_threads;
+    qint64 m_window;
 };

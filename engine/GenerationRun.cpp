@@ -319,7 +319,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
             hooks.progress(int(100 * delivered / m_numberRecords));
     };
     QString failure;
-    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads);
+    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads, m_sink->chunksAheadPerWorker());
     // Several workers draw from tables of their own: a shared table's texts
     // would have their reference counts written by every core at once.
     std::vector<std::unique_ptr<DataTables>> ownTables(size_t(pool.threads()));

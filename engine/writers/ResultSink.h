@@ -39,6 +39,10 @@ public:
     // Why this result cannot be written at all, known before any record is
     // made or any file opened; empty when it can.
     virtual QString refusal() const { return QString(); }
+    // Chunks the workers may make ahead per worker (ChunkPool): a text
+    // result's delivery only hands its pieces on, and two per worker keep
+    // every worker busy while one chunk is delivered.
+    virtual int chunksAheadPerWorker() const { return 2; }
     // Opens the temporary file beside RESULTFILE and writes the heading.
     virtual bool open(const QString &resultFile) = 0;
     // On a worker: what the sink needs of the chunk besides its records.

@@ -17,6 +17,9 @@ public:
 
     // A run longer than a sheet is refused whole: never a cut workbook.
     QString refusal() const override;
+    // One thread writes the rows, so chunks beyond one per worker would only
+    // wait for it and hold memory.
+    int chunksAheadPerWorker() const override { return 1; }
     bool open(const QString &resultFile) override;
     bool write(ChunkPool::Chunk &chunk) override;
     bool commit(const std::function<void(const QString &line)> &log) override;

@@ -122,33 +122,37 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 }
 
 // Memory stays bounded when delivery is slower than making: while the first
-// chunk's delivery is held, the workers make at most twice as many chunks as
-// there are threads ahead of it, not the whole run.
+// chunk's delivery is held, the workers make the window of chunks ahead of
+// it (so none waits idle while it may work), and no more, not the whole run.
+// The held chunk is made too: one more than the window.
 TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
 {
     constexpr int threads = 3;
-    constexpr qint64 window = 2 * threads;
-    const ChunkPool pool(1000, 10, threads);
-    std::atomic<qint64> made{0};
-    qint64 madeWhileHeld = -1;
-    qint64 delivered = 0;
-    const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
-                                   [&](ChunkPool::Chunk &chunk) {
-                                       if (chunk.index == 0) {
-                                           // Let the workers run ahead as far as they may.
-                                           EXPECT_TRUE(waitFor([&] { return made.load() > threads; }));
-                                           std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                                           madeWhileHeld = made.load();
-                                       }
-                                       ++delivered;
-                                       return true;
-                                   },
-                                   {});
-    EXPECT_TRUE(complete);
-    EXPECT_LE(madeWhileHeld, 1 + window) << "chunks made while the first one's delivery was held, " << threads
-                                         << " threads, " << pool.chunkCount() << " chunks";
-    EXPECT_EQ(delivered, pool.chunkCount());
-    EXPECT_EQ(made.load(), pool.chunkCount());
+    for (const int aheadPerWorker : {1, 2}) {
+        const qint64 window = qint64(aheadPerWorker) * threads + 1;
+        const ChunkPool pool(1000, 10, threads, aheadPerWorker);
+        std::atomic<qint64> made{0};
+        qint64 madeWhileHeld = -1;
+        qint64 delivered = 0;
+        const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
+                                       [&](ChunkPool::Chunk &chunk) {
+                                           if (chunk.index == 0) {
+                                               // Let the workers run ahead as far as they may.
+                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 1 + window; }))
+                                                   << "the workers stopped short of the window";
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                               madeWhileHeld = made.load();
+                                           }
+                                           ++delivered;
+                                           return true;
+                                       },
+                                       {});
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(madeWhileHeld, 1 + window) << "chunks made while the first one's delivery was held, " << threads
+                                             << " threads, " << aheadPerWorker << " ahead per worker";
+        EXPECT_EQ(delivered, pool.chunkCount());
+        EXPECT_EQ(made.load(), pool.chunkCount());
+    }
 }
 
 // A stop while chunks are in flight, by the delivery or by the idle call:
