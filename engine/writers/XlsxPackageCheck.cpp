@@ -63,7 +63,7 @@ bool readZip64(const QByteArray &extra, qint64 *size, qint64 *packed, qint64 *lo
 // Reads COUNT bytes at AT, or nothing when the file is shorter.
 QByteArray readAt(QFile &file, qint64 at, qint64 count)
 {
-    if (at < 0 || count < 0 || at + count > file.size() || !file.seek(at))
+    if (at < 0 || count < 0 || at > file.size() || count > file.size() - at || !file.seek(at))
         return QByteArray();
     QByteArray bytes = file.read(count);
     return bytes.size() == count ? bytes : QByteArray();
@@ -255,7 +255,7 @@ QString Problem(const QString &path, const PartTaker &take)
         if (header.isEmpty() || le32(header, 0) != 0x04034b50)
             return QStringLiteral("part %1 is missing").arg(name);
         const qint64 data = local + 30 + le16(header, 26) + le16(header, 28);
-        if (data + packed > file.size())
+        if (packed < 0 || packed > file.size() - data)
             return QStringLiteral("part %1 is cut short").arg(name);
         const bool xml = name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"));
         QByteArray content;
