@@ -2,6 +2,7 @@
 
 #include "engine/RecordStore.h"
 #include "engine/writers/PieceList.h"
+#include "engine/writers/SheetPart.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -27,6 +28,7 @@ public:
         RecordStore store; // the chunk's records
         QByteArray log;    // its run-log lines, ready to append
         PieceList pieces;  // its part of a text result
+        SheetPart sheet;   // its rows of a workbook, packed
     };
 
     // Runs on a worker: fills the chunk. It may touch only the chunk and

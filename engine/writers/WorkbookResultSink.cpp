@@ -21,11 +21,18 @@ bool WorkbookResultSink::open(const QString &resultFile)
     return m_writer->Headline(resultFile) || failWith(m_writer->errorString());
 }
 
+void WorkbookResultSink::prepare(ChunkPool::Chunk &chunk) const
+{
+    chunk.sheet = XlsxOutputWriter(m_context).PackRecords(chunk.store, chunk.count, chunk.first);
+}
+
 bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)
 {
     if (!m_writer)
         return fail(QStringLiteral("The workbook was never created."));
-    return m_writer->WriteRecords(chunk.store, chunk.count, chunk.first) || failWith(m_writer->errorString());
+    const bool written = m_writer->WritePart(chunk.sheet) || failWith(m_writer->errorString());
+    chunk.sheet = SheetPart();
+    return written;
 }
 
 bool WorkbookResultSink::commit(const std::function<void(const QString &line)> &log)

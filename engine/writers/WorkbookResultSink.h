@@ -6,9 +6,9 @@
 
 class XlsxOutputWriter;
 
-// The workbook: its rows written as the chunks come, so that it holds no
-// record; the writer owns the workbook's temporary file and puts it in
-// place when commit() closes it.
+// The workbook: each chunk's rows packed on its worker and joined into the
+// sheet as the chunks come, so that it holds no record; the writer owns the
+// workbook's temporary file and puts it in place when commit() closes it.
 class WorkbookResultSink : public ResultSink
 {
 public:
@@ -17,10 +17,13 @@ public:
 
     // A run longer than a sheet is refused whole: never a cut workbook.
     QString refusal() const override;
-    // One thread writes the rows, so chunks beyond one per worker would only
-    // wait for it and hold memory.
+    // One chunk per worker and one more: the chunks' records and log lines
+    // are what a run holds in flight, and the run's thread only hands the
+    // packed rows on.
     int chunksAheadPerWorker() const override { return 1; }
     bool open(const QString &resultFile) override;
+    // The chunk's rows, as the sheet's XML packed on the worker.
+    void prepare(ChunkPool::Chunk &chunk) const override;
     bool write(ChunkPool::Chunk &chunk) override;
     bool commit(const std::function<void(const QString &line)> &log) override;
 

@@ -1,6 +1,7 @@
 #include "engine/writers/XlsxOutputWriter.h"
 
 #include "engine/writers/XlsxPackageCheck.h"
+#include "engine/writers/ZipPackage.h"
 
 #include "config/ConfigRecord.h"
 #include "engine/RecordStore.h"
@@ -8,10 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <xlsxwriter.h>
 
@@ -19,59 +19,93 @@ namespace {
 
 QString lxwMessage(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
 
-// The library reports which step failed, or nothing when a write of its
-// temporary files failed, and drops the cause: a write that failed on the way
-// (a full disk, a size limit) left it in errno.
-bool isWriteError(int error) { return error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO; }
+const QByteArray SheetPartName = QByteArrayLiteral("xl/worksheets/sheet1.xml");
+const QByteArray RowsEnd = QByteArrayLiteral("</sheetData>");
+const QByteArray ReferenceStart = QByteArrayLiteral("<dimension ref=\"");
+// Everyline's rows are packed in pieces of about this size.
+constexpr qsizetype RowsPieceBytes = 4 * 1024 * 1024;
+// A chunk's rows go to the packer in slices of about this size.
+constexpr qsizetype PackSliceBytes = 128 * 1024;
+// Above this estimate of the sheet's size its part is written with ZIP64
+// sizes, decided before its first byte; the estimate is some three times
+// what the sheets of generated records reach.
+constexpr qint64 Zip64Estimate = 1024LL * 1024 * 1024;
+constexpr qint64 EstimatedCellBytes = 100;
 
-QString systemReason(int error)
+// The cell text limit of the workbook format, in characters.
+constexpr qsizetype MaxCellCharacters = 32767;
+
+qsizetype characters(QByteArrayView utf8)
 {
-    return isWriteError(error) ? QStringLiteral(" (%1)").arg(qt_error_string(error)) : QString();
+    qsizetype n = 0;
+    for (const char c : utf8)
+        n += (uchar(c) & 0xC0) != 0x80;
+    return n;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Whether C must be written otherwise than as it stands.
+bool isSpecial(uchar c) { return c == '&' || c == '<' || c == '>' || (c < 0x20 && c != '\t' && c != '\n'); }
+
+QVector<QByteArray> columnLetters(qsizetype columns)
+{
+    QVector<QByteArray> letters;
+    for (int column = 0; column < columns; ++column) {
+        QByteArray name;
+        for (int c = column + 1; c > 0; c = (c - 1) / 26)
+            name.prepend(char('A' + (c - 1) % 26));
+        letters.append(name);
+    }
+    return letters;
+}
+
+// The cell at LETTERS and ROWNUMBER holding the UTF-8 TEXT, as the workbook
+// library writes an inline text: the markup characters and the control
+// characters escaped, leading or trailing blanks kept.
+void appendCell(QByteArray &xml, QByteArrayView letters, QByteArrayView rowNumber, QByteArrayView text)
+{
+    xml.append("<c r=\"");
+    xml.append(letters);
+    xml.append(rowNumber);
+    xml.append("\" t=\"inlineStr\"><is><t");
+    // A control character becomes _xHHHH_, so only a blank, tab or line
+    // feed at either end asks for its blanks to be kept.
+    if (!text.isEmpty() && (isBlank(text.front()) || isBlank(text.back())))
+        xml.append(" xml:space=\"preserve\"");
+    xml.append('>');
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const uchar c = uchar(text[i]);
+        if (!isSpecial(c))
+            continue;
+        xml.append(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case '&': xml.append("&amp;"); break;
+        case '<': xml.append("&lt;"); break;
+        case '>': xml.append("&gt;"); break;
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "_x%04X_", unsigned(c));
+            xml.append(escaped, 7);
+        }
+        }
+    }
+    xml.append(text.sliced(plain));
+    xml.append("</t></is></c>");
 }
 
 } // namespace
 
-void XlsxOutputWriter::WorkbookFree::operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
-
 XlsxOutputWriter::XlsxOutputWriter(WriterContext context)
-    : OutputWriter(QStringLiteral("XLSX"), std::move(context))
+    : OutputWriter(QStringLiteral("XLSX"), std::move(context)),
+      m_columnLetters(columnLetters(this->context().columns.size()))
 {
 }
 
-XlsxOutputWriter::~XlsxOutputWriter()
-{
-    // A workbook that was never closed leaves no file behind.
-    m_workbook.reset();
-    removePart();
-}
-
-void XlsxOutputWriter::removePart()
-{
-    if (!m_partPath.isEmpty())
-        QFile::remove(m_partPath);
-    m_partPath.clear();
-}
-
-bool XlsxOutputWriter::createPart()
-{
-    removePart();
-    // A name of its own, made with O_EXCL: a file or link already at the
-    // place, such as one planted at a fixed temporary name, is never
-    // followed.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = resultFile() + QLatin1Char('.')
-            + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".part");
-        QFile part(name);
-        if (part.open(QIODevice::NewOnly)) {
-            m_partPath = name;
-            return true;
-        }
-        const QFileInfo taken(name);
-        if (!taken.exists() && !taken.isSymLink())
-            return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), part.errorString()));
-    }
-    return fail(QStringLiteral("Cannot create the workbook %1: no free temporary name").arg(resultFile()));
-}
+// A package never finished leaves no file behind (ZipPackage).
+XlsxOutputWriter::~XlsxOutputWriter() = default;
 
 QString XlsxOutputWriter::SheetName(const QString &name)
 {
@@ -105,110 +139,244 @@ QString XlsxOutputWriter::SizeProblem(qint64 records, qsizetype columns)
     return QString();
 }
 
-bool XlsxOutputWriter::writeHeading()
-{
-    m_sheet = nullptr;
-    m_workbook.reset();
-    if (const QString problem = SizeProblem(context().recordCount, context().columns.size()); !problem.isEmpty())
-        return fail(problem);
-
-    // Rows are written in order, so the workbook need not hold them all.
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    // The workbook is written beside the result and renamed over it once
-    // complete, so a failed write leaves an earlier result as it was.
-    if (!createPart())
-        return false;
-    const QByteArray path = QFile::encodeName(m_partPath);
-    m_writeError = 0;
-    errno = 0;
-    m_workbook.reset(workbook_new_opt(path.constData(), &options));
-    if (!m_workbook)
-        return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
-
-    const QByteArray sheetName = SheetName(config().text(QStringLiteral("Resultfile"))).toUtf8();
-    const lxw_error valid = workbook_validate_sheet_name(m_workbook.get(), sheetName.constData());
-    if (valid != LXW_NO_ERROR)
-        return fail(QStringLiteral("Invalid sheet name: ") + lxwMessage(valid));
-    m_sheet = workbook_add_worksheet(m_workbook.get(), sheetName.constData());
-    if (!m_sheet)
-        return fail(QStringLiteral("Cannot add the sheet to the workbook."));
-
-    const QVector<OutputColumn> &columns = context().columns;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (!writeCell(0, i, columns.at(i).title.toUtf8()))
-            return false;
-    }
-    return true;
-}
-
-bool XlsxOutputWriter::writeRecord(qint64 record) { return writeRow(*context().values, record, record + 1); }
-
-bool XlsxOutputWriter::WriteRecords(const RecordStore &values, qint64 count, qint64 first)
-{
-    for (qint64 r = 0; r < count; ++r) {
-        if (!writeRow(values, r, first + r + 1))
-            return false;
-    }
-    return true;
-}
-
-bool XlsxOutputWriter::writeRow(const RecordStore &values, qint64 record, qint64 row)
+bool XlsxOutputWriter::appendRow(QByteArray &xml, const RecordStore &values, qint64 record, qint64 row,
+                                 SheetPart &part) const
 {
     const QVector<OutputColumn> &columns = context().columns;
+    const qsizetype start = xml.size();
+    const QByteArray number = QByteArray::number(row + 1);
+    xml.append("<row r=\"");
+    xml.append(number);
+    xml.append("\">");
+    bool cells = false;
     QByteArray scratch;
     for (int i = 0; i < columns.size(); ++i) {
-        if (!writeCell(row, i, fieldUtf8(columns.at(i), values, record, scratch)))
+        const QByteArrayView text = fieldUtf8(columns.at(i), values, record, scratch);
+        // An empty text would be a blank cell: the cell is left out.
+        if (text.isEmpty())
+            continue;
+        if (text.size() > MaxCellCharacters && characters(text) > MaxCellCharacters) {
+            part.error = QStringLiteral("Cannot write cell %1 of row %2: %3")
+                             .arg(i + 1)
+                             .arg(row + 1)
+                             .arg(lxwMessage(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED));
             return false;
+        }
+        appendCell(xml, m_columnLetters.at(i), number, text);
+        cells = true;
     }
+    // A row without a cell is not written at all.
+    if (!cells) {
+        xml.truncate(start);
+        return true;
+    }
+    xml.append("</row>");
+    part.lastRow = row;
     return true;
 }
 
-bool XlsxOutputWriter::writeCell(qint64 row, int column, QByteArrayView utf8)
+SheetPart XlsxOutputWriter::PackRecords(const RecordStore &values, qint64 count, qint64 first) const
 {
-    if (!m_sheet)
+    // The XML goes to the packer in slices that stay in the cache, never
+    // whole.
+    SheetPart part;
+    ZipPackage::Packer packer;
+    QByteArray xml;
+    xml.reserve(PackSliceBytes + 64 * 1024);
+    for (qint64 r = 0; r < count; ++r) {
+        if (!appendRow(xml, values, r, first + r + 1, part))
+            return part;
+        if (xml.size() >= PackSliceBytes) {
+            packer.add(xml);
+            xml.resize(0);
+        }
+    }
+    packer.add(xml);
+    part.piece = packer.finish();
+    return part;
+}
+
+bool XlsxOutputWriter::WritePart(const SheetPart &part)
+{
+    if (!m_package)
         return fail(QStringLiteral("The workbook has no sheet."));
-    // An empty text would be a blank cell with a format; leave the cell out.
-    if (utf8.isEmpty())
-        return true;
-    // A copy that keeps its room from cell to cell: the library wants the end.
-    m_cell.resize(utf8.size());
-    std::memcpy(m_cell.data(), utf8.data(), size_t(utf8.size()));
-    const lxw_error error = worksheet_write_string(m_sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                                   m_cell.constData(), nullptr);
-    if (m_writeError == 0 && isWriteError(errno))
-        m_writeError = errno;
-    if (error != LXW_NO_ERROR)
-        return fail(
-            QStringLiteral("Cannot write cell %1 of row %2: %3").arg(column + 1).arg(row + 1).arg(lxwMessage(error)));
+    if (!part.error.isEmpty())
+        return fail(part.error);
+    m_lastRow = qMax(m_lastRow, part.lastRow);
+    if (!m_package->addPiece(part.piece))
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
     return true;
+}
+
+bool XlsxOutputWriter::createPackage()
+{
+    // A name of its own, made with O_EXCL: a file or link already at the
+    // place, such as one planted at a fixed temporary name, is never
+    // followed.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = resultFile() + QLatin1Char('.')
+            + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".part");
+        auto package = std::make_unique<ZipPackage>();
+        if (package->create(name)) {
+            m_package = std::move(package);
+            return true;
+        }
+        const QFileInfo taken(name);
+        if (!taken.exists() && !taken.isSymLink())
+            return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), package->errorString()));
+    }
+    return fail(QStringLiteral("Cannot create the workbook %1: no free temporary name").arg(resultFile()));
+}
+
+bool XlsxOutputWriter::writeHeading()
+{
+    m_package.reset();
+    m_rows.clear();
+    m_rowsPart = SheetPart();
+    m_lastRow = 0;
+    if (const QString problem = SizeProblem(context().recordCount, context().columns.size()); !problem.isEmpty())
+        return fail(problem);
+    // The workbook is written beside the result and renamed over it once
+    // complete, so a failed write leaves an earlier result as it was.
+    return createPackage() && writeFrame();
+}
+
+bool XlsxOutputWriter::writeFrame()
+{
+    // The library writes a workbook of the title row alone to a file of its
+    // own beside the result, gone with this scope.
+    QTemporaryFile frameFile(resultFile() + QStringLiteral(".XXXXXX.frame"));
+    if (!frameFile.open())
+        return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), frameFile.errorString()));
+    frameFile.close();
+    const QByteArray path = QFile::encodeName(frameFile.fileName());
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
+    if (!workbook)
+        return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
+    const QByteArray sheetName = SheetName(config().text(QStringLiteral("Resultfile"))).toUtf8();
+    lxw_error error = workbook_validate_sheet_name(workbook, sheetName.constData());
+    lxw_worksheet *sheet = error == LXW_NO_ERROR ? workbook_add_worksheet(workbook, sheetName.constData()) : nullptr;
+    const QVector<OutputColumn> &columns = context().columns;
+    QString problem = error != LXW_NO_ERROR ? QStringLiteral("Invalid sheet name: ") + lxwMessage(error)
+        : !sheet                            ? QStringLiteral("Cannot add the sheet to the workbook.")
+                                            : QString();
+    for (int i = 0; problem.isEmpty() && i < columns.size(); ++i) {
+        const QByteArray title = columns.at(i).title.toUtf8();
+        if (title.isEmpty())
+            continue;
+        error = worksheet_write_string(sheet, 0, lxw_col_t(i), title.constData(), nullptr);
+        if (error != LXW_NO_ERROR)
+            problem = QStringLiteral("Cannot write cell %1 of row 1: %2").arg(i + 1).arg(lxwMessage(error));
+    }
+    // workbook_close frees the workbook whatever it returns.
+    error = workbook_close(workbook);
+    if (problem.isEmpty() && error != LXW_NO_ERROR)
+        problem = QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error));
+    if (!problem.isEmpty())
+        return fail(problem);
+
+    // Its parts go into the package as they are, the sheet last and open
+    // for the rows.
+    QByteArray sheetXml;
+    bool written = true;
+    const QString check =
+        XlsxPackageCheck::Problem(frameFile.fileName(), [&](const QString &name, const QByteArray &content) {
+            const QByteArray partName = name.toUtf8();
+            if (partName == SheetPartName)
+                sheetXml = content;
+            else if (written)
+                written = m_package->addPart(partName, content);
+        });
+    if (!check.isEmpty())
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), check));
+    if (!written)
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
+    const qsizetype rowsEnd = sheetXml.lastIndexOf(RowsEnd);
+    if (rowsEnd < 0)
+        return fail(QStringLiteral("Cannot write the workbook %1: its sheet has no rows").arg(resultFile()));
+    QByteArray head = sheetXml.left(rowsEnd);
+    m_sheetTail = sheetXml.mid(rowsEnd);
+
+    // The range, "A1:AI1" for the titles, is written for every record's
+    // row and rewritten at the end should the last rows hold no cell (they
+    // are left out): the shorter range then ends in blanks.
+    m_referenceAt = -1;
+    const qsizetype at = head.indexOf(ReferenceStart);
+    const qsizetype end = at < 0 ? -1 : head.indexOf('"', at + ReferenceStart.size());
+    if (end >= 0) {
+        m_referenceAt = at + ReferenceStart.size();
+        const QByteArray reference = head.mid(m_referenceAt, end - m_referenceAt);
+        const qsizetype colon = reference.indexOf(':');
+        m_firstCell = colon < 0 ? reference : reference.left(colon);
+        const QByteArray last = colon < 0 ? reference : reference.mid(colon + 1);
+        qsizetype letters = 0;
+        while (letters < last.size() && last.at(letters) >= 'A' && last.at(letters) <= 'Z')
+            ++letters;
+        m_lastColumn = last.left(letters);
+        m_lastRow = qMax<qint64>(0, last.mid(letters).toLongLong() - 1);
+        const QByteArray room = rangeReference(qMax(m_lastRow, context().recordCount)) + '"';
+        m_referenceRoom = room.size();
+        head.replace(m_referenceAt, end + 1 - m_referenceAt, room);
+    }
+    const qint64 estimate =
+        (context().recordCount + 1) * qMax<qint64>(1, columns.size()) * EstimatedCellBytes + sheetXml.size();
+    if (!m_package->beginPart(SheetPartName, estimate >= Zip64Estimate, head))
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
+    return true;
+}
+
+QByteArray XlsxOutputWriter::rangeReference(qint64 lastRow) const
+{
+    const QByteArray lastCell = m_lastColumn + QByteArray::number(lastRow + 1);
+    return lastCell == m_firstCell ? m_firstCell : m_firstCell + ':' + lastCell;
+}
+
+bool XlsxOutputWriter::writeRecord(qint64 record)
+{
+    if (!m_package)
+        return fail(QStringLiteral("The workbook has no sheet."));
+    if (!appendRow(m_rows, *context().values, record, record + 1, m_rowsPart))
+        return fail(m_rowsPart.error);
+    return m_rows.size() < RowsPieceBytes || flushRows();
+}
+
+bool XlsxOutputWriter::flushRows()
+{
+    if (m_rows.isEmpty())
+        return true;
+    m_rowsPart.piece = ZipPackage::Pack(m_rows);
+    m_rows.clear();
+    const bool written = WritePart(m_rowsPart);
+    m_rowsPart = SheetPart();
+    return written;
 }
 
 bool XlsxOutputWriter::save()
 {
-    if (!m_workbook)
+    if (!m_package)
         return fail(QStringLiteral("The workbook was never created."));
-    m_sheet = nullptr;
-    // workbook_close frees the workbook whatever it returns.
-    errno = 0;
-    const lxw_error error = workbook_close(m_workbook.release());
-    const QString reason = systemReason(m_writeError != 0 ? m_writeError : errno);
-    if (error != LXW_NO_ERROR) {
-        removePart();
-        return fail(QStringLiteral("Cannot write the workbook %1: %2%3").arg(resultFile(), lxwMessage(error), reason));
+    if (!flushRows())
+        return false;
+    bool written = true;
+    if (m_referenceAt >= 0) {
+        QByteArray reference = rangeReference(m_lastRow) + '"';
+        reference.append(QByteArray(qMax<qsizetype>(0, m_referenceRoom - reference.size()), ' '));
+        written = reference.size() == m_referenceRoom && m_package->rewriteHead(m_referenceAt, reference);
     }
-    // The library does not check its own temporary files: read the package
-    // back before it replaces an earlier result.
-    const QString problem = XlsxPackageCheck::Problem(m_partPath);
-    if (!problem.isEmpty()) {
-        removePart();
-        return fail(QStringLiteral("Cannot write the workbook %1: %2%3").arg(resultFile(), problem, reason));
+    written = written && m_package->endPart(m_sheetTail) && m_package->finish();
+    const QString partPath = m_package->fileName();
+    if (!written) {
+        const QString reason = m_package->errorString();
+        m_package.reset();
+        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), reason));
     }
-    if (std::rename(QFile::encodeName(m_partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
-        && !(QFile::remove(resultFile()) && QFile::rename(m_partPath, resultFile()))) {
-        removePart();
+    m_package.reset();
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
+        && !(QFile::remove(resultFile()) && QFile::rename(partPath, resultFile()))) {
+        QFile::remove(partPath);
         return fail(QStringLiteral("Cannot replace the workbook %1.").arg(resultFile()));
     }
-    m_partPath.clear();
     return true;
 }

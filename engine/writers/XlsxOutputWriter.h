@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/writers/OutputWriter.h"
+#include "engine/writers/SheetPart.h"
+
+#include <QByteArray>
 
 #include <memory>
 
-struct lxw_workbook;
-struct lxw_worksheet;
+class ZipPackage;
 
 // XLSX workbook of one sheet: the titles in row 0, record r in row r + 1,
-// every cell a text. Rows go to the library's temporary file as they come
-// (its constant-memory mode, texts inline in the sheet), so the workbook
-// holds no record; it is written when Lastline closes it.
+// every cell an inline text. The workbook library writes the package's
+// frame (its parts and the sheet's start with the title row); the rows are
+// this writer's own XML, packed on the run's workers as pieces of one
+// deflate stream (PackRecords) and joined into the package as they come, so
+// that the workbook holds no record and its packing keeps pace with the
+// text formats. Lastline closes the sheet and puts the package in place.
 class XlsxOutputWriter : public OutputWriter
 {
 public:
@@ -23,32 +28,39 @@ public:
     // Why a sheet cannot hold RECORDS records of COLUMNS columns under the
     // headings; empty when it can.
     static QString SizeProblem(qint64 records, qsizetype columns);
-
-    // After Headline: the COUNT records of VALUES, the first of which is
-    // record FIRST of the run (row FIRST + 1), in place of Everyline.
-    bool WriteRecords(const RecordStore &values, qint64 count, qint64 first);
+    // On any thread, touching only its arguments and this writer's settings:
+    // the rows of the COUNT records of VALUES, the first of which is record
+    // FIRST of the run (row FIRST + 1), packed for the sheet.
+    SheetPart PackRecords(const RecordStore &values, qint64 count, qint64 first) const;
+    // After Headline, in record order: rows that PackRecords packed.
+    bool WritePart(const SheetPart &part);
 
 private:
-    // Frees a workbook that was never closed, without writing it.
-    struct WorkbookFree
-    {
-        void operator()(lxw_workbook *workbook) const;
-    };
-
     bool writeHeading() override;
     bool writeRecord(qint64 record) override;
     bool save() override;
     bool textFormat() const override { return false; }
 
-    bool writeCell(qint64 row, int column, QByteArrayView utf8);
-    bool writeRow(const RecordStore &values, qint64 record, qint64 row);
-    // The temporary file the workbook is written to, beside the result.
-    bool createPart();
-    void removePart();
+    // The library's workbook of the title row, taken apart into the package.
+    bool writeFrame();
+    // The package's file beside the result, under a name of its own.
+    bool createPackage();
+    // The sheet's range when LASTROW is the last row that holds a cell.
+    QByteArray rangeReference(qint64 lastRow) const;
+    // Rows Everyline wrote and not yet packed.
+    bool flushRows();
+    // Appends the row of RECORD of VALUES as ROW to XML and notes it in PART;
+    // false, with PART's error, when a cell cannot be written.
+    bool appendRow(QByteArray &xml, const RecordStore &values, qint64 record, qint64 row, SheetPart &part) const;
 
-    std::unique_ptr<lxw_workbook, WorkbookFree> m_workbook;
-    lxw_worksheet *m_sheet = nullptr; // owned by the workbook
-    QString m_partPath;               // empty once renamed over the result
-    QByteArray m_cell;                // the cell text, NUL-terminated for the library
-    int m_writeError = 0;             // the first failed write's errno, for the message
+    const QVector<QByteArray> m_columnLetters; // "A", "B" ... for the columns
+    std::unique_ptr<ZipPackage> m_package;
+    QByteArray m_sheetTail;        // the sheet's XML after its rows
+    qsizetype m_referenceAt = -1;  // where the sheet's range stands in its start
+    qsizetype m_referenceRoom = 0; // the bytes it may take there, its quote and blanks
+    QByteArray m_firstCell;        // the range's first cell, "A1"
+    QByteArray m_lastColumn;       // the letters of its last column
+    qint64 m_lastRow = 0;          // the last row that holds a cell
+    QByteArray m_rows;             // Everyline's rows, not yet packed
+    SheetPart m_rowsPart;
 };

@@ -26,10 +26,44 @@ quint16 le16(const QByteArray &bytes, qsizetype at)
     return quint16(p[0] | p[1] << 8);
 }
 
+qint64 le64(const QByteArray &bytes, qsizetype at)
+{
+    return qint64(le32(bytes, at)) | qint64(le32(bytes, at + 4)) << 32;
+}
+
+constexpr quint32 Marked32 = 0xFFFFFFFFu;
+
+// A large package keeps a size or an offset that passes 32 bits in the
+// entry's ZIP64 field, in the order size, packed size, offset, each only
+// where the entry's own field is marked.
+bool readZip64(const QByteArray &extra, qint64 *size, qint64 *packed, qint64 *local)
+{
+    for (qsizetype at = 0; at + 4 <= extra.size();) {
+        const int id = le16(extra, at);
+        const qsizetype length = le16(extra, at + 2);
+        if (at + 4 + length > extra.size())
+            return false;
+        if (id == 0x0001) {
+            qsizetype field = at + 4;
+            for (qint64 *value : {size, packed, local}) {
+                if (*value != Marked32)
+                    continue;
+                if (field + 8 > at + 4 + length)
+                    return false;
+                *value = le64(extra, field);
+                field += 8;
+            }
+            return true;
+        }
+        at += 4 + length;
+    }
+    return false;
+}
+
 // Reads COUNT bytes at AT, or nothing when the file is shorter.
 QByteArray readAt(QFile &file, qint64 at, qint64 count)
 {
-    if (at < 0 || count < 0 || at + count > file.size() || !file.seek(at))
+    if (at < 0 || count < 0 || at > file.size() || count > file.size() - at || !file.seek(at))
         return QByteArray();
     QByteArray bytes = file.read(count);
     return bytes.size() == count ? bytes : QByteArray();
@@ -158,9 +192,16 @@ bool unpack(QFile &file, qint64 at, qint64 packed, int method, PartReader &part)
 
 } // namespace
 
-QString Problem(const QString &path) { return Problem(path, nullptr); }
+QString Problem(const QString &path) { return Problem(path, PartTaker()); }
 
 QString Problem(const QString &path, QMap<QString, QByteArray> *parts)
+{
+    if (!parts)
+        return Problem(path);
+    return Problem(path, [parts](const QString &name, const QByteArray &content) { parts->insert(name, content); });
+}
+
+QString Problem(const QString &path, const PartTaker &take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -177,39 +218,56 @@ QString Problem(const QString &path, QMap<QString, QByteArray> *parts)
     }
     if (end < 0)
         return QStringLiteral("it is no complete package");
-    const int entries = le16(tail, end + 10);
-    const QByteArray directory = readAt(file, le32(tail, end + 16), le32(tail, end + 12));
+    qint64 entries = le16(tail, end + 10);
+    qint64 directorySize = le32(tail, end + 12);
+    qint64 directoryAt = le32(tail, end + 16);
+    if (directoryAt == Marked32 || entries == 0xFFFF) {
+        // The ZIP64 end record, found through its locator just before.
+        if (end < 20 || le32(tail, end - 20) != 0x07064b50)
+            return QStringLiteral("it is no complete package");
+        const QByteArray record = readAt(file, le64(tail, end - 12), 56);
+        if (record.isEmpty() || le32(record, 0) != 0x06064b50)
+            return QStringLiteral("it is no complete package");
+        entries = le64(record, 32);
+        directorySize = le64(record, 40);
+        directoryAt = le64(record, 48);
+    }
+    const QByteArray directory = readAt(file, directoryAt, directorySize);
     if (directory.isEmpty() && entries > 0)
         return QStringLiteral("its directory is damaged");
     qsizetype entry = 0;
-    for (int i = 0; i < entries; ++i) {
+    for (qint64 i = 0; i < entries; ++i) {
         if (entry + 46 > directory.size() || le32(directory, entry) != 0x02014b50)
             return QStringLiteral("its directory is damaged");
         const int method = le16(directory, entry + 10);
         const quint32 crc = le32(directory, entry + 16);
-        const qint64 packed = le32(directory, entry + 20);
-        const qint64 size = le32(directory, entry + 24);
+        qint64 packed = le32(directory, entry + 20);
+        qint64 size = le32(directory, entry + 24);
         const int nameLength = le16(directory, entry + 28);
-        const qint64 local = le32(directory, entry + 42);
+        const int extraLength = le16(directory, entry + 30);
+        qint64 local = le32(directory, entry + 42);
         const QString name = QString::fromUtf8(directory.mid(entry + 46, nameLength));
-        entry += 46 + nameLength + le16(directory, entry + 30) + le16(directory, entry + 32);
+        if ((packed == Marked32 || size == Marked32 || local == Marked32)
+            && !readZip64(directory.mid(entry + 46 + nameLength, extraLength), &size, &packed, &local))
+            return QStringLiteral("its directory is damaged");
+        entry += 46 + nameLength + extraLength + le16(directory, entry + 32);
         const QByteArray header = readAt(file, local, 30);
         if (header.isEmpty() || le32(header, 0) != 0x04034b50)
             return QStringLiteral("part %1 is missing").arg(name);
         const qint64 data = local + 30 + le16(header, 26) + le16(header, 28);
-        if (data + packed > file.size())
+        if (packed < 0 || packed > file.size() - data)
             return QStringLiteral("part %1 is cut short").arg(name);
         const bool xml = name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"));
         QByteArray content;
-        PartReader part(xml, parts ? &content : nullptr);
+        PartReader part(xml, take ? &content : nullptr);
         if (!unpack(file, data, packed, method, part))
             return QStringLiteral("part %1 cannot be unpacked").arg(name);
         if (part.size() != size || part.crc() != crc)
             return QStringLiteral("part %1 does not match its checksum").arg(name);
         if (const QString error = part.xmlError(); !error.isEmpty())
             return QStringLiteral("part %1 is incomplete: %2").arg(name, error);
-        if (parts)
-            parts->insert(name, content);
+        if (take)
+            take(name, content);
     }
     return QString();
 }

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 // Reads a written workbook back: every part of the package must inflate to
 // its recorded size and checksum, and every XML part must be well-formed.
 // The workbook library writes its parts through temporary files without
@@ -15,5 +17,9 @@ namespace XlsxPackageCheck {
 QString Problem(const QString &path);
 // The same, also handing back the content of every part by its name.
 QString Problem(const QString &path, QMap<QString, QByteArray> *parts);
+// The same, handing every part's name and content to TAKE in the order of
+// the package's directory.
+using PartTaker = std::function<void(const QString &name, const QByteArray &content)>;
+QString Problem(const QString &path, const PartTaker &take);
 
 } // namespace XlsxPackageCheck

@@ -239,8 +239,9 @@ TEST(SpecialFiles, EveryReaderRefusesThemAtOnce)
             }
             EXPECT_FALSE(blocked) << label << ": the reader blocked on the FIFO";
             EXPECT_TRUE(outcome.refused) << label << ": " << outcome.message.toStdString();
-            if (reader.tellsReason)
+            if (reader.tellsReason) {
                 EXPECT_TRUE(outcome.message.contains(reasonOf(kind))) << label << ": " << outcome.message.toStdString();
+            }
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "tests/engine/WriterFixture.h"
 
 #include "engine/writers/XlsxOutputWriter.h"
+#include "engine/writers/XlsxPackageCheck.h"
+
+#include <xlsxwriter.h>
 
 using namespace WriterFixture;
 
@@ -84,4 +87,87 @@ TEST(XlsxOutputWriterTest, FailedWriteLeavesAnEarlierWorkbook)
     EXPECT_FALSE(failed.error.isEmpty());
     EXPECT_EQ(TempConfigDir::readBytes(path), before);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+}
+
+namespace {
+
+// The package's members but the one with the time of writing, the sheet's
+// range without the blanks that may follow it.
+QMap<QString, QByteArray> comparableMembers(const QString &path)
+{
+    QMap<QString, QByteArray> parts;
+    EXPECT_EQ(XlsxPackageCheck::Problem(path, &parts).toStdString(), "") << path.toStdString();
+    parts.remove(QStringLiteral("docProps/core.xml"));
+    QByteArray &sheet = parts[QStringLiteral("xl/worksheets/sheet1.xml")];
+    const qsizetype at = sheet.indexOf("<dimension ");
+    const qsizetype end = sheet.indexOf("/>", at);
+    if (at >= 0 && end > at)
+        sheet.replace(at, end - at, sheet.mid(at, end - at).trimmed());
+    return parts;
+}
+
+} // namespace
+
+// The rows are this writer's own XML, the package's frame the library's:
+// the whole workbook reads as the library's own for the same cells, down to
+// the escapes, the kept blanks, the rows left out and the sheet's range.
+TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
+{
+    const QStringList texts = {QStringLiteral("\tlead"),
+                               QStringLiteral("trail\n"),
+                               QStringLiteral(" "),
+                               QStringLiteral("a\x01"
+                                              "b\x1f"),
+                               QStringLiteral("_x000D_"),
+                               QStringLiteral("\x7f"),
+                               QStringLiteral("€😀 ä"),
+                               QStringLiteral("x\r\ny\rz"),
+                               QStringLiteral("<&>\"'"),
+                               QStringLiteral("plain")};
+    struct Case
+    {
+        const char *what;
+        qint64 records;
+        qint64 emptyAtEnd; // records at the end without any text
+    };
+    const Case cases[] = {{"titles only", 0, 0}, {"awkward texts", 23, 0}, {"last rows empty", 23, 3}};
+    const QString order = QStringLiteral("MLT"); // Company, Lastname, Town
+    const QStringList titles = awkwardTitles();
+    const QVector<OutputColumn> columns = ColumnTitles::Columns(order, titles);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordStore store;
+        QVector<QStringList> cells;
+        for (qint64 r = 0; r < c.records; ++r) {
+            const bool empty = r >= c.records - c.emptyAtEnd;
+            const QStringList row = {empty ? QString() : texts[r % texts.size()],
+                                     empty ? QString() : texts[(r + 3) % texts.size()],
+                                     empty || r % 4 == 1 ? QString() : texts[(r + 5) % texts.size()]};
+            for (int i = 0; i < columns.size(); ++i)
+                store.append(columns[i].index, row[i]);
+            cells.append(row);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ours.xlsx"));
+        const Result result = write(QStringLiteral("XLSX"), formatConfig(), store, c.records, order, titles, path);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+        const QByteArray theirs = QFile::encodeName(dir.filePath(QStringLiteral("theirs.xlsx")));
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook *workbook = workbook_new_opt(theirs.constData(), &options);
+        ASSERT_NE(workbook, nullptr);
+        lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Pelgano");
+        for (int i = 0; i < columns.size(); ++i)
+            worksheet_write_string(sheet, 0, lxw_col_t(i), columns[i].title.toUtf8().constData(), nullptr);
+        for (qint64 r = 0; r < c.records; ++r) {
+            for (int i = 0; i < columns.size(); ++i) {
+                if (!cells[r][i].isEmpty())
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(i), cells[r][i].toUtf8().constData(),
+                                           nullptr);
+            }
+        }
+        ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+        EXPECT_EQ(comparableMembers(path), comparableMembers(QFile::decodeName(theirs)));
+    }
 }

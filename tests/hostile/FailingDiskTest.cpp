@@ -92,9 +92,9 @@ TEST(FailingDisk, ResultFileWriteErrorKeepsTheOldResult)
 
 TEST(FailingDisk, AWorkbookSheetCutFarIntoItIsFound)
 {
-    // The sheet's temporary file stops beyond the part that is read back in
-    // full; the package around it is sound, so only its end tells. The
-    // records stay within what the record store keeps in memory: its own
+    // The package meets the limit far into the sheet, many pieces after its
+    // start: the run stops with the system's reason and leaves no workbook.
+    // The records stay within what the record store keeps in memory: its own
     // temporary file would meet the limit first.
     QTemporaryDir dir;
     ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("Excel"));
@@ -104,12 +104,12 @@ TEST(FailingDisk, AWorkbookSheetCutFarIntoItIsFound)
     const QString result = dir.filePath(QStringLiteral("Pelgano") + config.text(QStringLiteral("XLSXFile")));
     HostileRun::Outcome outcome;
     {
-        FileSizeLimit limit(5 * 1024 * 1024 + 4096);
+        FileSizeLimit limit(1024 * 1024 + 4096);
         ASSERT_TRUE(limit.ok());
         outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
     }
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("incomplete"))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(kTooLarge)) << outcome.error.toStdString();
     EXPECT_FALSE(QFile::exists(result));
 }
 
