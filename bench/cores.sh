@@ -1,0 +1,73 @@
+#!/bin/sh
+# The run on every core beside the machine's capacity: for each build, one
+# run on every core, then as many one-thread runs at once (each of an equal
+# share of the records), in rounds, builds alternating within a round. Prints
+# each run's records per second (the one-thread runs: their records over the
+# own figures added up, and the records of all over the time until the last
+# ended), then the medians and the ratio of the first two.
+#
+#   bench/cores.sh [RECORDS] [ROUNDS] BUILD_DIR...
+#
+# Result, run log and the record store's temporary file go to a directory on
+# /dev/shm, so the disk's write-back does not move the figures.
+set -eu
+
+records=${1:-4000000}
+rounds=${2:-3}
+if [ $# -ge 2 ]; then shift 2; else shift $#; fi
+[ $# -gt 0 ] || set -- build-rel
+here=$(cd "$(dirname "$0")" && pwd)
+cores=$(nproc)
+share=$((records / cores))
+out=$(mktemp -d -p /dev/shm pelgano-cores-XXXXXX)
+trap 'rm -rf "$out"' EXIT
+export TMPDIR="$out"
+columns=FLAZTOIBDV0
+
+rate() { sed -n 's/.*"records_per_second":\([0-9.eE+-]*\).*/\1/p'; }
+now() { date +%s.%N; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+for build in "$@"; do
+    [ -x "$build/runtime/pelgano-bench" ] || { echo "cores.sh: $build/runtime/pelgano-bench is missing" >&2; exit 1; }
+done
+
+echo "records $records, $cores cores, one-thread runs of $share; load: $(cut -d' ' -f1-3 /proc/loadavg)"
+round=1
+while [ "$round" -le "$rounds" ]; do
+    n=0
+    for build in "$@"; do
+        n=$((n + 1))
+        bench=$build/runtime/pelgano-bench
+        all=$("$bench" --config "$here/bench-config.json" --records "$records" --dataset DE --columns $columns \
+            --format CSV --output-dir "$out/all" | rate)
+        rm -rf "$out/all"
+        start=$(now)
+        i=1
+        while [ "$i" -le "$cores" ]; do
+            "$bench" --config "$here/bench-config.json" --records "$share" --dataset DE --columns $columns \
+                --format CSV --threads 1 --output-dir "$out/one$i" >"$out/one$i.json" &
+            i=$((i + 1))
+        done
+        wait
+        wall=$(awk -v r="$((share * cores))" -v a="$start" -v b="$(now)" 'BEGIN { printf "%.0f", r / (b - a) }')
+        single=$(cat "$out"/one*.json | rate | awk '{ t += $1 } END { printf "%.0f", t }')
+        rm -rf "$out"/one*
+        echo "round $round build $n ($build): every core $(printf '%.0f' "$all"), $cores one-thread runs $single" \
+            "(over the wall time $wall);" \
+            "load $(cut -d' ' -f1 /proc/loadavg)"
+        echo "$all" >>"$out/all.$n"
+        echo "$single" >>"$out/single.$n"
+    done
+    round=$((round + 1))
+done
+
+n=0
+for build in "$@"; do
+    n=$((n + 1))
+    a=$(median <"$out/all.$n")
+    s=$(median <"$out/single.$n")
+    awk -v b="$build" -v a="$a" -v s="$s" -v c="$cores" 'BEGIN {
+        printf "%s: medians every core %.0f, %d one-thread runs %.0f, ratio %.2f\n", b, a, c, s, (s > 0 ? a / s : 0)
+    }'
+done
