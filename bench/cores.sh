@@ -4,7 +4,9 @@
 # share of the records), in rounds, builds alternating within a round. Prints
 # each run's records per second (the one-thread runs: their records over the
 # own figures added up, and the records of all over the time until the last
-# ended), then the medians and the ratio of the first two.
+# ended) with the cores that other programs kept busy meanwhile, then the
+# medians and the ratio of the first two. A round in which others used more
+# than a fraction of a core says little: repeat it.
 #
 #   bench/cores.sh [RECORDS] [ROUNDS] BUILD_DIR...
 #
@@ -26,6 +28,20 @@ columns=FLAZTOIBDV0
 
 rate() { sed -n 's/.*"records_per_second":\([0-9.eE+-]*\).*/\1/p'; }
 now() { date +%s.%N; }
+# CPU seconds of the whole machine, and of this script's finished children.
+busy() { awk '/^cpu / { print ($2 + $3 + $4 + $7 + $8) / 100 }' /proc/stat; }
+own() {
+    times >"$out/times"
+    awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$out/times"
+}
+# Before a measurement: the clock and both counters; after it: the cores the
+# others used on average.
+mark() { echo "$(now) $(busy) $(own)" >"$out/mark"; }
+others() {
+    read -r t0 b0 o0 <"$out/mark"
+    awk -v t0="$t0" -v b0="$b0" -v o0="$o0" -v t1="$(now)" -v b1="$(busy)" -v o1="$(own)" \
+        'BEGIN { v = ((b1 - b0) - (o1 - o0)) / (t1 - t0); printf "%.1f", (v < 0 ? 0 : v) }'
+}
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 for build in "$@"; do
@@ -39,9 +55,13 @@ while [ "$round" -le "$rounds" ]; do
     for build in "$@"; do
         n=$((n + 1))
         bench=$build/runtime/pelgano-bench
-        all=$("$bench" --config "$here/bench-config.json" --records "$records" --dataset DE --columns $columns \
-            --format CSV --output-dir "$out/all" | rate)
+        mark
+        "$bench" --config "$here/bench-config.json" --records "$records" --dataset DE --columns $columns \
+            --format CSV --output-dir "$out/all" >"$out/all.json"
+        allOthers=$(others)
+        all=$(rate <"$out/all.json")
         rm -rf "$out/all"
+        mark
         start=$(now)
         i=1
         while [ "$i" -le "$cores" ]; do
@@ -50,12 +70,12 @@ while [ "$round" -le "$rounds" ]; do
             i=$((i + 1))
         done
         wait
+        singleOthers=$(others)
         wall=$(awk -v r="$((share * cores))" -v a="$start" -v b="$(now)" 'BEGIN { printf "%.0f", r / (b - a) }')
         single=$(cat "$out"/one*.json | rate | awk '{ t += $1 } END { printf "%.0f", t }')
         rm -rf "$out"/one*
-        echo "round $round build $n ($build): every core $(printf '%.0f' "$all"), $cores one-thread runs $single" \
-            "(over the wall time $wall);" \
-            "load $(cut -d' ' -f1 /proc/loadavg)"
+        echo "round $round build $n ($build): every core $(printf '%.0f' "$all") (others $allOthers cores)," \
+            "$cores one-thread runs $single, over the wall time $wall (others $singleOthers cores)"
         echo "$all" >>"$out/all.$n"
         echo "$single" >>"$out/single.$n"
     done
