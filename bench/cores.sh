@@ -28,19 +28,22 @@ columns=FLAZTOIBDV0
 
 rate() { sed -n 's/.*"records_per_second":\([0-9.eE+-]*\).*/\1/p'; }
 now() { date +%s.%N; }
-# CPU seconds of the whole machine, and of this script's finished children.
+# CPU seconds of the whole machine; this script's finished children are in
+# the second line of `times`, which runs in this shell, not in a subshell.
 busy() { awk '/^cpu / { print ($2 + $3 + $4 + $7 + $8) / 100 }' /proc/stat; }
-own() {
-    times >"$out/times"
-    awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$out/times"
+seconds() { awk 'NR == 2 { split($1, u, "m"); split($2, s, "m"); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$1"; }
+# Before a measurement: the clock and both counters; after it, in
+# $out/others: the cores the other programs used on average.
+mark() {
+    times >"$out/times0"
+    echo "$(now) $(busy)" >"$out/mark"
 }
-# Before a measurement: the clock and both counters; after it: the cores the
-# others used on average.
-mark() { echo "$(now) $(busy) $(own)" >"$out/mark"; }
 others() {
-    read -r t0 b0 o0 <"$out/mark"
-    awk -v t0="$t0" -v b0="$b0" -v o0="$o0" -v t1="$(now)" -v b1="$(busy)" -v o1="$(own)" \
-        'BEGIN { v = ((b1 - b0) - (o1 - o0)) / (t1 - t0); printf "%.1f", (v < 0 ? 0 : v) }'
+    times >"$out/times1"
+    read -r t0 b0 <"$out/mark"
+    awk -v t0="$t0" -v b0="$b0" -v t1="$(now)" -v b1="$(busy)" -v o0="$(seconds "$out/times0")" \
+        -v o1="$(seconds "$out/times1")" \
+        'BEGIN { v = ((b1 - b0) - (o1 - o0)) / (t1 - t0); printf "%.1f", (v < 0 ? 0 : v) }' >"$out/others"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
@@ -58,7 +61,8 @@ while [ "$round" -le "$rounds" ]; do
         mark
         "$bench" --config "$here/bench-config.json" --records "$records" --dataset DE --columns $columns \
             --format CSV --output-dir "$out/all" >"$out/all.json"
-        allOthers=$(others)
+        others
+        allOthers=$(cat "$out/others")
         all=$(rate <"$out/all.json")
         rm -rf "$out/all"
         mark
@@ -70,7 +74,8 @@ while [ "$round" -le "$rounds" ]; do
             i=$((i + 1))
         done
         wait
-        singleOthers=$(others)
+        others
+        singleOthers=$(cat "$out/others")
         wall=$(awk -v r="$((share * cores))" -v a="$start" -v b="$(now)" 'BEGIN { printf "%.0f", r / (b - a) }')
         single=$(cat "$out"/one*.json | rate | awk '{ t += $1 } END { printf "%.0f", t }')
         rm -rf "$out"/one*
