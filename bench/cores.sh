@@ -23,6 +23,7 @@ cores=$(nproc)
 share=$((records / cores))
 out=$(mktemp -d -p /dev/shm pelgano-cores-XXXXXX)
 trap 'rm -rf "$out"' EXIT
+trap 'exit 1' INT TERM
 export TMPDIR="$out"
 columns=FLAZTOIBDV0
 
