@@ -10,6 +10,9 @@
 #
 #   bench/cores.sh [RECORDS] [ROUNDS] BUILD_DIR...
 #
+# COLUMNS and DATASET in the environment choose other columns and countries
+# (default FLAZTOIBDV0 and DE).
+#
 # Result, run log and the record store's temporary file go to a directory on
 # /dev/shm, so the disk's write-back does not move the figures.
 set -eu
@@ -25,7 +28,8 @@ out=$(mktemp -d -p /dev/shm pelgano-cores-XXXXXX)
 trap 'rm -rf "$out"' EXIT
 trap 'exit 1' INT TERM
 export TMPDIR="$out"
-columns=FLAZTOIBDV0
+columns=${COLUMNS:-FLAZTOIBDV0}
+dataset=${DATASET:-DE}
 
 rate() { sed -n 's/.*"records_per_second":\([0-9.eE+-]*\).*/\1/p'; }
 now() { date +%s.%N; }
@@ -60,7 +64,7 @@ while [ "$round" -le "$rounds" ]; do
         n=$((n + 1))
         bench=$build/runtime/pelgano-bench
         mark
-        "$bench" --config "$here/bench-config.json" --records "$records" --dataset DE --columns $columns \
+        "$bench" --config "$here/bench-config.json" --records "$records" --dataset "$dataset" --columns "$columns" \
             --format CSV --output-dir "$out/all" >"$out/all.json"
         others
         allOthers=$(cat "$out/others")
@@ -70,7 +74,7 @@ while [ "$round" -le "$rounds" ]; do
         start=$(now)
         i=1
         while [ "$i" -le "$cores" ]; do
-            "$bench" --config "$here/bench-config.json" --records "$share" --dataset DE --columns $columns \
+            "$bench" --config "$here/bench-config.json" --records "$share" --dataset "$dataset" --columns "$columns" \
                 --format CSV --threads 1 --output-dir "$out/one$i" >"$out/one$i.json" &
             i=$((i + 1))
         done
