@@ -35,8 +35,8 @@ void ChunkPool::tuneAllocator()
     // that every other worker's page faults wait for; a worker's first chunk
     // makes thousands of such steps. With a pad of 64 MiB a heap grows in a
     // few large steps and keeps that much when memory is freed: a run of
-    // 100,000 records of every column took a fifth less time, for about
-    // 40 MiB more at its peak.
+    // 100,000 records of every column took nearly a fifth less time, for
+    // about 30 MiB more at its peak.
     mallopt(M_TOP_PAD, 64 << 20);
 #endif
 }
