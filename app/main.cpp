@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
 #include "config/RuntimeDir.h"
+#include "engine/ChunkPool.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    ChunkPool::tuneAllocator();
     RuntimeDir::ensure();
     PelganoResources::init();
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "config/ConsoleHelp.h"
 #include "config/RuntimeDir.h"
+#include "engine/ChunkPool.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     // The run needs no window; the generation dialog still wants a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChunkPool::tuneAllocator();
     RuntimeDir::ensure();
     PelganoResources::init();
     QApplication app(argc, argv);

@@ -50,6 +50,8 @@ double peakRssMiB()
 
 int main(int argc, char *argv[])
 {
+    // As the programs that run generations do.
+    ChunkPool::tuneAllocator();
 #ifdef PELGANO_BENCH_PREVIEW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -84,7 +84,9 @@ const EVP_MD *sha256()
 
 QByteArray BitcoinAddress::DoubleSha256(const QByteArray &data)
 {
-    const OpenSsl::MdCtx ctx(EVP_MD_CTX_new());
+    // One context per thread, kept: a new one takes a reference to the
+    // shared method each time, a count that every core would write at once.
+    static thread_local const OpenSsl::MdCtx ctx(EVP_MD_CTX_new());
     QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
     unsigned int size = 0;
     auto hash = [&](const char *bytes, size_t count) {

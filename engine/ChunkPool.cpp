@@ -1,5 +1,9 @@
 #include "engine/ChunkPool.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +25,20 @@ int ChunkPool::defaultThreads()
 {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : int(cores);
+}
+
+void ChunkPool::tuneAllocator()
+{
+#if defined(__GLIBC__)
+    // glibc grows the heap of a thread's arena by what each request lacks,
+    // one mprotect per step, and each step takes the address space's lock
+    // that every other worker's page faults wait for; a worker's first chunk
+    // makes thousands of such steps. With a pad of 64 MiB a heap grows in a
+    // few large steps and keeps that much when memory is freed: a run of
+    // 100,000 records of every column took nearly a fifth less time, for
+    // about 30 MiB more at its peak.
+    mallopt(M_TOP_PAD, 64 << 20);
+#endif
 }
 
 ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads, int aheadPerWorker)

@@ -43,6 +43,9 @@ public:
     static constexpr qint64 DefaultChunkSize = 2000;
     // One thread per core.
     static int defaultThreads();
+    // Called once at the start of a program that runs the pool: lets each
+    // worker's heap grow in large steps (see the source for why).
+    static void tuneAllocator();
 
     // threads <= 0 means one per core. The workers make at most
     // aheadPerWorker chunks per worker and one more ahead of the chunk

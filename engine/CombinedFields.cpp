@@ -52,9 +52,11 @@ Table buildTable(const Row (&rows)[N])
 
 const Table *tableFor(int column)
 {
-    static const Table salutation = buildTable(salutationRows);
-    static const Table marital = buildTable(maritalRows);
-    static const Table eye = buildTable(eyeRows);
+    // One set per thread: every record copies these texts, and copies of one
+    // shared text have their reference count written by every core at once.
+    static thread_local const Table salutation = buildTable(salutationRows);
+    static thread_local const Table marital = buildTable(maritalRows);
+    static thread_local const Table eye = buildTable(eyeRows);
     switch (column) {
     case ColumnCodes::Salutation: return &salutation;
     case ColumnCodes::MaritalStatus: return &marital;

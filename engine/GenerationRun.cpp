@@ -413,12 +413,17 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
         const qint64 to = qMin(first + m_shares.at(c), end);
         if (from >= to)
             continue;
+        // The chunk's own copy of the code: its records copy and hash it
+        // many times, and the shared one's reference count, written by every
+        // core at once, sits beside its characters.
+        const QString &code = m_dataSet.at(c);
+        const QString country(code.constData(), code.size());
         RecordAssembly assembly(m_config, tables, chunk.store, m_selected, settings);
         assembly.setRunLog(&lines);
         assembly.PrepareCharacterSets();
         assembly.StartCountry();
         for (qint64 r = from; r < to; ++r)
-            assembly.Newline(m_dataSet.at(c), r + 1);
+            assembly.Newline(country, r + 1);
     }
     chunk.log = lines.TakeMemory();
     m_sink->prepare(chunk);

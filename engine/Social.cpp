@@ -78,6 +78,9 @@ QString Social::handle(const QStringList &fw, const QStringList &lw, const QStri
     return joined(fw, QString()).left(2) + extra + joined(lw, extra) + AddNumberSocial();
 }
 
+// Each thread has its own services (thread_local where they are asked for):
+// every link copies the prefix, and copies of one shared text have their
+// reference count written by every core at once.
 Social::Service::Service(const char *link, const char *stem)
     : prefix(QLatin1String(link)),
       negKey(QStringLiteral("Neg") + QLatin1String(stem)),
@@ -106,36 +109,36 @@ QString Social::create(const Service &service, const QString &extra, const QStri
 
 QString Social::CreateLinkedin(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"https://www.linkedin.com/in/", "Linkedin"};
+    static thread_local const Service service{"https://www.linkedin.com/in/", "Linkedin"};
     return create(service, m_extraLinkedin, countryname, myForename, myLastname);
 }
 
 QString Social::CreateFacebook(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"https://www.facebook.com/", "Facebook"};
+    static thread_local const Service service{"https://www.facebook.com/", "Facebook"};
     return create(service, m_extraFacebook, countryname, myForename, myLastname);
 }
 
 QString Social::CreateInstagram(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"https://www.instagram.com/", "Instagram"};
+    static thread_local const Service service{"https://www.instagram.com/", "Instagram"};
     return create(service, m_extraInstagram, countryname, myForename, myLastname);
 }
 
 QString Social::CreatePinterest(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"https://www.pinterest.com/", "Pinterest"};
+    static thread_local const Service service{"https://www.pinterest.com/", "Pinterest"};
     return create(service, m_extraPinterest, countryname, myForename, myLastname);
 }
 
 QString Social::CreateX(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"https://x.com/", "X"};
+    static thread_local const Service service{"https://x.com/", "X"};
     return create(service, m_extraX, countryname, myForename, myLastname);
 }
 
 QString Social::CreateTelegram(const QString &countryname, const QString &myForename, const QString &myLastname) const
 {
-    static const Service service{"", "Telegram"};
+    static thread_local const Service service{"", "Telegram"};
     return create(service, m_extraTelegram, countryname, myForename, myLastname);
 }

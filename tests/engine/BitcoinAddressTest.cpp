@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 TEST(BitcoinAddress, Base58CheckOfKnownPayloads)
 {
     // The hash of the genesis block's output key and an all-zero hash.
@@ -28,6 +32,37 @@ TEST(BitcoinAddress, Base58CheckOfKnownPayloads)
     EXPECT_EQ(BitcoinAddress::Base58(QByteArray::fromHex("0000ff")), QStringLiteral("115Q"));
     EXPECT_EQ(BitcoinAddress::DoubleSha256(QByteArray("hello")).toHex(),
               QByteArray("9595c9df90075148eb06860365df33584b75bff782a510c6cd4883a419833d50"));
+}
+
+// Each thread keeps its digest context from call to call: whatever a
+// thread hashed before, and however many threads hash at once, every digest
+// is that of its own input (values from Python's hashlib).
+TEST(BitcoinAddress, DigestsAgreeOnEveryCallAndThread)
+{
+    QByteArray block;
+    for (int i = 0; i < 4 * 256; ++i)
+        block.append(char(i % 256));
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {QByteArray(), "5df6e0e2761359d30a8275058e299fcc0381534545f55cf43e41983f5d4c9456"},
+        {QByteArray("hello"), "9595c9df90075148eb06860365df33584b75bff782a510c6cd4883a419833d50"},
+        {block, "05fe36f555179feb8712eadb2a1cadac8c3c7378859f8dbeaa8a6ea224ea3658"},
+    };
+    std::atomic<int> wrong{0};
+    const auto hashAll = [&] {
+        for (int round = 0; round < 200; ++round) {
+            for (const auto &[input, digest] : cases) {
+                if (BitcoinAddress::DoubleSha256(input).toHex() != digest)
+                    ++wrong;
+            }
+        }
+    };
+    hashAll();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back(hashAll);
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(BitcoinAddress, EveryValidLengthIsReached)
