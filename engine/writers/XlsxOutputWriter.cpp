@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <cctype>
 #include <cstdio>
 
 #include <xlsxwriter.h>
@@ -48,6 +49,32 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Whether C must be written otherwise than as it stands.
 bool isSpecial(uchar c) { return c == '&' || c == '<' || c == '>' || (c < 0x20 && c != '\t' && c != '\n'); }
 
+// Readers turn _xHHHH_ in a cell's text into the character it names, so a
+// text that holds such a sequence itself must write its underscore as
+// _x005F_ to read back as it was; the library leaves it as it stands.
+bool startsEscape(QByteArrayView text, qsizetype at)
+{
+    if (at + 6 >= text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_')
+        return false;
+    for (qsizetype k = at + 2; k < at + 6; ++k) {
+        if (!std::isxdigit(uchar(text[k])))
+            return false;
+    }
+    return true;
+}
+
+// TEXT for the library, which escapes all but such sequences itself.
+QByteArray withLiteralEscapes(QByteArray text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (startsEscape(text, at)) {
+            text.replace(at, 1, "_x005F_");
+            at += 6;
+        }
+    }
+    return text;
+}
+
 QVector<QByteArray> columnLetters(qsizetype columns)
 {
     QVector<QByteArray> letters;
@@ -62,22 +89,24 @@ QVector<QByteArray> columnLetters(qsizetype columns)
 
 // The cell at LETTERS and ROWNUMBER holding the UTF-8 TEXT, as the workbook
 // library writes an inline text: the markup characters and the control
-// characters escaped, leading or trailing blanks kept.
+// characters escaped, leading or trailing blanks kept; and an underscore
+// that would read as an escape escaped too.
 void appendCell(QByteArray &xml, QByteArrayView letters, QByteArrayView rowNumber, QByteArrayView text)
 {
     xml.append("<c r=\"");
     xml.append(letters);
     xml.append(rowNumber);
     xml.append("\" t=\"inlineStr\"><is><t");
-    // A control character becomes _xHHHH_, so only a blank, tab or line
-    // feed at either end asks for its blanks to be kept.
+    // A control character becomes _xHHHH_ (and so does an underscore that
+    // would read as one), so only a blank, tab or line feed at either end
+    // asks for its blanks to be kept.
     if (!text.isEmpty() && (isBlank(text.front()) || isBlank(text.back())))
         xml.append(" xml:space=\"preserve\"");
     xml.append('>');
     qsizetype plain = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const uchar c = uchar(text[i]);
-        if (!isSpecial(c))
+        if (!isSpecial(c) && !(c == '_' && startsEscape(text, i)))
             continue;
         xml.append(text.sliced(plain, i - plain));
         plain = i + 1;
@@ -263,7 +292,7 @@ bool XlsxOutputWriter::writeFrame()
         : !sheet                            ? QStringLiteral("Cannot add the sheet to the workbook.")
                                             : QString();
     for (int i = 0; problem.isEmpty() && i < columns.size(); ++i) {
-        const QByteArray title = columns.at(i).title.toUtf8();
+        const QByteArray title = withLiteralEscapes(columns.at(i).title.toUtf8());
         if (title.isEmpty())
             continue;
         error = worksheet_write_string(sheet, 0, lxw_col_t(i), title.constData(), nullptr);

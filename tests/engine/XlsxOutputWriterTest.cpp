@@ -110,7 +110,9 @@ QMap<QString, QByteArray> comparableMembers(const QString &path)
 
 // The rows are this writer's own XML, the package's frame the library's:
 // the whole workbook reads as the library's own for the same cells, down to
-// the escapes, the kept blanks, the rows left out and the sheet's range.
+// the escapes, the kept blanks, the rows left out and the sheet's range. One
+// difference is meant: a text that holds an escape sequence itself, such as
+// _x000D_, keeps it (the library's would read as a carriage return).
 TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
 {
     const QStringList texts = {QStringLiteral("\tlead"),
@@ -132,8 +134,15 @@ TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
     };
     const Case cases[] = {{"titles only", 0, 0}, {"awkward texts", 23, 0}, {"last rows empty", 23, 3}};
     const QString order = QStringLiteral("MLT"); // Company, Lastname, Town
-    const QStringList titles = awkwardTitles();
+    QStringList titles = awkwardTitles();
+    titles[column("Town")] += QStringLiteral(" _x0041_");
     const QVector<OutputColumn> columns = ColumnTitles::Columns(order, titles);
+    // What the library must be given for the texts to read back as they are.
+    const auto literal = [](QString text) {
+        return text.replace(QStringLiteral("_x000D_"), QStringLiteral("_x005F_x000D_"))
+            .replace(QStringLiteral("_x0041_"), QStringLiteral("_x005F_x0041_"))
+            .toUtf8();
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         RecordStore store;
@@ -159,15 +168,34 @@ TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
         ASSERT_NE(workbook, nullptr);
         lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Pelgano");
         for (int i = 0; i < columns.size(); ++i)
-            worksheet_write_string(sheet, 0, lxw_col_t(i), columns[i].title.toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, 0, lxw_col_t(i), literal(columns[i].title).constData(), nullptr);
         for (qint64 r = 0; r < c.records; ++r) {
             for (int i = 0; i < columns.size(); ++i) {
                 if (!cells[r][i].isEmpty())
-                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(i), cells[r][i].toUtf8().constData(),
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(i), literal(cells[r][i]).constData(),
                                            nullptr);
             }
         }
         ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
         EXPECT_EQ(comparableMembers(path), comparableMembers(QFile::decodeName(theirs)));
+
+        if (c.emptyAtEnd == 0) {
+            // Read as Excel reads the escapes, every text comes back.
+            QJsonArray rows;
+            QStringList heading;
+            for (const OutputColumn &column : columns)
+                heading.append(column.title);
+            rows.append(strings(heading));
+            for (const QStringList &row : std::as_const(cells)) {
+                QJsonArray values;
+                for (const QString &text : row)
+                    values.append(text.isEmpty() ? QJsonValue() : QJsonValue(text));
+                rows.append(values);
+            }
+            QJsonObject expected;
+            expected[QStringLiteral("sheet")] = QStringLiteral("Pelgano");
+            expected[QStringLiteral("rows")] = rows;
+            expectReaderAccepts("check_xlsx.py", path, expected);
+        }
     }
 }
