@@ -98,15 +98,14 @@ bool ZipPackage::Packer::deflateSome(QByteArrayView data, int flush)
 
 void ZipPackage::Packer::add(QByteArrayView data)
 {
-    if (!m_ok || data.isEmpty())
-        return;
-    if (data.size() > std::numeric_limits<uInt>::max()) {
-        m_ok = false;
-        return;
+    // zlib takes at most 4 GiB at a time.
+    constexpr qsizetype most = std::numeric_limits<uInt>::max();
+    for (qsizetype at = 0; m_ok && at < data.size(); at += most) {
+        const QByteArrayView slice = data.sliced(at, qMin(most, data.size() - at));
+        m_piece.crc = quint32(crc32(m_piece.crc, reinterpret_cast<const Bytef *>(slice.data()), uInt(slice.size())));
+        m_piece.size += slice.size();
+        m_ok = deflateSome(slice, Z_NO_FLUSH);
     }
-    m_piece.crc = quint32(crc32(m_piece.crc, reinterpret_cast<const Bytef *>(data.data()), uInt(data.size())));
-    m_piece.size += data.size();
-    m_ok = deflateSome(data, Z_NO_FLUSH);
 }
 
 ZipPackage::Piece ZipPackage::Packer::finish(bool last)
@@ -124,8 +123,7 @@ ZipPackage::Piece ZipPackage::Packer::finish(bool last)
 ZipPackage::Piece ZipPackage::Pack(QByteArrayView data, bool last)
 {
     Packer packer;
-    for (qsizetype at = 0; at < data.size(); at += std::numeric_limits<int>::max())
-        packer.add(data.sliced(at, qMin<qsizetype>(data.size() - at, std::numeric_limits<int>::max())));
+    packer.add(data);
     return packer.finish(last);
 }
 
