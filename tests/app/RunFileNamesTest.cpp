@@ -25,6 +25,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
@@ -293,6 +296,56 @@ TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
     EXPECT_FALSE(window->isRunning());
     window.reset();
     EXPECT_EQ(snapshot(home.root()), before);
+}
+
+// Headings holding what readers take for escapes (_x and one to four hex
+// digits and _) reach the workbook's reader as they were typed: the console
+// run writes the workbook, openpyxl reads it, decoding as Excel and as
+// LibreOffice do.
+TEST(RunSettingsConsole, WorkbookHeadingsThatLookLikeEscapesReadBack)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString configDir = root.filePath(QStringLiteral("config"));
+    const QString output = root.filePath(QStringLiteral("out"));
+    const QStringList headings = {QStringLiteral("I{Gzh_xE_i"), QStringLiteral("a_xE_b _x3_"),
+                                  QStringLiteral("_x005F_ _x1_x22_x0041_")};
+    const Case c = {"escapes",
+                    {{"OutputFormat", "XLSX"},
+                     {"Salutation_german", headings.at(0)},
+                     {"Forename_german", headings.at(1)},
+                     {"Lastname_german", headings.at(2)}},
+                    ""};
+    ASSERT_NO_FATAL_FAILURE(prepare(c, configDir, configDir, output, root.path()));
+    // The title row alone: the texts to compare are the headings.
+    ConfigClass storage;
+    const QString configFile = configDir + QStringLiteral("/Pelgano.json");
+    JsonFileResult written = storage.ReadJSON(configFile);
+    ASSERT_TRUE(written.ok);
+    written.object.set(QStringLiteral("NumberRecords"), 0);
+    ASSERT_TRUE(storage.WriteJSON(configFile, written.object).ok);
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(PELGANO_RUNTIME_DIR "/pelgano-generate"), {configFile});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    QJsonObject expected;
+    expected[QStringLiteral("sheet")] = QStringLiteral("Pelgano");
+    expected[QStringLiteral("rows")] = QJsonArray{QJsonArray::fromStringList(headings)};
+    const QString expectedPath = root.filePath(QStringLiteral("expected.json"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(expectedPath, QJsonDocument(expected).toJson()));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral(PELGANO_PYTHON),
+                 {QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/check_xlsx.py"),
+                  output + QStringLiteral("/Pelgano.xlsx"), expectedPath});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAll().toStdString();
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case> &info)
