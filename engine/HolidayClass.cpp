@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 
-
 namespace {
 
 // Qt numbers weekdays from Monday 1 to Sunday 7.
@@ -26,8 +25,7 @@ QDate substituteDay(const QDate &day, HolidayRule::Substitute rule, const std::s
     case HolidayRule::MondayOrFridayElseNextMonday: return QDate();
     case HolidayRule::WeekendNextMonday: return saturday || sunday ? day.addDays(7 - w) : QDate();
     case HolidayRule::SundayNextMonday: return sunday ? day.addDays(1) : QDate();
-    case HolidayRule::SaturdayFridaySundayMonday:
-        return saturday ? day.addDays(-1) : sunday ? day.addDays(1) : QDate();
+    case HolidayRule::SaturdayFridaySundayMonday: return saturday ? day.addDays(-1) : sunday ? day.addDays(1) : QDate();
     case HolidayRule::WeekendNextFree:
     case HolidayRule::SundayNextFree: {
         if (!sunday && !(saturday && rule == HolidayRule::WeekendNextFree))

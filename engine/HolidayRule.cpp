@@ -368,8 +368,8 @@ QDate HolidayRule::hebrewNewYear(int year)
     const qint64 present = hebrewElapsedDays(y);
     // A year may be neither 356 days long nor follow one of 382 days.
     const qint64 delay = hebrewElapsedDays(y + 1) - present == 356 ? 2
-                         : present - hebrewElapsedDays(y - 1) == 382 ? 1
-                                                                     : 0;
+        : present - hebrewElapsedDays(y - 1) == 382                ? 1
+                                                                   : 0;
     return QDate::fromJulianDay(347998 + present + delay);
 }
 

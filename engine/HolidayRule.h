@@ -15,15 +15,15 @@ public:
     enum Weekday { Mon, Tue, Wed, Thu, Fri, Sat, Sun };
 
     enum Kind {
-        Fixed,            // month and day of the Gregorian calendar
-        Easter,           // offset days from Easter Sunday (Gregorian rule)
-        OrthodoxEaster,   // offset days from Easter Sunday of the Julian calendar
-        Julian,           // month and day of the Julian calendar
-        NthWeekday,       // the n-th (or, n = -1, the last) weekday of a month
-        WeekdayOnOrAfter, // the first weekday on or after a month and day
-        WeekdayOnOrBefore,
-        Hijri,            // month and day of the arithmetic Islamic calendar
-        HebrewNewYear,    // offset days from 1 Tishrei of the Hebrew year that begins in the autumn
+        Fixed,             // month and day of the Gregorian calendar
+        Easter,            // offset days from Easter Sunday (Gregorian rule)
+        OrthodoxEaster,    // offset days from Easter Sunday of the Julian calendar
+        Julian,            // month and day of the Julian calendar
+        NthWeekday,        // the n-th (or, n = -1, the last) weekday of a month
+        WeekdayOnOrAfter,  // the first weekday on or after a month and day
+        WeekdayOnOrBefore, // the last weekday on or before a month and day
+        Hijri,             // month and day of the arithmetic Islamic calendar
+        HebrewNewYear,     // offset days from the Hebrew new year of the autumn
     };
 
     // The day off a holiday on a weekend brings. "Free" is the first
@@ -123,7 +123,12 @@ public:
 
 private:
     constexpr HolidayRule(const char *label, Kind kind, int month, int day, int extra, int days = 1)
-        : m_label(label), m_kind(kind), m_month(month), m_day(day), m_extra(extra), m_days(days)
+        : m_label(label),
+          m_kind(kind),
+          m_month(month),
+          m_day(day),
+          m_extra(extra),
+          m_days(days)
     {
     }
     bool keptIn(int year) const;

@@ -1,6 +1,7 @@
 """Compares the engine's public holidays of 2024 to 2030 with the public
 holidays of the npm package date-holidays, country by country, and checks
-that no delivery day of those years falls on one of them.
+that no delivery day of those years falls on one of them; Orthodox Easter
+of every year python-dateutil knows (1583 to 4099) is compared with its.
 
   check_holidays.py --install DIR NPM     installs the pinned package in DIR
   check_holidays.py PRINTER DIR ORACLE    the comparison
@@ -14,6 +15,8 @@ import os
 import re
 import subprocess
 import sys
+
+from dateutil.easter import EASTER_ORTHODOX, easter
 
 from oracle_common import printed_lines, report
 
@@ -214,6 +217,11 @@ def main():
     if sorted(ours) != sorted(COUNTRIES):
         errors.append(f"calendars for {sorted(ours)}, expected every country of the data set")
     errors += compare(ours, oracle)
+    for line in printed_lines(printer, "orthodox", "1583", "4099"):
+        _, year, date = line.split()
+        expected = easter(int(year), EASTER_ORTHODOX).isoformat()
+        if date != expected:
+            errors.append(f"Orthodox Easter {year}: engine {date}, dateutil {expected}")
     errors += check_deliveries(printed_lines(printer, "deliveries", *years, "1", "10"), oracle)
     return report(errors, f"{len(COUNTRIES)} countries, {FIRST_YEAR} to {LAST_YEAR}: {len(errors)} errors")
 

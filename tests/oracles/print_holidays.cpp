@@ -5,6 +5,7 @@
 //                        -> "DELIVERY <code> <yyyy-mm-dd> <n> <text>": the
 //                           delivery day written for n days from that start,
 //                           for every start day of the years
+//   orthodox FIRST LAST  -> "ORTHODOX <year> <yyyy-mm-dd>", Orthodox Easter
 #include "config/Clock.h"
 #include "engine/HolidayClass.h"
 #include "engine/HolidayRule.h"
@@ -16,13 +17,20 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() < 3 || (args.at(0) != QLatin1String("days") && args.at(0) != QLatin1String("deliveries"))) {
-        QTextStream(stderr) << "usage: print_holidays days|deliveries FIRST LAST [N...]\n";
+    if (args.size() < 3
+        || !QStringList{QStringLiteral("days"), QStringLiteral("deliveries"), QStringLiteral("orthodox")}.contains(
+            args.at(0))) {
+        QTextStream(stderr) << "usage: print_holidays days|deliveries|orthodox FIRST LAST [N...]\n";
         return 2;
     }
     const int first = args.at(1).toInt();
     const int last = args.at(2).toInt();
     QTextStream out(stdout);
+    if (args.at(0) == QLatin1String("orthodox")) {
+        for (int year = first; year <= last; ++year)
+            out << "ORTHODOX " << year << ' ' << HolidayRule::orthodoxEaster(year).toString(Qt::ISODate) << '\n';
+        return 0;
+    }
     if (args.at(0) == QLatin1String("days")) {
         for (const QString &code : HolidayRule::countries())
             for (int year = first; year <= last; ++year) {
