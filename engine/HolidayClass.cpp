@@ -4,7 +4,6 @@
 #include "engine/HolidayRule.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace {
@@ -101,7 +100,7 @@ QDate HolidayClass::someThursdayOfMonth(int year, int month, int which)
     return nextWeekday(QDate(year, month, 1 + 7 * (which - 1)), 3);
 }
 
-QMap<QDate, QString> HolidayClass::namedDaysOff(int year, const QString &countryname)
+QVector<QDate> HolidayClass::daysOff(int year, const QString &countryname, QMap<QDate, QString> *names)
 {
     // Holidays of the years beside can bring a substitute day into this
     // one (New Year's Day on a Saturday gives a Friday in December).
@@ -118,18 +117,20 @@ QMap<QDate, QString> HolidayClass::namedDaysOff(int year, const QString &country
     std::stable_sort(all.begin(), all.end(),
                      [](const Named &a, const Named &b) { return a.occurrence.first < b.occurrence.first; });
 
-    std::map<QDate, QString> days;
-    const auto add = [&days](const QDate &day, const QString &label) {
-        QString &names = days[day];
-        if (!names.split(QStringLiteral("; ")).contains(label))
-            names += (names.isEmpty() ? QString() : QStringLiteral("; ")) + label;
+    struct Day
+    {
+        QDate date;
+        const char *label;
+        bool substitute;
     };
-    for (const Named &n : all)
-        for (int i = 0; i < n.occurrence.days; ++i)
-            add(n.occurrence.first.addDays(i), QString::fromUtf8(n.label));
+    QVector<Day> found;
     std::set<QDate> taken;
-    for (const auto &entry : days)
-        taken.insert(entry.first);
+    for (const Named &n : all)
+        for (int i = 0; i < n.occurrence.days; ++i) {
+            const QDate day = n.occurrence.first.addDays(i);
+            taken.insert(day);
+            found.push_back({day, n.label, false});
+        }
     // Substitutes in date order, so that of two holidays on one weekend the
     // first takes Monday and the second the next free day.
     for (const Named &n : all)
@@ -138,20 +139,38 @@ QMap<QDate, QString> HolidayClass::namedDaysOff(int year, const QString &country
             if (!sub.isValid())
                 continue;
             taken.insert(sub);
-            add(sub, QString::fromUtf8(n.label) + QStringLiteral(" (substitute)"));
+            found.push_back({sub, n.label, true});
         }
 
-    QMap<QDate, QString> result;
-    for (const auto &entry : days)
-        if (entry.first.year() == year)
-            result.insert(entry.first, entry.second);
-    return result;
+    QVector<QDate> days;
+    for (const QDate &day : taken)
+        if (day.year() == year)
+            days << day;
+    if (names) {
+        for (const Day &f : found) {
+            if (f.date.year() != year)
+                continue;
+            const QString label =
+                QString::fromUtf8(f.label) + (f.substitute ? QStringLiteral(" (substitute)") : QString());
+            QString &known = (*names)[f.date];
+            if (!known.split(QStringLiteral("; ")).contains(label))
+                known += (known.isEmpty() ? QString() : QStringLiteral("; ")) + label;
+        }
+    }
+    return days;
+}
+
+QMap<QDate, QString> HolidayClass::namedDaysOff(int year, const QString &countryname)
+{
+    QMap<QDate, QString> names;
+    daysOff(year, countryname, &names);
+    return names;
 }
 
 QVector<QDate> HolidayClass::SetDaysOff(const QDate &myDate, const QString &countryname)
 {
     const int year = myDate.year();
-    myholidays = namedDaysOff(year, countryname).keys().toVector();
+    myholidays = daysOff(year, countryname, nullptr);
     SetDaysOffDone = true;
     SetDaysOffYear = year;
     m_holidayCountry = countryname;
@@ -166,7 +185,7 @@ bool HolidayClass::IsWorkingDay(const QDate &myDate, const QString &countryname)
     // when a caller forgets to clear the year.
     if (!SetDaysOffDone || SetDaysOffYear != myDate.year() || m_holidayCountry != countryname)
         SetDaysOff(myDate, countryname);
-    return !myholidays.contains(myDate);
+    return !std::binary_search(myholidays.cbegin(), myholidays.cend(), myDate);
 }
 
 void HolidayClass::ClearYear()

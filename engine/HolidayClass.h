@@ -47,6 +47,9 @@ public:
     QVector<QDate> myholidays;
 
 private:
+    // The days off of the year, sorted; with names, their names too.
+    static QVector<QDate> daysOff(int year, const QString &countryname, QMap<QDate, QString> *names);
+
     QString m_holidayCountry;
     // The last answer of Get_DeliveryDay; every record of a country asks the same.
     QDate m_deliveryToday;

@@ -40,8 +40,9 @@ qint64 hebrewElapsedDays(qint64 year)
 // The holidays every country keeps and the rows of their days. Days that
 // always fall on a weekend (Easter and Whit Sunday, Saturdays of midsummer)
 // are left out: they never change a working day. Regional days and the days
-// of older laws that the tables always held stay in their rows; a day off
-// too many only makes a delivery later.
+// of older laws that the tables always held stay in their rows, and so do
+// New Year's Day and Christmas Day everywhere; a day off too many only
+// makes a delivery later.
 // clang-format off
 const QHash<QString, QVector<HolidayRule>> &rows()
 {
@@ -238,7 +239,7 @@ const QHash<QString, QVector<HolidayRule>> &rows()
             R::fixed("Independence Day", 9, 8).substitute(R::SundayNextFree),
             R::fixed("Uprising Day", 10, 11).substitute(R::SundayNextFree),
             R::fixed("Revolutionary Struggle Day", 10, 23).substitute(R::SundayNextFree),
-            R::fixed("St Clement of Ohrid", 12, 8).substitute(R::SundayNextFree)}},
+            R::fixed("St Clement of Ohrid", 12, 8).substitute(R::SundayNextFree), R::fixed("Christmas Day", 12, 25)}},
         {QStringLiteral("MT"), {R::fixed("New Year's Day", 1, 1), R::fixed("St Paul's Shipwreck", 2, 10),
             R::fixed("St Joseph's Day", 3, 19), R::easter("Good Friday", -2), R::fixed("Freedom Day", 3, 31),
             R::fixed("Labour Day", 5, 1), R::fixed("Sette Giugno", 6, 7), R::fixed("Saints Peter and Paul", 6, 29),
@@ -279,7 +280,8 @@ const QHash<QString, QVector<HolidayRule>> &rows()
             R::fixed("Statehood Day", 2, 16).substitute(R::SundayNextFree),
             R::fixed("Labour Day", 5, 1).substitute(R::SundayNextFree),
             R::fixed("Labour Day", 5, 2).substitute(R::SundayNextFree), R::orthodox("Good Friday", -2),
-            R::orthodox("Easter Monday", 1), R::fixed("Armistice Day", 11, 11).substitute(R::SundayNextFree)}},
+            R::orthodox("Easter Monday", 1), R::fixed("Armistice Day", 11, 11).substitute(R::SundayNextFree),
+            R::fixed("Christmas Day", 12, 25)}},
         {QStringLiteral("SE"), {R::fixed("New Year's Day", 1, 1), R::fixed("Epiphany", 1, 6), R::easter("Good Friday", -2),
             R::easter("Easter Monday", 1), R::fixed("May Day", 5, 1), R::easter("Ascension Day", 39),
             R::fixed("National Day", 6, 6), R::fixed("Christmas Day", 12, 25), R::fixed("St Stephen's Day", 12, 26)}},
@@ -307,7 +309,7 @@ const QHash<QString, QVector<HolidayRule>> &rows()
             R::fixed("National Sovereignty and Children's Day", 4, 23), R::fixed("Labour Day", 5, 1),
             R::fixed("Youth and Sports Day", 5, 19), R::hijri("Eid al-Adha", 12, 10, 4),
             R::fixed("Democracy and National Unity Day", 7, 15), R::fixed("Victory Day", 8, 30),
-            R::fixed("Republic Day", 10, 29)}},
+            R::fixed("Republic Day", 10, 29), R::fixed("Christmas Day", 12, 25)}},
         // The August bank holiday of England, Wales and Northern Ireland.
         {QStringLiteral("UK"), {R::fixed("New Year's Day", 1, 1).substitute(R::WeekendNextFree),
             R::fixed("Christmas Day", 12, 25).substitute(R::WeekendNextFree),

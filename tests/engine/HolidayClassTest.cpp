@@ -147,6 +147,19 @@ TEST(HolidayRules, OrthodoxAndJulianFeasts)
     EXPECT_EQ(HolidayRule::hebrewNewYear(2025), QDate(2025, 9, 23));
 }
 
+TEST_F(HolidayClassTest, EveryCountryKeepsNewYearAndChristmas)
+{
+    QStringList codes = HolidayRule::countries();
+    EXPECT_EQ(codes.size(), 45);
+    codes << QStringLiteral("WORLD");
+    for (const QString &code : codes)
+        for (int year = 2024; year <= 2030; ++year) {
+            const QVector<QDate> days = holidays.SetDaysOff(QDate(year, 6, 1), code);
+            EXPECT_TRUE(days.contains(QDate(year, 1, 1)) && days.contains(QDate(year, 12, 25)))
+                << code.toStdString() << " " << year;
+        }
+}
+
 TEST_F(HolidayClassTest, SubstituteAndMovedDays)
 {
     struct Case
