@@ -16,8 +16,9 @@ for (const code of codes) {
         for (const h of hd.getHolidays(year)) {
             if (h.type !== 'public')
                 continue;
-            // Whole days: the package begins Islamic days at the evening before.
-            const days = Math.max(1, Math.floor((h.end - h.start) / dayMs));
+            // Whole days: the package begins Islamic and Hebrew days at the
+            // evening before, and a change of summer time takes an hour.
+            const days = Math.max(1, Math.floor((h.end - h.start + 3600000) / dayMs));
             const [y, m, d] = h.date.slice(0, 10).split('-').map(Number);
             for (let i = 0; i < days; ++i) {
                 const day = new Date(Date.UTC(y, m - 1, d + i)).toISOString().slice(0, 10);
