@@ -12,7 +12,8 @@
 class HolidayClass
 {
 public:
-    // The holidays of the country's row for the year of myDate; caches them.
+    // The holidays of the country for the year of myDate, sorted, with the
+    // substitute days of holidays on a weekend; caches them.
     QVector<QDate> SetDaysOff(const QDate &myDate, const QString &countryname);
     // The public holidays of the country in the year with their names,
     // substitute days for holidays on a weekend included.

@@ -13,6 +13,7 @@ import datetime
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -209,6 +210,9 @@ def main():
     printer, directory, script = sys.argv[1:4]
     years = [str(FIRST_YEAR), str(LAST_YEAR)]
     ours = calendar(printed_lines(printer, "days", *years), "DAY")
+    if not shutil.which("node"):
+        print("node is missing: scripts/install-deps.sh test installs it")
+        return 1
     env = dict(os.environ, NODE_PATH=os.path.join(directory, "node_modules"))
     node = subprocess.run(["node", script, *years, *COUNTRIES], check=True, capture_output=True, text=True,
                           env=env)
