@@ -21,6 +21,8 @@ namespace {
 constexpr QMargins minimumFrame(8, 40, 8, 8);
 // A scrolling widget that would be left lower than this scrolls inside the window instead.
 constexpr int smallestScrollHeight = 120;
+// What a shrunk scrolling widget keeps free below it.
+constexpr int smallestMargin = 10;
 // Buttons whose tops lie this close together make one row.
 constexpr int rowTolerance = 15;
 const char *const contentName = "WindowFitContent";
@@ -159,7 +161,9 @@ void WindowFit::fit(QWidget &window)
                 old.width() <= area.width() ? absorber(children, row, rowTop, cut) : nullptr;
             if (shrinking) {
                 const int bottom = shrinking->geometry().bottom();
-                shrinking->resize(shrinking->width(), shrinking->height() - cut);
+                // Its scroll bars within the window, also where the form let it run past the edge.
+                const int room = size.height() - shrinking->y() - smallestMargin;
+                shrinking->resize(shrinking->width(), std::min(shrinking->height() - cut, room));
                 for (QWidget *child : children) {
                     const bool inRow = std::find(row.cbegin(), row.cend(), child) != row.cend();
                     if (child != shrinking && (inRow || child->y() > bottom))

@@ -30,10 +30,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfView>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -195,12 +197,72 @@ TEST_F(WindowFitTest, ResultPreviewFits)
             const QWidget *table = dialog->findChild<QWidget *>(QStringLiteral("ResultTable"));
             ASSERT_TRUE(ok && table);
             EXPECT_EQ(table->parentWidget(), dialog.get()) << "the table scrolls itself";
+            EXPECT_LT(table->geometry().bottom(), dialog->height());
             if (QLatin1String(format) == QLatin1String("CSV")) {
                 const QWidget *browser = dialog->findChild<QWidget *>(QStringLiteral("ResultBrowser"));
                 EXPECT_LT(browser->geometry().bottom(), ok->y());
             }
         }
     }
+}
+
+// Pictures of the whole screen with each window on it, as a window manager frames them: run
+// under X (xvfb-run -s "-screen 0 1366x768x24" with a window manager such as openbox, and
+// QT_QPA_PLATFORM=xcb) with PELGANO_SCREENSHOT_DIR naming where they go; ImageMagick's import
+// takes them.
+TEST_F(WindowFitTest, ScreenshotsUnderAWindowManager)
+{
+    const QString dir = qEnvironmentVariable("PELGANO_SCREENSHOT_DIR");
+    if (dir.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "set PELGANO_SCREENSHOT_DIR=DIR and run under X with a window manager";
+    QDir().mkpath(dir);
+    ConfigRecord filled = ConfigKeys::DefaultRecord();
+    filled.set(QStringLiteral("InputPath"), QStringLiteral(PELGANO_RUNTIME_DIR "/TestData"));
+    const auto shoot = [&dir](QWidget &window, const QString &name) {
+        window.show();
+        window.raise();
+        QTest::qWait(600);
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           dir + QLatin1Char('/') + name + QStringLiteral(".png")});
+        window.hide();
+    };
+    for (const char *code : languages) {
+        const QString language = QStringLiteral(":/languages/") + QLatin1String(code);
+        const QString suffix = QLatin1Char('-') + QLatin1String(code);
+        const auto settings = [&](auto &&dialog, const char *name) {
+            dialog.fill(filled);
+            shoot(dialog, QLatin1String(name) + suffix);
+        };
+        settings(InputWidgetDialog(language), "input");
+        settings(OutputWidgetDialog(language), "output");
+        settings(FormatWidgetDialog(language), "format");
+        settings(PasswordWidgetDialog(language), "password");
+        settings(ExtraWidgetDialog(language), "extra");
+        settings(NegativeWidgetDialog(language), "negative");
+        settings(ColumnsWidgetDialog(language), "columns");
+        CNamesWidgetDialog names(language);
+        names.set_config(filled);
+        shoot(names, QStringLiteral("cnames") + suffix);
+        AboutDialog about(language);
+        shoot(about, QStringLiteral("about") + suffix);
+        MainWindow window;
+        window.set_language(language);
+        shoot(window, QStringLiteral("mainwindow") + suffix);
+        TemplatesWidget templates{QString::fromLatin1(code)};
+        shoot(templates, QStringLiteral("templates") + suffix);
+        AddTemplateDialog add(language);
+        shoot(add, QStringLiteral("addtemplate") + suffix);
+        window.set_language(QStringLiteral(":/languages/en"));
+        for (const char *format : {"CSV", "Excel"}) {
+            std::unique_ptr<RunClassDialog> dialog = preview(language, QLatin1String(format));
+            ASSERT_TRUE(dialog);
+            shoot(*dialog, QStringLiteral("preview-%1").arg(QLatin1String(format)) + suffix);
+        }
+        PDFView viewer(QLatin1String(code), QStringLiteral(PELGANO_RUNTIME_DIR "/Documentation/documentation.pdf"));
+        shoot(viewer, QStringLiteral("viewer") + suffix);
+    }
+    ModalSeam::clearRecorded();
 }
 
 } // namespace
