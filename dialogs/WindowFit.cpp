@@ -149,52 +149,54 @@ void WindowFit::fit(QWidget &window)
     if (area.isEmpty())
         return;
     const QSize old = window.size();
-    if (old.width() > area.width() || old.height() > area.height()) {
-        const bool fixed = window.minimumSize() == window.maximumSize();
-        QSize size = old.boundedTo(area.size());
-        if (!window.layout() && !window.findChild<QWidget *>(QLatin1String(contentName))) {
-            const std::vector<QWidget *> children = placedChildren(window);
-            int rowTop = old.height();
-            const std::vector<QWidget *> row = buttonRow(children, &rowTop);
-            const int cut = old.height() - size.height();
-            QAbstractScrollArea *shrinking =
-                old.width() <= area.width() ? absorber(children, row, rowTop, cut) : nullptr;
-            if (shrinking) {
-                const int bottom = shrinking->geometry().bottom();
-                // Its scroll bars within the window, also where the form let it run past the edge.
-                const int room = size.height() - shrinking->y() - smallestMargin;
-                shrinking->resize(shrinking->width(), std::min(shrinking->height() - cut, room));
-                for (QWidget *child : children) {
-                    const bool inRow = std::find(row.cbegin(), row.cend(), child) != row.cend();
-                    if (child != shrinking && (inRow || child->y() > bottom))
-                        child->move(child->x(), child->y() - cut);
-                }
-            } else {
-                // The page scrolls: room for its scroll bars where the screen has it.
-                const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
-                if (old.height() > area.height())
-                    size.setWidth(std::min(old.width() + bar, area.width()));
-                if (size.width() < old.width())
-                    size.setHeight(std::min(size.height() + bar, area.height()));
-                const int contentHeight = row.empty() ? old.height() : rowTop - 1;
-                for (QWidget *button : row)
-                    button->move(std::max(0, button->x() - (old.width() - size.width()) / 2),
-                                 button->y() - (old.height() - size.height()));
-                scrollContent(window, children, row, contentHeight, size);
+    // A window that fits is left where the toolkit or the window manager puts it.
+    if (old.width() <= area.width() && old.height() <= area.height())
+        return;
+    const bool fixed = window.minimumSize() == window.maximumSize();
+    QSize size = old.boundedTo(area.size());
+    if (!window.layout() && !window.findChild<QWidget *>(QLatin1String(contentName))) {
+        const std::vector<QWidget *> children = placedChildren(window);
+        int rowTop = old.height();
+        const std::vector<QWidget *> row = buttonRow(children, &rowTop);
+        const int cut = old.height() - size.height();
+        QAbstractScrollArea *shrinking = old.width() <= area.width() ? absorber(children, row, rowTop, cut) : nullptr;
+        if (shrinking) {
+            const int bottom = shrinking->geometry().bottom();
+            // Its scroll bars within the window, also where the form let it run past the edge.
+            const int room = size.height() - shrinking->y() - smallestMargin;
+            shrinking->resize(shrinking->width(), std::min(shrinking->height() - cut, room));
+            for (QWidget *child : children) {
+                const bool inRow = std::find(row.cbegin(), row.cend(), child) != row.cend();
+                if (child != shrinking && (inRow || child->y() > bottom))
+                    child->move(child->x(), child->y() - cut);
             }
+        } else {
+            // The page scrolls: room for its scroll bars where the screen has it.
+            const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+            if (old.height() > area.height())
+                size.setWidth(std::min(old.width() + bar, area.width()));
+            if (size.width() < old.width())
+                size.setHeight(std::min(size.height() + bar, area.height()));
+            const int contentHeight = row.empty() ? old.height() : rowTop - 1;
+            for (QWidget *button : row)
+                button->move(std::max(0, button->x() - (old.width() - size.width()) / 2),
+                             button->y() - (old.height() - size.height()));
+            scrollContent(window, children, row, contentHeight, size);
         }
-        window.setMinimumSize(window.minimumSize().boundedTo(size));
-        window.setMaximumSize(fixed ? size : window.maximumSize().expandedTo(size));
-        window.resize(size);
     }
-    // Inside the area with its frame; a window larger than it starts at its top left.
-    QRect placed(window.geometry().topLeft(), window.size());
+    window.setMinimumSize(window.minimumSize().boundedTo(size));
+    window.setMaximumSize(fixed ? size : window.maximumSize().expandedTo(size));
+    window.resize(size);
+    // A capped window fills the area: it is placed there, centred on where the program put it
+    // or else on the area, and moved inside with its frame.
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(window.testAttribute(Qt::WA_Moved) ? QRect(window.geometry().topLeft(), old).center()
+                                                         : area.center());
     placed.moveRight(std::min(placed.right(), area.right()));
     placed.moveBottom(std::min(placed.bottom(), area.bottom()));
     placed.moveLeft(std::max(placed.left(), area.left()));
     placed.moveTop(std::max(placed.top(), area.top()));
-    if (placed.topLeft() != window.geometry().topLeft())
-        window.setGeometry(placed);
+    window.move(placed.topLeft() - (window.geometry().topLeft() - window.pos()));
 }
 
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPdfView>
@@ -49,16 +50,23 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// WINDOW, shown, lies in the available area with a title bar of 30 pixels and borders of 4
-// above it, and each of its push buttons is whole and not cut by a scrolled part.
+// WINDOW, shown, lies in the available area with its frame (where none is known, a title bar
+// of 30 pixels and borders of 4), and each of its push buttons is whole and not cut by a scrolled part.
 void expectFits(QWidget &window, const QString &what)
 {
     window.show();
-    QCoreApplication::processEvents();
+    // Under X the window manager frames and places the window a moment later.
+    QTest::qWait(QGuiApplication::platformName() == QLatin1String("xcb") ? 300 : 0);
     const QRect area = window.screen()->availableGeometry();
-    const QRect framed = window.geometry().marginsAdded(QMargins(4, 30, 4, 4));
-    EXPECT_TRUE(area.contains(framed)) << what.toStdString() << ": " << rectText(framed).toStdString()
-                                       << " with its frame, the screen offers " << rectText(area).toStdString();
+    const QRect framed = window.frameGeometry() != window.geometry()
+        ? window.frameGeometry()
+        : window.geometry().marginsAdded(QMargins(4, 30, 4, 4));
+    // A dialog is placed by the program (centred); a main window by the window manager, which
+    // needs only room for it.
+    const bool placed = qobject_cast<QDialog *>(&window) || window.testAttribute(Qt::WA_Moved);
+    EXPECT_TRUE(placed ? area.contains(framed) : framed.width() <= area.width() && framed.height() <= area.height())
+        << what.toStdString() << ": " << rectText(framed).toStdString() << " with its frame, the screen offers "
+        << rectText(area).toStdString();
     int buttons = 0;
     for (QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(&window))
