@@ -4,6 +4,7 @@
 #include "config/ConfigClassInternal.h"
 #include "config/Variables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -74,8 +75,9 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
         const ReadBytes old = readAll(path, std::numeric_limits<qint64>::max());
         if (!old.ok) {
             fprint(QStringLiteral("ERROR IN APPENDING TO FILE: ") + path);
-            return StorageResult::failure(path,
-                                          QStringLiteral("The file %1 could not be read: %2").arg(path, old.error));
+            return StorageResult::failure(
+                path,
+                QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(path, old.error));
         }
         bytes = old.bytes;
     }

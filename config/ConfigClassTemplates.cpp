@@ -2,6 +2,7 @@
 
 #include "config/ConfigClassInternal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,8 +82,9 @@ StorageResult ConfigClass::SaveTemplate(const QString &fileStem, const ConfigRec
 {
     const QString path = GetTemplateFileJSON(fileStem);
     if (path.isEmpty())
-        return StorageResult::failure(fileStem,
-                                      QStringLiteral("The template file name %1 is not allowed").arg(fileStem));
+        return StorageResult::failure(
+            fileStem,
+            QCoreApplication::translate("ConfigClass", "The template file name %1 is not allowed").arg(fileStem));
     return WriteJSON(path, templ);
 }
 
@@ -94,10 +96,10 @@ TemplateLoad ConfigClass::LoadTemplate(const QString &name, const QStringList &n
     const QString stem = fileStems.value(index);
     const QString path = index < 0 ? QString() : GetTemplateFileJSON(stem);
     if (path.isEmpty())
-        return {QStringLiteral("Template not in templatelist"), false, {}};
+        return {QCoreApplication::translate("ConfigClass", "Template not in templatelist"), false, {}};
     JsonFileResult read = ReadJSON(path);
     if (!read.ok)
-        return {QStringLiteral("Templatefile not found"), false, {}};
+        return {QCoreApplication::translate("ConfigClass", "Templatefile not found"), false, {}};
     return {QString(), true, read.object};
 }
 
@@ -121,18 +123,24 @@ TemplateChoice ConfigClass::ChooseOptionLoad(const QList<int> &selectedRows, con
             rows.append(row);
     }
     if (rows.size() != 1 || rows.first() < 0 || rows.first() >= names.size())
-        return {QStringLiteral("No template selected"), false, {}, QString(), QString(), QString(), -1};
+        return {QCoreApplication::translate("ConfigClass", "No template selected"),
+                false,
+                {},
+                QString(),
+                QString(),
+                QString(),
+                -1};
     const int row = rows.first();
     const QString stem = fileStems.value(row);
     const QString path = GetTemplateFileJSON(stem);
     TemplateChoice choice{QString(), false, {}, stem, names.at(row), included.value(row), row};
     if (path.isEmpty()) {
-        choice.message = QStringLiteral("Template not in templatelist");
+        choice.message = QCoreApplication::translate("ConfigClass", "Template not in templatelist");
         return choice;
     }
     JsonFileResult read = ReadJSON(path);
     if (!read.ok) {
-        choice.message = QStringLiteral("Templatefile not found");
+        choice.message = QCoreApplication::translate("ConfigClass", "Templatefile not found");
         return choice;
     }
     choice.ok = true;
@@ -160,8 +168,8 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     fprint(QStringLiteral("CONFIG FILES: ") + directory);
     const QDir dir(directory);
     if (!dir.exists() || !dir.isReadable()) {
-        search.message =
-            QStringLiteral("The configuration directory %1 cannot be listed").arg(QDir::toNativeSeparators(directory));
+        search.message = QCoreApplication::translate("ConfigClass", "The configuration directory %1 cannot be listed")
+                             .arg(QDir::toNativeSeparators(directory));
         return search;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);

@@ -4,6 +4,7 @@
 #include "config/Clock.h"
 #include "config/ConfigClass.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -50,7 +51,8 @@ void Log::close()
 
 bool Log::writerFailed()
 {
-    m_error = QStringLiteral("The run log %1 could not be written: %2").arg(m_openName, m_writer->errorString());
+    m_error = QCoreApplication::translate("Log", "The run log %1 could not be written: %2")
+                  .arg(m_openName, m_writer->errorString());
     m_failed = true;
     return false;
 }
@@ -63,13 +65,14 @@ bool Log::open(bool truncate)
         return true;
     close();
     if (filename.isEmpty()) {
-        m_error = QStringLiteral("No run-log file is set");
+        m_error = QCoreApplication::translate("Log", "No run-log file is set");
         return false;
     }
     auto file = std::make_unique<QFile>(filename);
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
     if (!file->open(mode | QIODevice::Unbuffered)) {
-        m_error = QStringLiteral("The run log %1 could not be opened: %2").arg(filename, file->errorString());
+        m_error = QCoreApplication::translate("Log", "The run log %1 could not be opened: %2")
+                      .arg(filename, file->errorString());
         m_failed = true;
         return false;
     }
