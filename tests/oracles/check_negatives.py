@@ -212,6 +212,11 @@ def main():
         settings = dict(negative, **bounds)
         for columns in (PERSON, COMPANY):
             check_negative(run(printer, testdata, columns, 120, seed, settings, codes), bounds, label, errors, tally)
+    # Values mended after they were drawn are the same on any number of threads.
+    settings = dict(negative, **OTHER)
+    one, many = (run(printer, testdata, PERSON, 40, 35, dict(settings, threads=n, chunk=7), codes) for n in (1, 4))
+    if one != many:
+        errors.append("negative values differ between one thread and four")
     summary = ", ".join(f"{n} {column}" for column, n in sorted(tally.items()))
     return report(errors, f"{len(codes)} countries: {summary}; {len(errors)} errors", limit=40)
 

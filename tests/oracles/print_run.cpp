@@ -4,8 +4,10 @@
 // runs COUNT records of each country CODE (in that order) with the columns of
 // the ColumnOrder COLUMNS and the default configuration changed by the
 // settings given (true and false are booleans, whole numbers integers, all
-// else text). Prints a heading line "CODE" and the column names, then one
-// line per record: its country code and the stored values, separated by tabs.
+// else text); the settings "threads" and "chunk" set the run's worker threads
+// and chunk size instead. Prints a heading line "CODE" and the column names,
+// then one line per record: its country code and the stored values,
+// separated by tabs.
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
@@ -49,12 +51,20 @@ int main(int argc, char **argv)
         return 1;
     ConfigRecord config = ConfigKeys::DefaultRecord();
     QStringList codes;
+    int threads = 0;
+    qint64 chunk = 0;
     for (int i = 5; i < args.size(); ++i) {
         const qsizetype equals = args.at(i).indexOf(QLatin1Char('='));
+        const QString key = args.at(i).left(equals);
+        const QString value = args.at(i).mid(equals + 1);
         if (equals < 0)
             codes << args.at(i);
+        else if (key == QLatin1String("threads"))
+            threads = value.toInt();
+        else if (key == QLatin1String("chunk"))
+            chunk = value.toLongLong();
         else
-            config.set(args.at(i).left(equals), valueOf(args.at(i).mid(equals + 1)));
+            config.set(key, valueOf(value));
     }
     config.set(QStringLiteral("InputPath"), QDir(testData).absolutePath());
     config.set(QStringLiteral("OutputPath"), output.path());
@@ -66,6 +76,9 @@ int main(int argc, char **argv)
 
     Log log;
     GenerationRun run(config, log, QDir(output.path()).filePath(QStringLiteral("run.log")));
+    run.setThreads(threads);
+    if (chunk > 0)
+        run.setChunkSize(chunk);
     if (run.Run({}).isEmpty()) {
         QTextStream(stderr) << run.errorString() << '\n';
         return 1;
