@@ -7,6 +7,7 @@
 #include "config/ConsoleHelp.h"
 #include "config/RuntimeDir.h"
 #include "engine/ChunkPool.h"
+#include "engine/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
@@ -19,10 +20,10 @@
 
 namespace {
 
-int fail(const QString &message)
+int fail(const QString &message, int status = 1)
 {
     std::fprintf(stderr, "pelgano-generate: %s\n", message.toLocal8Bit().constData());
-    return 1;
+    return status;
 }
 
 } // namespace
@@ -75,6 +76,9 @@ int main(int argc, char *argv[])
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
     const QString result = dialog.Run(false);
+    // A setting no run can take is the configuration's fault, not the run's.
+    if (result.isEmpty() && dialog.run().refused())
+        return fail(QStringLiteral("the run cannot start: %1").arg(dialog.errorString()), ConsoleHelp::UsageStatus);
     if (result.isEmpty())
         return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
     std::printf("Result file: %s\nRun log: %s\n", QDir::toNativeSeparators(result).toLocal8Bit().constData(),
