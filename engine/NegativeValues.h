@@ -6,7 +6,9 @@
 
 // What the negative test values of several fields share: lengthening beyond
 // the maximum, and the salts of the side streams (RandomSource::AsideScope)
-// that mend a value which came out valid without moving the record's stream.
+// that mend a drawn value without moving the record's stream: a negative
+// value that would pass its field's check, or a woman's birth name drawn
+// in the male form.
 class NegativeValues
 {
 public:
