@@ -25,6 +25,7 @@ run_packages=(
 test_packages=(
     libgtest-dev googletest
     python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
+    python3-email-validator
     sqlite3 iso-codes nodejs
     xvfb xauth imagemagick x11-apps
     postgresql mariadb-server mariadb-client
