@@ -1,16 +1,17 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
+#include "config/ConfigDirLock.h"
 #include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/Languages.h"
 #include "config/ReadLimits.h"
 #include "config/Variables.h"
+#include "config/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -165,6 +166,10 @@ StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const { 
 
 StorageResult ConfigClass::InitConfig() const
 {
+    // The list is rebuilt from the directory: no instance may change it in between.
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(GetConfigFileJSON(), lock.message());
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const TemplateSearch search = Look_For_Templates(record);
     if (!search.ok)
@@ -182,13 +187,11 @@ StorageResult ConfigClass::writeBytes(const QString &path, const QByteArray &byt
         fprint(traceText + path);
         return StorageResult::failure(path, QStringLiteral("No file name given"));
     }
-    // The new content goes to a temporary file first and replaces the old
-    // file only when it is complete, so a failed write keeps the old one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // The old file stays until the new content is complete, and a killed
+    // write leaves nothing behind that a scan could take for a template.
+    const QString reason = WholeFileWriter::write(path, bytes);
+    if (reason.isEmpty())
         return StorageResult::success(path);
-    const QString reason = file.errorString();
-    file.cancelWriting();
     fprint(traceText + path);
     return StorageResult::failure(
         path, QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
