@@ -1,6 +1,7 @@
 #include "config/ConfigDirLock.h"
 
 #include "config/ConfigClass.h"
+#include "config/WholeFileWriter.h"
 
 #include <QDir>
 
@@ -8,8 +9,11 @@ ConfigDirLock::ConfigDirLock()
     : m_file(QDir(ConfigClass::GetConfigPath()).filePath(ConfigClass::progName + QStringLiteral(".lock")))
 {
     m_locked = m_file.tryLock(waitMs);
-    if (m_locked)
+    if (m_locked) {
+        // No save of ours runs now but in a process that is gone.
+        WholeFileWriter::removeLeftovers(ConfigClass::GetConfigPath());
         return;
+    }
     const QString path = QDir::toNativeSeparators(m_file.fileName());
     switch (m_file.error()) {
     case QLockFile::LockFailedError:

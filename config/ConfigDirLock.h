@@ -8,7 +8,7 @@
 // back, so that two instances never change the list from the same old
 // state. The holder shows no box while it holds the lock: another instance
 // waits for it a few seconds at most. A lock left by a killed process is
-// taken over.
+// taken over, and so are the files its last save left unfinished.
 class ConfigDirLock
 {
 public:

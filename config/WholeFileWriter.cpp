@@ -1,5 +1,6 @@
 #include "config/WholeFileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -7,15 +8,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #ifdef Q_OS_LINUX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
+
+const QLatin1StringView kTemporaryMark(".pelgano-save-");
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -77,11 +82,11 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The temporary name: hidden, marked as ours and unique. It exists only
-// between the link and the rename of one write.
+// The temporary name: hidden, marked as ours, with the writer's process id
+// and unique. It exists only between the link and the rename of one write.
 QByteArray temporaryName(const QByteArray &directory, const QByteArray &fileName)
 {
-    return directory + "/." + fileName + ".pelgano-save-"
+    return directory + "/." + fileName + kTemporaryMark.data() + QByteArray::number(::getpid()) + '-'
         + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
@@ -155,4 +160,26 @@ QString WholeFileWriter::write(const QString &path, const QByteArray &bytes)
         return *result;
 #endif
     return viaSaveFile(path, bytes);
+}
+
+void WholeFileWriter::removeLeftovers(const QString &directory)
+{
+#ifdef Q_OS_LINUX
+    const QDir dir(directory);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString &name : names) {
+        const qsizetype mark = name.indexOf(kTemporaryMark);
+        if (!name.startsWith(QLatin1Char('.')) || mark < 0)
+            continue;
+        const QString tail = name.mid(mark + kTemporaryMark.size());
+        bool ok = false;
+        const qint64 pid = tail.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(dir.filePath(name));
+    }
+#else
+    Q_UNUSED(directory);
+#endif
 }

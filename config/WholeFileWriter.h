@@ -16,4 +16,10 @@ public:
     // Empty on success, else why PATH could not be written (the old file
     // stays as it was).
     static QString write(const QString &path, const QByteArray &bytes);
+
+    // Removes what writes into DIRECTORY left when their process was killed
+    // between naming the new file and renaming it over the target: the
+    // temporary name carries the writer's process id, and only files of
+    // processes that are gone are removed.
+    static void removeLeftovers(const QString &directory);
 };
