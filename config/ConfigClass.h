@@ -229,6 +229,12 @@ public:
     ConfigLoad LoadConfig() const;
     StorageResult SaveConfig(const ConfigRecord &record) const;
     StorageResult SaveConfigReturn(const ConfigRecord &record) const;
+    // SaveConfig for a window that read the file some time ago: when this
+    // object's file is the default configuration file, RECORD is written
+    // under the directory's lock with the template list that file holds
+    // now, which RECORD then takes too, so that no entry another instance
+    // wrote meanwhile is lost. Other files are written as SaveConfig does.
+    StorageResult SaveConfigKeepingTemplateList(ConfigRecord &record) const;
     // Writes a complete default configuration with the template list of the
     // configuration directory to this object's configuration file.
     StorageResult InitConfig() const;

@@ -164,6 +164,26 @@ StorageResult ConfigClass::SaveConfig(const ConfigRecord &record) const
 
 StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const { return SaveConfig(record); }
 
+StorageResult ConfigClass::SaveConfigKeepingTemplateList(ConfigRecord &record) const
+{
+    const QString file = GetConfigFileJSON();
+    const QString defaultFile = joinPath(GetConfigPath(), file_JSON);
+    if (QFileInfo(file).absoluteFilePath() != QFileInfo(defaultFile).absoluteFilePath())
+        return SaveConfig(record);
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(file, lock.message());
+    // A file that cannot be read now has no list to keep.
+    const JsonFileResult onDisk = ReadJSON(file);
+    ConfigRecord next = record;
+    if (onDisk.ok)
+        SetTemplateList(next, ReadTemplatesList(onDisk.object));
+    const StorageResult written = SaveConfig(next);
+    if (written)
+        record = next;
+    return written;
+}
+
 StorageResult ConfigClass::InitConfig() const
 {
     // The list is rebuilt from the directory: no instance may change it in between.

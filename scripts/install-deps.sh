@@ -2,7 +2,7 @@
 # Installs the Debian packages of the uses named on the command line:
 #   run     building and running the program (what `make run` needs)
 #   test    what the test suite adds: GoogleTest, the oracles' Python
-#           packages, the database servers, a virtual display
+#           packages, the database servers, a virtual display, strace
 #   fuzz    what the fuzz targets add: clang and its fuzzing runtime
 #   format  what `make format` adds: clang-format
 # With no argument it installs every set. Safe to run again: only what is
@@ -23,7 +23,7 @@ run_packages=(
 test_packages=(
     libgtest-dev googletest
     python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
-    sqlite3 iso-codes
+    sqlite3 iso-codes strace
     xvfb xauth imagemagick x11-apps
     postgresql mariadb-server mariadb-client
     clang-format

@@ -111,10 +111,9 @@ bool openRegular(QFile &file, const QString &path, QString *problem)
 
 void printProblem(const QString &destination, const QString &problem)
 {
-    const QByteArray line =
-        (QStringLiteral("JSON FILES TO COPY IN DIR: ") + destination + QStringLiteral(" PROBLEM: ") + problem
-         + QLatin1Char('\n'))
-            .toUtf8();
+    const QByteArray line = (QStringLiteral("JSON FILES TO COPY IN DIR: ") + destination + QStringLiteral(" PROBLEM: ")
+                             + problem + QLatin1Char('\n'))
+                                .toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
 }

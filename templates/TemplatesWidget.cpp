@@ -9,6 +9,7 @@
 #include "ui_TemplatesWidget.h"
 
 #include "config/ConfigDirLock.h"
+#include "config/WholeFileWriter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,9 +47,7 @@ public:
             QFile::remove(m_path);
             return;
         }
-        QSaveFile file(m_path);
-        if (file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size())
-            file.commit();
+        WholeFileWriter::write(m_path, m_bytes);
     }
 
 private:
@@ -194,8 +192,8 @@ void TemplatesWidget::fillList()
     ui->listWidget->addItems(templatenames);
 }
 
-TemplatesWidget::ListChange TemplatesWidget::underLock(
-    const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step)
+TemplatesWidget::ListChange
+TemplatesWidget::underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step)
 {
     ListChange change;
     const ConfigDirLock lock;
@@ -399,8 +397,8 @@ bool TemplatesWidget::SaveConfigManually()
     // failed write the record keeps its old content, as the file does.
     const ListChange change = underLock([this](ListChange &change, const ConfigRecord &) {
         ConfigRecord next = config;
-        const StorageResult written = cc().ChooseOptionSave(templ, next, change.list.names, change.list.fileStems,
-                                                            change.list.included);
+        const StorageResult written =
+            cc().ChooseOptionSave(templ, next, change.list.names, change.list.fileStems, change.list.included);
         if (!written) {
             change.message = written.message;
             return;
@@ -689,10 +687,10 @@ void TemplatesWidget::DeleteButtonClicked()
 void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
 {
     const QString path = QDir::toNativeSeparators(ConfigClass::GetTemplateFileJSON(choice.fileStem));
-    QuestionBox question(QMessageBox::Question, ConfigClass::progNameVersion,
-                         tr("The file %1 of the template %2 is missing. Remove the template from the list?")
-                             .arg(path, choice.name),
-                         tr("Yes"), tr("No"), this);
+    QuestionBox question(
+        QMessageBox::Question, ConfigClass::progNameVersion,
+        tr("The file %1 of the template %2 is missing. Remove the template from the list?").arg(path, choice.name),
+        tr("Yes"), tr("No"), this);
     question.setDefaultButton(QMessageBox::No);
     if (!question.ask()) {
         SetNotLoaded();

@@ -81,11 +81,11 @@ private:
     // once the lock is given back.
     struct ListChange
     {
-        QString message;    // why nothing was written; empty when all went well
+        QString message; // why nothing was written; empty when all went well
         bool listRead = false;
-        TemplateList list;  // the list on disk, after the change when one was written
+        TemplateList list;   // the list on disk, after the change when one was written
         ConfigRecord record; // what was written as the configuration
-        int row = -1;       // the added or edited entry's position in LIST
+        int row = -1;        // the added or edited entry's position in LIST
         bool written = false;
     };
     // Runs STEP with the configuration file as it is now, under the lock.

@@ -280,3 +280,32 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
     for (const char *stem : {"TempFile_1", "Mein Template", "Šablona", ".hidden"})
         EXPECT_TRUE(ConfigClass::isSafeFileStem(QString::fromUtf8(stem))) << stem;
 }
+
+// A save of the default configuration by a window that read it earlier keeps the template list
+// the file holds now; a save to another file writes the record's own list.
+TEST(TemplateStorageTest, SaveOfTheDefaultConfigurationKeepsTheListOnDisk)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ConfigRecord stale = ConfigKeys::DefaultRecord();
+    addTriple(stale, 0, QStringLiteral("Old"), QStringLiteral("old"), QStringLiteral("Output,"));
+    ASSERT_TRUE(cc.SaveConfig(stale).ok);
+    // Another instance adds a template meanwhile.
+    ConfigRecord onDisk = stale;
+    addTriple(onDisk, 1, QStringLiteral("New"), QStringLiteral("new"), QStringLiteral("Extra,"));
+    ASSERT_TRUE(cc.SaveConfig(onDisk).ok);
+
+    stale.set(QStringLiteral("NumberRecords"), 77);
+    ASSERT_TRUE(cc.SaveConfigKeepingTemplateList(stale).ok);
+    const ConfigRecord saved = cc.LoadConfig().record;
+    EXPECT_EQ(saved.integer(QStringLiteral("NumberRecords")), 77);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(saved).names, names({"Old", "New"}));
+    EXPECT_EQ(stale, saved);
+
+    ConfigClass other;
+    other.SetConfigFile(home.configFile(QStringLiteral("Copy.json")));
+    ConfigRecord copy = ConfigKeys::DefaultRecord();
+    addTriple(copy, 0, QStringLiteral("Mine"), QStringLiteral("mine"), QStringLiteral("Input,"));
+    ASSERT_TRUE(other.SaveConfigKeepingTemplateList(copy).ok);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(other.LoadConfig().record).names, names({"Mine"}));
+}

@@ -2,16 +2,16 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <grp.h>
 #include <poll.h>
 #include <sched.h>
@@ -74,8 +74,7 @@ protected:
     // exit status; the program's standard output goes to OUTPUT. A program still running after
     // TIMEOUTMS is killed: the result is then timedOut.
     static constexpr int timedOut = -2;
-    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output,
-                                 int timeoutMs = 60000)
+    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output, int timeoutMs = 60000)
     {
         QByteArray program(PELGANO_RUNTIME_DIR "/Orvane");
         QByteArray name("Orvane");

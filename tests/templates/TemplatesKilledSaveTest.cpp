@@ -104,8 +104,8 @@ protected:
         if (m_strace.isEmpty())
             GTEST_SKIP() << "strace is not installed";
         QProcess probe;
-        probe.start(m_strace, {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                               QStringLiteral("true")});
+        probe.start(m_strace,
+                    {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("true")});
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
             GTEST_SKIP() << "strace cannot trace here (no ptrace)";
     }

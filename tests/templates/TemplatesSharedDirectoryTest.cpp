@@ -102,7 +102,7 @@ TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
         const char *stem;
         bool edit; // an Edit of "Social profiles" that changes its stem, else an Add
     } cases[] = {
-        {"MyConfig", false}, {"Orphan", false}, {"Folder", false}, {"Dangling", false},
+        {"MyConfig", false}, {"Orphan", false},  {"Folder", false}, {"Dangling", false},
         {"Pipe", false},     {"MyConfig", true}, {"Orphan", true},
     };
     Window win;
@@ -110,8 +110,8 @@ TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
         const QString stem = QLatin1String(c.stem);
         SCOPED_TRACE(stem.toStdString() + (c.edit ? " edit" : " add"));
         Boxes boxes;
-        const auto driver = typeAndAccept(c.edit ? QString() : QStringLiteral("Overwrite test"), stem,
-                                          {QStringLiteral("Password")});
+        const auto driver =
+            typeAndAccept(c.edit ? QString() : QStringLiteral("Overwrite test"), stem, {QStringLiteral("Password")});
         if (c.edit) {
             win.select(kShippedNames.at(0));
             win.click("EditTemplate");
@@ -121,8 +121,8 @@ TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
         const QString refusal = QStringLiteral("The file %1 already exists in the configuration directory; choose "
                                                "another file name")
                                     .arg(QDir::toNativeSeparators(templateFile(stem)));
-        EXPECT_EQ(boxes.texts(), c.edit ? QStringList({QStringLiteral("Template loaded"), refusal})
-                                        : QStringList{refusal});
+        EXPECT_EQ(boxes.texts(),
+                  c.edit ? QStringList({QStringLiteral("Template loaded"), refusal}) : QStringList{refusal});
         EXPECT_EQ(boxes.icons().value(boxes.icons().size() - 1), QStringLiteral("redcross"));
         EXPECT_EQ(snapshot(dir), before);
         EXPECT_EQ(win.listed(), kShippedNames);
