@@ -650,16 +650,9 @@ void TemplatesWidget::DeleteButtonClicked()
     // leaves both the list entry and the file in place.
     bool removed = true;
     const ListChange change = underLock([&](ListChange &change, const ConfigRecord &) {
-        const int at =
-            ConfigClass::FindTemplateEntry(change.list, choice.name, choice.fileStem, choice.included, choice.row);
-        if (at < 0) {
-            change.message = QStringLiteral("Template not in templatelist");
+        TemplateList next;
+        if (!withoutEntry(change, choice, &next))
             return;
-        }
-        TemplateList next = change.list;
-        next.names.removeAt(at);
-        next.fileStems.removeAt(at);
-        next.included.removeAt(at);
         ConfigRecord record = config;
         const StorageResult written =
             cc().ChooseOptionSave(choice.templ, record, next.names, next.fileStems, next.included);
@@ -684,6 +677,21 @@ void TemplatesWidget::DeleteButtonClicked()
     SetNotLoaded();
 }
 
+bool TemplatesWidget::withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next)
+{
+    const int at =
+        ConfigClass::FindTemplateEntry(change.list, choice.name, choice.fileStem, choice.included, choice.row);
+    if (at < 0) {
+        change.message = QStringLiteral("Template not in templatelist");
+        return false;
+    }
+    *next = change.list;
+    next->names.removeAt(at);
+    next->fileStems.removeAt(at);
+    next->included.removeAt(at);
+    return true;
+}
+
 void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
 {
     const QString path = QDir::toNativeSeparators(ConfigClass::GetTemplateFileJSON(choice.fileStem));
@@ -699,16 +707,9 @@ void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
     // Only the entry goes: the configuration is written as it is on disk,
     // with the list one entry shorter.
     const ListChange change = underLock([&](ListChange &change, const ConfigRecord &onDisk) {
-        const int at =
-            ConfigClass::FindTemplateEntry(change.list, choice.name, choice.fileStem, choice.included, choice.row);
-        if (at < 0) {
-            change.message = QStringLiteral("Template not in templatelist");
+        TemplateList next;
+        if (!withoutEntry(change, choice, &next))
             return;
-        }
-        TemplateList next = change.list;
-        next.names.removeAt(at);
-        next.fileStems.removeAt(at);
-        next.included.removeAt(at);
         ConfigRecord record = onDisk;
         ConfigClass::SetTemplateList(record, next);
         const StorageResult written = cc().SaveConfig(record);

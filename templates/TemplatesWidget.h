@@ -98,6 +98,9 @@ private:
     // Shows the list a change found; false after showing why nothing was
     // written, else true with the record written taken as the window's.
     bool takeChange(const ListChange &change);
+    // NEXT: the list CHANGE found without CHOICE's entry; false, with the
+    // message set, when another instance removed or changed the entry.
+    static bool withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next);
     // Removes the entry of a template whose file is gone, after a question.
     void offerToDropEntry(const TemplateChoice &choice);
 
