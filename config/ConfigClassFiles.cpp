@@ -1,17 +1,18 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
+#include "config/ConfigDirLock.h"
 #include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/Languages.h"
 #include "config/ReadLimits.h"
 #include "config/Variables.h"
+#include "config/WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -165,8 +166,32 @@ StorageResult ConfigClass::SaveConfig(const ConfigRecord &record) const
 
 StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const { return SaveConfig(record); }
 
+StorageResult ConfigClass::SaveConfigKeepingTemplateList(ConfigRecord &record) const
+{
+    const QString file = GetConfigFileJSON();
+    const QString defaultFile = joinPath(GetConfigPath(), file_JSON);
+    if (QFileInfo(file).absoluteFilePath() != QFileInfo(defaultFile).absoluteFilePath())
+        return SaveConfig(record);
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(file, lock.message());
+    // A file that cannot be read now has no list to keep.
+    const JsonFileResult onDisk = ReadJSON(file);
+    ConfigRecord next = record;
+    if (onDisk.ok)
+        SetTemplateList(next, ReadTemplatesList(onDisk.object));
+    const StorageResult written = SaveConfig(next);
+    if (written)
+        record = next;
+    return written;
+}
+
 StorageResult ConfigClass::InitConfig() const
 {
+    // The list is rebuilt from the directory: no instance may change it in between.
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(GetConfigFileJSON(), lock.message());
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const TemplateSearch search = Look_For_Templates(record);
     if (!search.ok)
@@ -184,13 +209,11 @@ StorageResult ConfigClass::writeBytes(const QString &path, const QByteArray &byt
         fprint(traceText + path);
         return StorageResult::failure(path, QCoreApplication::translate("ConfigClass", "No file name given"));
     }
-    // The new content goes to a temporary file first and replaces the old
-    // file only when it is complete, so a failed write keeps the old one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // The old file stays until the new content is complete, and a killed
+    // write leaves nothing behind that a scan could take for a template.
+    const QString reason = WholeFileWriter::write(path, bytes);
+    if (reason.isEmpty())
         return StorageResult::success(path);
-    const QString reason = file.errorString();
-    file.cancelWriting();
     fprint(traceText + path);
     return StorageResult::failure(path,
                                   QCoreApplication::translate("ConfigClass", "The file %1 could not be written: %2")

@@ -154,8 +154,7 @@ StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRec
     if (templ.isEmpty())
         return {false, GetConfigFileJSON(), QString()};
     ExchangeTempInConfig(templ, record);
-    Delete_Templates_From_Config(record);
-    Add_Templates_To_Config(record, names, fileStems, included);
+    SetTemplateList(record, {names, fileStems, included});
     return SaveConfig(record);
 }
 
@@ -174,12 +173,20 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo &file : files) {
-        const JsonFileResult read = ReadJSON(file.filePath());
-        const QString stem = file.completeBaseName();
-        fprint(stem + (read.ok ? QStringLiteral(" True") : QStringLiteral(" False")));
+        // Only what a template's load finds again: STEM.json with a stem the
+        // window accepts. A save's temporary file ("Pelgano.json.GrSspF"),
+        // a backup or a file of another ending is never a template.
+        const QString name = file.fileName();
+        if (!name.endsWith(fileend_json))
+            continue;
+        const QString stem = name.chopped(fileend_json.size());
         // The default configuration file may hold the template keys after a
         // save from the templates window; it is never a template.
-        if (!read.ok || stem == progName || !isTemplate(read.object))
+        if (!isSafeFileStem(stem) || stem.compare(progName, Qt::CaseInsensitive) == 0)
+            continue;
+        const JsonFileResult read = ReadJSON(file.filePath());
+        fprint(stem + (read.ok ? QStringLiteral(" True") : QStringLiteral(" False")));
+        if (!read.ok || !isTemplate(read.object))
             continue;
         fprint(QStringLiteral("NEW TEMPLATE: ") + read.object.text(kTemplateKey));
         search.templates.names.append(read.object.text(kTemplateKey));
@@ -188,4 +195,25 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     }
     search.ok = true;
     return search;
+}
+
+int ConfigClass::FindTemplateEntry(const TemplateList &list, const QString &name, const QString &stem,
+                                   const QString &included, int row)
+{
+    const auto at = [&](int i) {
+        return list.names.value(i) == name && list.fileStems.value(i) == stem && list.included.value(i) == included;
+    };
+    if (row >= 0 && row < list.names.size() && at(row))
+        return row;
+    for (int i = 0; i < list.names.size(); ++i) {
+        if (at(i))
+            return i;
+    }
+    return -1;
+}
+
+void ConfigClass::SetTemplateList(ConfigRecord &record, const TemplateList &list)
+{
+    Delete_Templates_From_Config(record);
+    Add_Templates_To_Config(record, list.names, list.fileStems, list.included);
 }

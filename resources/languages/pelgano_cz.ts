@@ -2382,6 +2382,14 @@
         <translation>Smazat šablonu %1?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Soubor %1 již v konfiguračním adresáři existuje; zvolte jiný název souboru</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Soubor %1 šablony %2 chybí. Odebrat šablonu ze seznamu?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ano</translation>
     </message>

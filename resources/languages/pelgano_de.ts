@@ -2382,6 +2382,14 @@
         <translation>Die Vorlage %1 löschen?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Die Datei %1 gibt es im Konfigurationsverzeichnis schon; wählen Sie einen anderen Dateinamen</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Die Datei %1 der Vorlage %2 fehlt. Die Vorlage aus der Liste entfernen?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>

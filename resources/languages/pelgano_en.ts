@@ -2382,6 +2382,14 @@
         <translation>Delete the template %1?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>The file %1 already exists in the configuration directory; choose another file name</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>The file %1 of the template %2 is missing. Remove the template from the list?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>

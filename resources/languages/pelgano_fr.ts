@@ -2382,6 +2382,14 @@
         <translation>Supprimer le modèle %1 ?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Le fichier %1 existe déjà dans le répertoire de configuration ; choisissez un autre nom de fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Le fichier %1 du modèle %2 est introuvable. Retirer le modèle de la liste ?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
