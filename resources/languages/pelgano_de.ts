@@ -2680,6 +2680,69 @@
     </message>
 </context>
 <context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 enthält ein Steuerzeichen; kein Name darf eines enthalten</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder enthält einen Code, den keine Spalte hat: %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder enthält Codes, die keine Spalte hat: %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset nennt einen Ländercode ohne Datendateien in %1: %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset nennt Ländercodes ohne Datendateien in %1: %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) endet mit einem Leerzeichen, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) enthält ein Zeichen außerhalb der Basic Multilingual Plane, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) ist %3 Bytes lang; die Grenze liegt bei %4 Bytes (PostgreSQL kürzt längere Namen, MariaDB lehnt solche mit mehr als 64 Zeichen ab)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) ist leer, was PostgreSQL und MariaDB ablehnen</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>Die Überschrift von %1, %2, enthält ein Steuerzeichen; keine Überschrift darf eines enthalten</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>Der Tabellenname %1 (tableName) endet mit einem Leerzeichen, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Der Tabellenname %1 (tableName) enthält ein Zeichen außerhalb der Basic Multilingual Plane, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Der Tabellenname %1 (tableName) ist %2 Bytes lang; die Grenze liegt bei %3 Bytes (PostgreSQL kürzt längere Namen, MariaDB lehnt solche mit mehr als 64 Zeichen ab)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Der Tabellenname %1 (tableName) ist leer, was PostgreSQL und MariaDB ablehnen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>SpillFile</name>
     <message>
         <source>Cannot create a temporary file for %1 in %2: %3</source>

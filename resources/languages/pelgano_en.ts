@@ -2680,6 +2680,69 @@
     </message>
 </context>
 <context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 holds a control character; no name may hold one</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder holds a code that no column has: %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder holds codes that no column has: %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset names a country code without data files in %1: %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset names country codes without data files in %1: %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>The heading of %1, %2, holds a control character; no heading may hold one</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>The table name %1 (tableName) ends in a blank, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+</context>
+<context>
     <name>SpillFile</name>
     <message>
         <source>Cannot create a temporary file for %1 in %2: %3</source>
