@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>Konfigurační adresář používá jiný program (soubor zámku %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>Soubor zámku %1 nelze vytvořit: přístup odepřen</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>Soubor zámku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Název souboru označuje adresář</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Do existujícího souboru %1 nelze zapisovat</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Datový soubor %1 nelze dešifrovat: %2</translation>
     </message>

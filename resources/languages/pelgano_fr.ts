@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>Le répertoire de configuration est utilisé par un autre programme (fichier de verrou %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé : permission refusée</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Le nom de fichier désigne un répertoire</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Le fichier existant %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Le fichier de données %1 n’a pas pu être déchiffré : %2</translation>
     </message>
