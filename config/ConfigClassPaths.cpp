@@ -318,9 +318,16 @@ QString shownName(const QString &name)
     return shown;
 }
 
-QString unsafeName(const char *what, const QString &name)
+// Why STEM, and NAME (the stem with its ending), cannot name one of the
+// run's files in the output directory; empty when they can.
+QString runNameProblem(const char *what, const QString &stem, const QString &name)
 {
-    return QStringLiteral("The %1 name \"%2\" may not hold a path separator, \"..\" or a control character")
+    if (stem.isEmpty())
+        return QStringLiteral("The %1 name is empty").arg(QLatin1String(what));
+    if (ConfigClass::isSafeFileStem(stem) && ConfigClass::isSafeFileStem(name))
+        return QString();
+    return QStringLiteral("The %1 name \"%2\" may not hold a path separator or a control character, nor be "
+                          "\".\" or \"..\"")
         .arg(QLatin1String(what), shownName(name));
 }
 
@@ -359,8 +366,11 @@ QStringList configurationFiles(const ConfigRecord &config, const QString &config
 
 bool ConfigClass::isSafeFileStem(const QString &name)
 {
+    // Without a separator the name is one path part: only "." or ".." whole
+    // leave the directory; "Report..2026" is a plain name.
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1String("..")) && std::none_of(name.cbegin(), name.cend(), isControl);
+        && name != QLatin1String(".") && name != QLatin1String("..")
+        && std::none_of(name.cbegin(), name.cend(), isControl);
 }
 
 RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &configFile, const QString &logFile)
@@ -378,13 +388,15 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
     if (logFile.isEmpty()) {
         const QString stem = config.text(QStringLiteral("Logfile"));
         const QString name = stem + config.text(QStringLiteral("LogFileEnding"));
-        if (!isSafeFileStem(stem) || !isSafeFileStem(name))
-            return refuse(unsafeName("run-log", name));
+        if (const QString problem = runNameProblem("run-log", stem, name); !problem.isEmpty())
+            return refuse(problem);
         files.logFile = QDir(files.outputDir).filePath(name);
     } else {
         const QString name = QFileInfo(logFile).fileName();
-        if (!isSafeFileStem(name) || logFile.contains(QChar(0)))
-            return refuse(unsafeName("run-log", name));
+        // A NUL anywhere in the path cuts it short for the system.
+        if (const QString problem = runNameProblem("run-log", name, logFile.contains(QChar(0)) ? logFile : name);
+            !problem.isEmpty())
+            return refuse(problem);
         files.logFile = logFile;
     }
 
@@ -397,8 +409,8 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
         const QString name = config.text(QStringLiteral("Resultfile"));
         const QString fileName = name + config.text(type + QStringLiteral("File"));
         // Name and ending make one file name; they may not lead out of the directory.
-        if (!isSafeFileStem(name) || !isSafeFileStem(fileName))
-            return refuse(unsafeName("result file", fileName));
+        if (const QString problem = runNameProblem("result file", name, fileName); !problem.isEmpty())
+            return refuse(problem);
         files.resultFile = joinPath(resultDirectory(outputPath), fileName);
     }
 

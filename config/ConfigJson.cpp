@@ -1,6 +1,7 @@
 #include "config/ConfigJson.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
@@ -147,6 +148,8 @@ public:
     // member (in record order) whose value the record cannot hold.
     ReadResult result()
     {
+        if (!m_overflow.isEmpty())
+            return {false, {}, m_overflow};
         if (m_syntaxError)
             return {false, {}, QStringLiteral("the file is not valid JSON")};
         if (!m_object)
@@ -167,10 +170,18 @@ public:
     bool number_unsigned(number_unsigned_t value) override
     {
         if (value > static_cast<number_unsigned_t>(std::numeric_limits<qint64>::max()))
-            return problem(QStringLiteral("the number of %1 is too large"));
+            return wholeOutOfRange(QString::number(value));
         return member(ConfigValue(qint64(value)));
     }
-    bool number_float(number_float_t value, const string_t &) override { return member(ConfigValue(value)); }
+    bool number_float(number_float_t value, const string_t &written) override
+    {
+        // A whole number beyond 64 bits reaches here as a float: it is not one.
+        static const QRegularExpression wholeSyntax(QStringLiteral("^-?[0-9]+$"));
+        const QString text = QString::fromStdString(written);
+        if (wholeSyntax.match(text).hasMatch())
+            return wholeOutOfRange(text);
+        return member(ConfigValue(value));
+    }
     bool string(string_t &value) override { return member(ConfigValue(fromUtf8(value))); }
     bool binary(binary_t &) override { return nested(); }
     bool start_object(std::size_t) override
@@ -204,8 +215,16 @@ public:
         --m_depth;
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    bool parse_error(std::size_t, const std::string &token, const nlohmann::detail::exception &error) override
     {
+        // A number beyond the largest float is well-formed, only too large.
+        constexpr int numberOverflow = 406;
+        if (error.id == numberOverflow && atMember()) {
+            m_overflow = QStringLiteral("the number of %1, %2, is out of range: a number lies between %3 and %4")
+                             .arg(m_key, QString::fromStdString(token),
+                                  QString::number(-std::numeric_limits<double>::max(), 'g', 17),
+                                  QString::number(std::numeric_limits<double>::max(), 'g', 17));
+        }
         m_syntaxError = true;
         return false;
     }
@@ -233,6 +252,14 @@ private:
     }
     bool atMember() const { return m_depth == 1 && m_object; }
     bool nested() { return problem(QStringLiteral("the value of %1 is not a text, number or boolean")); }
+    // WRITTEN is the number as the file writes it (digits, perhaps a sign).
+    bool wholeOutOfRange(const QString &written)
+    {
+        return problem(QStringLiteral("the number of %1, ") + written
+                       + QStringLiteral(", is out of range: a whole number lies between ")
+                       + QString::number(std::numeric_limits<qint64>::min()) + QStringLiteral(" and ")
+                       + QString::number(std::numeric_limits<qint64>::max()));
+    }
 
     ConfigRecord m_record;
     QHash<QString, QString> m_problems;
@@ -240,6 +267,7 @@ private:
     int m_depth = 0;
     bool m_object = false;
     bool m_syntaxError = false;
+    QString m_overflow;
 };
 
 } // namespace

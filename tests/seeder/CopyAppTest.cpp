@@ -124,13 +124,18 @@ TEST_P(SeederVolume, ReadOnlyFilesCopyLikeAnyOtherAndAreReplacedLater)
     for (const QString &mine : {home, home + "/Library", home + "/Library/Pelgano", dest, dest + "/c.json"})
         ::chown(QFile::encodeName(mine).constData(), 65534, 65534);
 
+    const QString orvane = reachableOrvane();
+    ASSERT_FALSE(orvane.isEmpty()) << "the program cannot be copied into " << root.path().toStdString();
     for (int run = 1; run <= 2; ++run) {
         if (run == 2 && !c.shippedLater.isEmpty())
             ship("c.json", c.shippedLater);
         QByteArray output;
-        const int status = runOrvaneAsNobody(home, volumes, &output);
+        const int status = runOrvaneAsNobody(orvane, home, volumes, &output);
         if (status == notIsolated)
             GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+        if (status == unreachable)
+            GTEST_SKIP() << "nobody cannot reach " << orvane.toStdString()
+                         << ": the temporary directory lies below a directory closed to other users";
         EXPECT_EQ(status, c.status) << "run " << run << ": " << output.constData();
         EXPECT_EQ(output.contains("PROBLEM: Permission denied"), c.status != 0) << output.constData();
     }
