@@ -8,6 +8,7 @@
 #include "config/ConsoleHelp.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
+#include "config/RuntimeDir.h"
 #include "config/Variables.h"
 #include "engine/ChunkPool.h"
 #include "engine/GenerationRun.h"
@@ -36,7 +37,7 @@ namespace {
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "pelgano-bench: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), message.toLocal8Bit().constData());
     return 1;
 }
 
@@ -58,11 +59,14 @@ int main(int argc, char *argv[])
 #ifdef PELGANO_BENCH_PREVIEW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeDir::ensure();
     QApplication app(argc, argv);
+    const QString program = QStringLiteral("pelgano-bench-preview");
 #else
     QCoreApplication app(argc, argv);
+    const QString program = QStringLiteral("pelgano-bench");
 #endif
-    QCoreApplication::setApplicationName(QStringLiteral("pelgano-bench"));
+    QCoreApplication::setApplicationName(program);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times one generation run of Pelgano."));
@@ -97,7 +101,6 @@ int main(int argc, char *argv[])
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
     parser.addOption(seedOption);
-    const QString program = QStringLiteral("pelgano-bench");
     if (const std::optional<int> status =
             ConsoleHelp::parse(parser, program, QStringLiteral("--columns"), QStringLiteral("--dataset")))
         return *status;

@@ -207,6 +207,20 @@ bool CopyThread::copyOne(const QString &source, const QString &target, QString *
     return false;
 }
 
+namespace {
+
+// The one error line on standard output.
+void printProblem(const QString &target, const QString &problem)
+{
+    const QByteArray line =
+        (QStringLiteral("JSON FILES TO COPY IN DIR: ") + target + QStringLiteral(" PROBLEM: ") + problem + QLatin1Char('\n'))
+            .toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
 bool CopyThread::extract_dmg(const QString &volumeRoot, const QString &destination)
 {
     const QString target = expandHome(destination);
@@ -219,11 +233,7 @@ bool CopyThread::extract_dmg(const QString &volumeRoot, const QString &destinati
             continue;
         QString problem;
         if (!copyOne(folder.filePath(name), target + QLatin1Char('/') + name, &problem)) {
-            const QByteArray line = (QStringLiteral("JSON FILES TO COPY IN DIR: ") + target
-                                     + QStringLiteral(" PROBLEM: ") + problem + QLatin1Char('\n'))
-                                        .toUtf8();
-            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-            std::fflush(stdout);
+            printProblem(target, problem);
             ok = false;
             break;
         }
@@ -239,12 +249,25 @@ void CopyThread::run()
 {
     const QString destination = expandHome(m_destination);
     const QString parent = QFileInfo(destination).path();
+    QString problem;
     for (const QString &dir : {parent, destination}) {
         const int result = create_dir(dir);
+        const int error = errno;
         // An existing non-directory is as bad as a refused creation.
-        if (result == PermissionDenied || result == OtherFailure || (result == Exists && !QFileInfo(dir).isDir()))
+        if (result == PermissionDenied || result == OtherFailure || (result == Exists && !QFileInfo(dir).isDir())) {
             m_failed = true;
+            if (problem.isEmpty())
+                problem = QString::fromLocal8Bit(std::strerror(result == Exists ? ENOTDIR : error))
+                    + QLatin1String(": ") + dir;
+        }
     }
-    extract_dmg(m_volumeRoot, destination);
+    // Without its directory nothing can be copied: the one line says why.
+    if (problem.isEmpty()) {
+        extract_dmg(m_volumeRoot, destination);
+    } else {
+        printProblem(destination, problem);
+        if (m_pauseMs > 0)
+            QThread::msleep(static_cast<unsigned long>(m_pauseMs));
+    }
     emit finished();
 }
