@@ -60,8 +60,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Times the reading of configuration files of many keys: the parse alone and the whole "
                        "file with its size limit. One JSON line per key count."));
-    parser.addPositionalArgument(QStringLiteral("KEYS"),
-                                 QStringLiteral("Key counts (default: 30000 200000 1000000)."),
+    parser.addPositionalArgument(QStringLiteral("KEYS"), QStringLiteral("Key counts (default: 30000 200000 1000000)."),
                                  QStringLiteral("[KEYS...]"));
     if (const std::optional<int> status = ConsoleHelp::parse(parser, program))
         return *status;
@@ -74,9 +73,10 @@ int main(int argc, char *argv[])
         bool ok = false;
         const qint64 keys = count.toLongLong(&ok);
         if (!ok || keys < 0)
-            return ConsoleHelp::refuse(program, QStringLiteral("\"%1\" is no key count (a whole number of at "
-                                                               "least 0)")
-                                                    .arg(count));
+            return ConsoleHelp::refuse(program,
+                                       QStringLiteral("\"%1\" is no key count (a whole number of at "
+                                                      "least 0)")
+                                           .arg(count));
         keyCounts << keys;
     }
     QTemporaryDir scratch;

@@ -37,7 +37,8 @@ namespace {
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 message.toLocal8Bit().constData());
     return 1;
 }
 
@@ -118,8 +119,9 @@ int main(int argc, char *argv[])
     };
     qint64 records = 0;
     if (parser.isSet(recordsOption) && !wholeNumber(recordsOption, 0, &records))
-        return ConsoleHelp::refuse(program, QStringLiteral("--records needs a whole number of at least 0, not \"%1\"")
-                                                .arg(parser.value(recordsOption)));
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--records needs a whole number of at least 0, not \"%1\"")
+                                       .arg(parser.value(recordsOption)));
     // An unknown code would give a run of placeholder values, not an error.
     if (parser.isSet(datasetOption)) {
         const QStringList unknown = ConsoleHelp::unknownCountryCodes(parser.value(datasetOption));
@@ -132,12 +134,14 @@ int main(int argc, char *argv[])
             return ConsoleHelp::refuse(program, QStringLiteral("unknown column code \"%1\"").arg(unknown.at(0)));
     }
     if (parser.isSet(formatOption) && !Variables::OFormat.contains(parser.value(formatOption)))
-        return ConsoleHelp::refuse(program, QStringLiteral("unknown output format \"%1\" (it is one of %2)")
-                                                .arg(parser.value(formatOption), Variables::OFormat.join(u", ")));
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("unknown output format \"%1\" (it is one of %2)")
+                                       .arg(parser.value(formatOption), Variables::OFormat.join(u", ")));
     qint64 threads = ChunkPool::defaultThreads();
     if (parser.isSet(threadsOption) && (!wholeNumber(threadsOption, 1, &threads) || threads > INT_MAX))
-        return ConsoleHelp::refuse(program, QStringLiteral("--threads needs a whole number of at least 1, not \"%1\"")
-                                                .arg(parser.value(threadsOption)));
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--threads needs a whole number of at least 1, not \"%1\"")
+                                       .arg(parser.value(threadsOption)));
     qint64 chunkSize = ChunkPool::DefaultChunkSize;
     if (parser.isSet(chunkOption) && !wholeNumber(chunkOption, 1, &chunkSize))
         return ConsoleHelp::refuse(program,
@@ -151,9 +155,10 @@ int main(int argc, char *argv[])
     bool seedOk = true;
     const quint64 seed = parser.isSet(seedOption) ? parser.value(seedOption).toULongLong(&seedOk) : 0;
     if (!seedOk)
-        return ConsoleHelp::refuse(program, QStringLiteral("--seed needs a whole number of 0 to %1, not \"%2\"")
-                                                .arg(std::numeric_limits<quint64>::max())
-                                                .arg(parser.value(seedOption)));
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--seed needs a whole number of 0 to %1, not \"%2\"")
+                                       .arg(std::numeric_limits<quint64>::max())
+                                       .arg(parser.value(seedOption)));
 
     ConfigClass storage;
     const JsonFileResult loaded = storage.ReadJSON(QFileInfo(parser.value(configOption)).absoluteFilePath());

@@ -24,6 +24,17 @@ bool isValidUtf8(const QByteArray &bytes)
     return !decoder.hasError();
 }
 
+// A text of the file as it stands: a leading U+FEFF of a key or value is part
+// of it, not a byte-order mark to drop.
+QString fromUtf8(const std::string &utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
+} // namespace
+
 // The shortest decimal digits that read back as the same float, laid out as
 // the common JSON writers do: fixed notation for decimal exponents from -4 to
 // 15, scientific beyond, and always recognisable as a float (1.0, not 1).
@@ -56,17 +67,6 @@ std::optional<QByteArray> floatText(double value)
     }
     return out;
 }
-
-// A text of the file as it stands: a leading U+FEFF of a key or value is part
-// of it, not a byte-order mark to drop.
-QString fromUtf8(const std::string &utf8)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-}
-
-} // namespace
 
 QByteArray quote(const QString &text)
 {

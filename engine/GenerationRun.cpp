@@ -1,6 +1,7 @@
 #include "engine/GenerationRun.h"
 
 #include "config/ConfigClass.h"
+#include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -85,7 +85,7 @@ QString outOfRange(const ConfigRecord &config)
             const double value = entry.value.toDouble();
             if (value >= double(range.low) && value <= double(range.high))
                 continue;
-            shown = QString::number(value, 'g', QLocale::FloatingPointShortest);
+            shown = QString::fromLatin1(ConfigJson::floatText(value).value_or("nan"));
         } else {
             const qint64 value = config.integer(entry.key);
             if (value >= range.low && value <= range.high)

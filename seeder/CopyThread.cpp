@@ -212,9 +212,9 @@ namespace {
 // The one error line on standard output.
 void printProblem(const QString &target, const QString &problem)
 {
-    const QByteArray line =
-        (QStringLiteral("JSON FILES TO COPY IN DIR: ") + target + QStringLiteral(" PROBLEM: ") + problem + QLatin1Char('\n'))
-            .toUtf8();
+    const QByteArray line = (QStringLiteral("JSON FILES TO COPY IN DIR: ") + target + QStringLiteral(" PROBLEM: ")
+                             + problem + QLatin1Char('\n'))
+                                .toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
 }

@@ -49,10 +49,9 @@ int main(int argc, char *argv[])
         return ConsoleHelp::refuse(program, QStringLiteral("unknown command \"%1\"").arg(command));
     const int wanted = crypt ? 4 : 2;
     if (args.size() != wanted) {
-        return ConsoleHelp::refuse(program, QStringLiteral("%1 takes %2 file names, not %3")
-                                                .arg(command)
-                                                .arg(wanted - 1)
-                                                .arg(args.size() - 1));
+        return ConsoleHelp::refuse(
+            program,
+            QStringLiteral("%1 takes %2 file names, not %3").arg(command).arg(wanted - 1).arg(args.size() - 1));
     }
 
     ConfigClass storage;

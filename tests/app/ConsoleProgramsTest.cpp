@@ -212,7 +212,10 @@ TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
             EXPECT_TRUE(finished.out.isEmpty()) << finished.out.toStdString();
             EXPECT_TRUE(finished.err.contains(program + QStringLiteral(": "))) << finished.err.toStdString();
             EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-                << QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString();
+                << QDir(scratch.path())
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                       .join(u' ')
+                       .toStdString();
         }
     }
 }

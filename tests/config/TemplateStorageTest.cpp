@@ -225,8 +225,7 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
         QFile f(cc.GetConfigFileJSON());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", ".",
-                                  ""};
+    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", ".", ""};
     for (const char *stem : unsafe) {
         const QString s = QString::fromUtf8(stem);
         EXPECT_FALSE(ConfigClass::isSafeFileStem(s)) << stem;

@@ -91,8 +91,7 @@ protected:
     // binds VOLUMES there and only then drops root, so the machine's own
     // /Volumes stays as it is. Needs root. Returns the exit status; the
     // program's standard output goes to OUTPUT.
-    static int runOrvaneAsNobody(const QString &orvane, const QString &home, const QString &volumes,
-                                 QByteArray *output)
+    static int runOrvaneAsNobody(const QString &orvane, const QString &home, const QString &volumes, QByteArray *output)
     {
         const QByteArray program = QFile::encodeName(orvane);
         const QByteArray workDir = QFile::encodeName(home);
