@@ -1,8 +1,8 @@
 #include "config/CheckConfig.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
-#include "tests/support/TempConfigDir.h"
 #include "tests/support/Differences.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
 #include "tests/engine/SeededRunFixture.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Differences.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
 
