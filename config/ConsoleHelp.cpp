@@ -97,7 +97,7 @@ void useDataBesideProgram(ConfigRecord &config)
 
 int refuse(const QString &program, const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\nTry \"%s --help\" for its usage.\n", program.toLocal8Bit().constData(),
+    std::fprintf(stderr, "%s: %s (\"%s --help\" shows the usage)\n", program.toLocal8Bit().constData(),
                  message.toLocal8Bit().constData(), program.toLocal8Bit().constData());
     return UsageStatus;
 }

@@ -42,8 +42,8 @@ QStringList unknownCountryCodes(const QString &dataset);
 // so a program started from any directory finds it. Other paths stay.
 void useDataBesideProgram(ConfigRecord &config);
 
-// Prints "program: message" and a hint to --help on standard error and
-// returns UsageStatus.
+// Prints "program: message" with a hint to --help, one line, on standard
+// error and returns UsageStatus.
 int refuse(const QString &program, const QString &message);
 
 } // namespace ConsoleHelp

@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The toolkit has taken its own options (-platform and the like); anything left is not ours.
     if (QCoreApplication::arguments().size() > 1) {
-        std::fprintf(stderr, "Orvane: unexpected argument \"%s\"\nTry \"Orvane --help\" for its usage.\n",
+        std::fprintf(stderr, "Orvane: unexpected argument \"%s\" (\"Orvane --help\" shows the usage)\n",
                      QCoreApplication::arguments().at(1).toLocal8Bit().constData());
         return 2;
     }

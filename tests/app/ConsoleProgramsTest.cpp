@@ -173,6 +173,7 @@ TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
         {"pelgano-check", {QStringLiteral("stray")}, {}},
         {"pelgano-maintain", {QStringLiteral("convert"), QStringLiteral("stray")}, {QStringLiteral("frob")}},
         {"Orvane", {QStringLiteral("stray")}, {}},
+        {"pelgano-document", {QStringLiteral("a.md"), QStringLiteral("a.pdf"), QStringLiteral("stray")}, {}},
     };
     // HOME and the working directory are the scratch directory: a refused
     // command line must leave it empty.
@@ -183,7 +184,10 @@ TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(scratch.path());
-        process.start(QStringLiteral(PELGANO_RUNTIME_DIR "/") + program, arguments);
+        // The document tool is a build step and stays in the build tree.
+        process.start(program == QLatin1String("pelgano-document") ? QStringLiteral(PELGANO_DOCUMENT_TOOL)
+                                                                   : QStringLiteral(PELGANO_RUNTIME_DIR "/") + program,
+                      arguments);
         Finished finished;
         if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
             finished.status = process.exitCode();
