@@ -181,8 +181,7 @@ TEST(RunSettings, ARunLogThatCannotBeOpenedIsNamedOnce)
     // A directory where the log would go: no user, root neither, can open it as a file.
     const QString log = dir.filePath(QStringLiteral("run.log"));
     ASSERT_TRUE(QDir().mkpath(log));
-    const HostileRun::Outcome outcome =
-        HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), log);
+    const HostileRun::Outcome outcome = HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), log);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("The run log %1 could not be opened: ").arg(log)))
         << outcome.error.toStdString();
