@@ -23,12 +23,16 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Running needs the program, its console runs, the data set and the
-# documents, not the tests nor what only they need.
+# documents, not the tests nor what only they need. A start with nothing to
+# build prints a few lines: the build's lines for targets that are already
+# up to date are left out (compiler lines and errors pass unchanged).
+QUIET_BUILD = grep -v -E "^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) |^Consolidate compiler generated"
 run:
-	bash scripts/install-deps.sh run
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
-	cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate pelgano-bench
-	bash scripts/run.sh $(BUILD)
+	@bash scripts/install-deps.sh run
+	@cmake -S . -B $(BUILD) --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
+	@bash -o pipefail -c 'cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate pelgano-bench \
+	    | { $(QUIET_BUILD) || true; }'
+	@bash scripts/run.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 600

@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
     if (!loaded.ok || loaded.object.isEmpty())
         return fail(loaded.message.isEmpty() ? QStringLiteral("%1 holds no configuration").arg(configFile)
                                              : loaded.message);
-    const ConfigRecord &config = loaded.object;
+    ConfigRecord config = loaded.object;
+    ConsoleHelp::useDataBesideProgram(config);
 
     const RunFiles files = ConfigClass::GetRunFiles(config, configFile);
     if (!files.ok())
@@ -76,11 +77,15 @@ int main(int argc, char *argv[])
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
     const QString result = dialog.Run(false);
-    // A setting no run can take is the configuration's fault, not the run's.
-    if (result.isEmpty() && dialog.run().refused())
-        return fail(QStringLiteral("the run cannot start: %1").arg(dialog.errorString()), ConsoleHelp::UsageStatus);
-    if (result.isEmpty())
+    if (result.isEmpty()) {
+        // A setting no run can take is the configuration's fault, not the run's.
+        if (dialog.run().refused())
+            return fail(QStringLiteral("the run cannot start: %1").arg(dialog.errorString()), ConsoleHelp::UsageStatus);
+        // The text of a run without a country is already printed.
+        if (dialog.run().stoppedForNoCountry())
+            return 1;
         return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+    }
     std::printf("Result file: %s\nRun log: %s\n", QDir::toNativeSeparators(result).toLocal8Bit().constData(),
                 QDir::toNativeSeparators(logFile).toLocal8Bit().constData());
     return 0;

@@ -10,8 +10,10 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigJson.h"
+#include "config/ConsoleHelp.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,9 +55,30 @@ QByteArray configText(qint64 keys)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList counts = app.arguments().mid(1);
+    const QString program = QStringLiteral("pelgano-bench-json");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Times the reading of configuration files of many keys: the parse alone and the whole "
+                       "file with its size limit. One JSON line per key count."));
+    parser.addPositionalArgument(QStringLiteral("KEYS"), QStringLiteral("Key counts (default: 30000 200000 1000000)."),
+                                 QStringLiteral("[KEYS...]"));
+    if (const std::optional<int> status = ConsoleHelp::parse(parser, program))
+        return *status;
+    QStringList counts = parser.positionalArguments();
     if (counts.isEmpty())
         counts = {QStringLiteral("30000"), QStringLiteral("200000"), QStringLiteral("1000000")};
+    // Every count is checked before the first file is written.
+    QList<qint64> keyCounts;
+    for (const QString &count : counts) {
+        bool ok = false;
+        const qint64 keys = count.toLongLong(&ok);
+        if (!ok || keys < 0)
+            return ConsoleHelp::refuse(program,
+                                       QStringLiteral("\"%1\" is no key count (a whole number of at "
+                                                      "least 0)")
+                                           .arg(count));
+        keyCounts << keys;
+    }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         std::fprintf(stderr, "pelgano-bench-json: no scratch directory\n");
@@ -63,13 +86,7 @@ int main(int argc, char *argv[])
     }
     const QString path = scratch.filePath(QStringLiteral("Many.json"));
     ConfigClass storage;
-    for (const QString &count : counts) {
-        bool ok = false;
-        const qint64 keys = count.toLongLong(&ok);
-        if (!ok || keys < 0) {
-            std::fprintf(stderr, "pelgano-bench-json: %s is no key count\n", qPrintable(count));
-            return 1;
-        }
+    for (const qint64 keys : keyCounts) {
         const QByteArray text = configText(keys);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {

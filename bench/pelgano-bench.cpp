@@ -8,6 +8,8 @@
 #include "config/ConsoleHelp.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
+#include "config/RuntimeDir.h"
+#include "config/Variables.h"
 #include "engine/ChunkPool.h"
 #include "engine/GenerationRun.h"
 
@@ -27,13 +29,16 @@
 
 #include <sys/resource.h>
 
+#include <climits>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "pelgano-bench: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 message.toLocal8Bit().constData());
     return 1;
 }
 
@@ -55,11 +60,14 @@ int main(int argc, char *argv[])
 #ifdef PELGANO_BENCH_PREVIEW
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    RuntimeDir::ensure();
     QApplication app(argc, argv);
+    const QString program = QStringLiteral("pelgano-bench-preview");
 #else
     QCoreApplication app(argc, argv);
+    const QString program = QStringLiteral("pelgano-bench");
 #endif
-    QCoreApplication::setApplicationName(QStringLiteral("pelgano-bench"));
+    QCoreApplication::setApplicationName(program);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times one generation run of Pelgano."));
@@ -94,7 +102,6 @@ int main(int argc, char *argv[])
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
     parser.addOption(seedOption);
-    const QString program = QStringLiteral("pelgano-bench");
     if (const std::optional<int> status =
             ConsoleHelp::parse(parser, program, QStringLiteral("--columns"), QStringLiteral("--dataset")))
         return *status;
@@ -103,6 +110,56 @@ int main(int argc, char *argv[])
             program, QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(configOption))
         return ConsoleHelp::refuse(program, QStringLiteral("--config FILE is required"));
+
+    // Every value is checked before the configuration is read and the run starts.
+    const auto wholeNumber = [&](const QCommandLineOption &option, qint64 least, qint64 *value) {
+        bool ok = false;
+        *value = parser.value(option).toLongLong(&ok);
+        return ok && *value >= least;
+    };
+    qint64 records = 0;
+    if (parser.isSet(recordsOption) && !wholeNumber(recordsOption, 0, &records))
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--records needs a whole number of at least 0, not \"%1\"")
+                                       .arg(parser.value(recordsOption)));
+    // An unknown code would give a run of placeholder values, not an error.
+    if (parser.isSet(datasetOption)) {
+        const QStringList unknown = ConsoleHelp::unknownCountryCodes(parser.value(datasetOption));
+        if (!unknown.isEmpty())
+            return ConsoleHelp::refuse(program, QStringLiteral("unknown country code \"%1\"").arg(unknown.first()));
+    }
+    if (parser.isSet(columnsOption)) {
+        const QString unknown = ConsoleHelp::unknownColumnCodes(parser.value(columnsOption));
+        if (!unknown.isEmpty())
+            return ConsoleHelp::refuse(program, QStringLiteral("unknown column code \"%1\"").arg(unknown.at(0)));
+    }
+    if (parser.isSet(formatOption) && !Variables::OFormat.contains(parser.value(formatOption)))
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("unknown output format \"%1\" (it is one of %2)")
+                                       .arg(parser.value(formatOption), Variables::OFormat.join(u", ")));
+    qint64 threads = ChunkPool::defaultThreads();
+    if (parser.isSet(threadsOption) && (!wholeNumber(threadsOption, 1, &threads) || threads > INT_MAX))
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--threads needs a whole number of at least 1, not \"%1\"")
+                                       .arg(parser.value(threadsOption)));
+    qint64 chunkSize = ChunkPool::DefaultChunkSize;
+    if (parser.isSet(chunkOption) && !wholeNumber(chunkOption, 1, &chunkSize))
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--chunk-size needs a whole number of at least 1, not \"%1\"")
+                                       .arg(parser.value(chunkOption)));
+#ifdef PELGANO_BENCH_PREVIEW
+    // The dialog runs with the run's own chunk size.
+    if (parser.isSet(chunkOption))
+        return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size is not taken with the preview"));
+#endif
+    bool seedOk = true;
+    const quint64 seed = parser.isSet(seedOption) ? parser.value(seedOption).toULongLong(&seedOk) : 0;
+    if (!seedOk)
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--seed needs a whole number of 0 to %1, not \"%2\"")
+                                       .arg(std::numeric_limits<quint64>::max())
+                                       .arg(parser.value(seedOption)));
+
     ConfigClass storage;
     const JsonFileResult loaded = storage.ReadJSON(QFileInfo(parser.value(configOption)).absoluteFilePath());
     if (!loaded.ok || loaded.object.isEmpty()) {
@@ -110,32 +167,13 @@ int main(int argc, char *argv[])
             QStringLiteral("the configuration %1 cannot be read: %2").arg(parser.value(configOption), loaded.message));
     }
     ConfigRecord config = loaded.object;
-
-    // The shipped data set lies beside the binary.
-    if (QDir::isRelativePath(config.text(QStringLiteral("InputPath")))) {
-        config.set(QStringLiteral("InputPath"),
-                   QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TestData")));
-    }
-    if (parser.isSet(recordsOption)) {
-        bool ok = false;
-        const qint64 records = parser.value(recordsOption).toLongLong(&ok);
-        if (!ok || records < 0)
-            return ConsoleHelp::refuse(program, QStringLiteral("--records needs a whole number"));
+    ConsoleHelp::useDataBesideProgram(config);
+    if (parser.isSet(recordsOption))
         config.set(QStringLiteral("NumberRecords"), records);
-    }
-    // An unknown code would give a run of placeholder values, not an error.
-    if (parser.isSet(datasetOption)) {
-        const QStringList unknown = ConsoleHelp::unknownCountryCodes(parser.value(datasetOption));
-        if (!unknown.isEmpty())
-            return ConsoleHelp::refuse(program, QStringLiteral("unknown country code \"%1\"").arg(unknown.first()));
+    if (parser.isSet(datasetOption))
         config.set(QStringLiteral("Dataset"), parser.value(datasetOption));
-    }
-    if (parser.isSet(columnsOption)) {
-        const QString unknown = ConsoleHelp::unknownColumnCodes(parser.value(columnsOption));
-        if (!unknown.isEmpty())
-            return ConsoleHelp::refuse(program, QStringLiteral("unknown column code \"%1\"").arg(unknown.at(0)));
+    if (parser.isSet(columnsOption))
         config.set(QStringLiteral("ColumnOrder"), parser.value(columnsOption));
-    }
     if (parser.isSet(formatOption))
         config.set(QStringLiteral("OutputFormat"), parser.value(formatOption));
     if (parser.isSet(outputOption)) {
@@ -152,37 +190,22 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
-    int threads = ChunkPool::defaultThreads();
-    if (parser.isSet(threadsOption)) {
-        bool ok = false;
-        threads = parser.value(threadsOption).toInt(&ok);
-        if (!ok || threads < 1)
-            return ConsoleHelp::refuse(program, QStringLiteral("--threads needs a whole number of at least 1"));
-    }
-    qint64 chunkSize = ChunkPool::DefaultChunkSize;
-    if (parser.isSet(chunkOption)) {
-        bool ok = false;
-        chunkSize = parser.value(chunkOption).toLongLong(&ok);
-        if (!ok || chunkSize < 1)
-            return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size needs a whole number of at least 1"));
-    }
 #ifdef PELGANO_BENCH_PREVIEW
-    // The dialog runs with the run's own chunk size.
-    if (parser.isSet(chunkOption))
-        return fail(QStringLiteral("--chunk-size is not taken with the preview"));
+    // The dialog seeds its run itself.
+    Q_UNUSED(seed)
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
-    dialog.setThreads(threads);
+    dialog.setThreads(int(threads));
     const QString result = dialog.Run(false);
     const GenerationRun &run = dialog.run();
 #else
     // As the generation dialog does: a fresh seed, then the run.
     if (parser.isSet(seedOption))
-        RandomSource::seed(parser.value(seedOption).toULongLong());
+        RandomSource::seed(seed);
     else
         RandomSource::seedFromSystem();
     Log log;
     GenerationRun run(config, log, logFile);
-    run.setThreads(threads);
+    run.setThreads(int(threads));
     run.setChunkSize(chunkSize);
     const QString result = run.Run({});
 #endif
@@ -190,15 +213,15 @@ int main(int argc, char *argv[])
     if (result.isEmpty())
         return fail(QStringLiteral("the run stopped: %1").arg(run.errorString()));
 
-    const qint64 records = run.NoOfLines();
+    const qint64 made = run.NoOfLines();
     QJsonObject line;
-    line.insert(QStringLiteral("records"), records);
+    line.insert(QStringLiteral("records"), made);
     line.insert(QStringLiteral("columns"), run.colOrder());
     line.insert(QStringLiteral("format"), run.outputType());
     line.insert(QStringLiteral("threads"), threads);
     line.insert(QStringLiteral("chunk_size"), chunkSize);
     line.insert(QStringLiteral("seconds"), seconds);
-    line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
+    line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(made) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());

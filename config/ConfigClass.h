@@ -46,7 +46,7 @@ struct TextFileResult
 // Why a data file could not be read; each kind has its own message.
 enum class DataFileError {
     None,
-    BadName,        // the stem holds a path separator or ".."
+    BadName,        // the stem holds a path separator or is ".."
     MissingKeyFile, // the key file is missing or unreadable
     BadKey,         // the key file holds no valid key
     MissingFile,    // the data file is missing, unreadable or a directory

@@ -323,16 +323,21 @@ QString shownName(const QString &name)
 // every language can build it in its own order.
 enum class RunFile { Log, Result };
 
-QString unsafeName(RunFile file, const QString &name)
+// Why STEM, and NAME (the stem with its ending), cannot name one of the
+// run's files in the output directory; empty when they can.
+QString runNameProblem(RunFile file, const QString &stem, const QString &name)
 {
-    return (file == RunFile::Log
-                ? QCoreApplication::translate(
-                    "ConfigClass",
-                    "The run-log name \"%1\" may not hold a path separator, \"..\" or a control character")
-                : QCoreApplication::translate(
-                    "ConfigClass",
-                    "The result file name \"%1\" may not hold a path separator, \"..\" or a control character"))
+    const bool log = file == RunFile::Log;
+    if (stem.isEmpty())
+        return log ? QCoreApplication::translate("ConfigClass", "The run-log name is empty")
+                   : QCoreApplication::translate("ConfigClass", "The result file name is empty");
+    if (ConfigClass::isSafeFileStem(stem) && ConfigClass::isSafeFileStem(name))
+        return QString();
+    // clang-format off
+    return (log ? QCoreApplication::translate("ConfigClass", "The run-log name \"%1\" may not hold a path separator or a control character, nor be \".\" or \"..\"")
+                : QCoreApplication::translate("ConfigClass", "The result file name \"%1\" may not hold a path separator or a control character, nor be \".\" or \"..\""))
         .arg(shownName(name));
+    // clang-format on
 }
 
 // What PATH stands for on the disk, to tell whether two paths are one file:
@@ -370,8 +375,11 @@ QStringList configurationFiles(const ConfigRecord &config, const QString &config
 
 bool ConfigClass::isSafeFileStem(const QString &name)
 {
+    // Without a separator the name is one path part: only "." or ".." whole
+    // leave the directory; "Report..2026" is a plain name.
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QLatin1String("..")) && std::none_of(name.cbegin(), name.cend(), isControl);
+        && name != QLatin1String(".") && name != QLatin1String("..")
+        && std::none_of(name.cbegin(), name.cend(), isControl);
 }
 
 RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &configFile, const QString &logFile)
@@ -389,13 +397,15 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
     if (logFile.isEmpty()) {
         const QString stem = config.text(QStringLiteral("Logfile"));
         const QString name = stem + config.text(QStringLiteral("LogFileEnding"));
-        if (!isSafeFileStem(stem) || !isSafeFileStem(name))
-            return refuse(unsafeName(RunFile::Log, name));
+        if (const QString problem = runNameProblem(RunFile::Log, stem, name); !problem.isEmpty())
+            return refuse(problem);
         files.logFile = QDir(files.outputDir).filePath(name);
     } else {
         const QString name = QFileInfo(logFile).fileName();
-        if (!isSafeFileStem(name) || logFile.contains(QChar(0)))
-            return refuse(unsafeName(RunFile::Log, name));
+        // A NUL anywhere in the path cuts it short for the system.
+        if (const QString problem = runNameProblem(RunFile::Log, name, logFile.contains(QChar(0)) ? logFile : name);
+            !problem.isEmpty())
+            return refuse(problem);
         files.logFile = logFile;
     }
 
@@ -408,8 +418,8 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
         const QString name = config.text(QStringLiteral("Resultfile"));
         const QString fileName = name + config.text(type + QStringLiteral("File"));
         // Name and ending make one file name; they may not lead out of the directory.
-        if (!isSafeFileStem(name) || !isSafeFileStem(fileName))
-            return refuse(unsafeName(RunFile::Result, fileName));
+        if (const QString problem = runNameProblem(RunFile::Result, name, fileName); !problem.isEmpty())
+            return refuse(problem);
         files.resultFile = joinPath(resultDirectory(outputPath), fileName);
     }
 

@@ -18,10 +18,13 @@ ConfigDirLock::ConfigDirLock()
     const QString path = QDir::toNativeSeparators(m_file.fileName());
     switch (m_file.error()) {
     case QLockFile::LockFailedError:
-        m_message = QCoreApplication::translate("ConfigClass", "The configuration directory is in use by another program (lock file %1)").arg(path);
+        m_message = QCoreApplication::translate(
+                        "ConfigClass", "The configuration directory is in use by another program (lock file %1)")
+                        .arg(path);
         break;
     case QLockFile::PermissionError:
-        m_message = QCoreApplication::translate("ConfigClass", "The lock file %1 cannot be made: permission denied").arg(path);
+        m_message =
+            QCoreApplication::translate("ConfigClass", "The lock file %1 cannot be made: permission denied").arg(path);
         break;
     default: m_message = QCoreApplication::translate("ConfigClass", "The lock file %1 cannot be made").arg(path); break;
     }

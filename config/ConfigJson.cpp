@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,17 @@ bool isValidUtf8(const QByteArray &bytes)
     (void)decoded;
     return !decoder.hasError();
 }
+
+// A text of the file as it stands: a leading U+FEFF of a key or value is part
+// of it, not a byte-order mark to drop.
+QString fromUtf8(const std::string &utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+}
+
+} // namespace
 
 // The shortest decimal digits that read back as the same float, laid out as
 // the common JSON writers do: fixed notation for decimal exponents from -4 to
@@ -56,17 +68,6 @@ std::optional<QByteArray> floatText(double value)
     }
     return out;
 }
-
-// A text of the file as it stands: a leading U+FEFF of a key or value is part
-// of it, not a byte-order mark to drop.
-QString fromUtf8(const std::string &utf8)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
-}
-
-} // namespace
 
 QByteArray quote(const QString &text)
 {
@@ -151,6 +152,8 @@ public:
     // member (in record order) whose value the record cannot hold.
     ReadResult result()
     {
+        if (!m_overflow.isEmpty())
+            return {false, {}, m_overflow};
         if (m_syntaxError)
             return {false, {}, QCoreApplication::translate("ConfigJson", "the file is not valid JSON")};
         if (!m_object)
@@ -171,10 +174,18 @@ public:
     bool number_unsigned(number_unsigned_t value) override
     {
         if (value > static_cast<number_unsigned_t>(std::numeric_limits<qint64>::max()))
-            return problem(QCoreApplication::translate("ConfigJson", "the number of %1 is too large"));
+            return wholeOutOfRange(QString::number(value));
         return member(ConfigValue(qint64(value)));
     }
-    bool number_float(number_float_t value, const string_t &) override { return member(ConfigValue(value)); }
+    bool number_float(number_float_t value, const string_t &written) override
+    {
+        // A whole number beyond 64 bits reaches here as a float: it is not one.
+        static const QRegularExpression wholeSyntax(QStringLiteral("^-?[0-9]+$"));
+        const QString text = QString::fromStdString(written);
+        if (wholeSyntax.match(text).hasMatch())
+            return wholeOutOfRange(text);
+        return member(ConfigValue(value));
+    }
     bool string(string_t &value) override { return member(ConfigValue(fromUtf8(value))); }
     bool binary(binary_t &) override { return nested(); }
     bool start_object(std::size_t) override
@@ -208,8 +219,17 @@ public:
         --m_depth;
         return true;
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    bool parse_error(std::size_t, const std::string &token, const nlohmann::detail::exception &error) override
     {
+        // A number beyond the largest float is well-formed, only too large.
+        constexpr int numberOverflow = 406;
+        if (error.id == numberOverflow && atMember()) {
+            m_overflow = QCoreApplication::translate(
+                             "ConfigJson", "the number of %1, %2, is out of range: a number lies between %3 and %4")
+                             .arg(m_key, QString::fromStdString(token),
+                                  QString::number(-std::numeric_limits<double>::max(), 'g', 17),
+                                  QString::number(std::numeric_limits<double>::max(), 'g', 17));
+        }
         m_syntaxError = true;
         return false;
     }
@@ -227,18 +247,28 @@ private:
     }
     // A member whose value the record cannot hold; a later member of the
     // same key may still replace it, so the file is parsed on.
-    bool problem(const QString &message)
+    bool problem(const QString &message) { return problemText(message.arg(m_key)); }
+    bool problemText(const QString &text)
     {
         if (!atMember())
             return true;
         m_record.set(m_key, ConfigValue());
-        m_problems.insert(m_key, message.arg(m_key));
+        m_problems.insert(m_key, text);
         return true;
     }
     bool atMember() const { return m_depth == 1 && m_object; }
     bool nested()
     {
         return problem(QCoreApplication::translate("ConfigJson", "the value of %1 is not a text, number or boolean"));
+    }
+    // WRITTEN is the number as the file writes it (digits, perhaps a sign).
+    bool wholeOutOfRange(const QString &written)
+    {
+        return problemText(
+            QCoreApplication::translate("ConfigJson",
+                                        "the number of %1, %2, is out of range: a whole number lies between %3 and %4")
+                .arg(m_key, written, QString::number(std::numeric_limits<qint64>::min()),
+                     QString::number(std::numeric_limits<qint64>::max())));
     }
 
     ConfigRecord m_record;
@@ -247,6 +277,7 @@ private:
     int m_depth = 0;
     bool m_object = false;
     bool m_syntaxError = false;
+    QString m_overflow;
 };
 
 } // namespace

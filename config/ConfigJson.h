@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The JSON form of configuration and template files. The writer produces
 // the exact layout the stored files have (four-space indentation, "key":value,
 // non-ASCII raw, insertion order, no line end at the end); the reader takes
@@ -33,5 +35,9 @@ ReadResult read(const QByteArray &bytes);
 // The JSON string form of a text: quotes, backslash and control characters
 // escaped, everything else raw.
 QByteArray quote(const QString &text);
+
+// The JSON form of a float as the writer lays it out (1.0, 1e+18); nothing
+// for a value that is not finite.
+std::optional<QByteArray> floatText(double value);
 
 } // namespace ConfigJson

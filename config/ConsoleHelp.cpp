@@ -1,26 +1,54 @@
 #include "config/ConsoleHelp.h"
 
+#include "config/ConfigRecord.h"
 #include "config/VarLists.h"
+#include "config/Variables.h"
 #include "config/XX_Files.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 
 namespace ConsoleHelp {
 
-std::optional<int> parse(QCommandLineParser &parser, const QString &program, const QString &columnsFor,
-                         const QString &countriesFor)
+namespace {
+
+// The parse behind every variant; `codes` is printed after the help text.
+std::optional<int> parseWith(QCommandLineParser &parser, const QString &program, const QString &codes)
 {
     const QCommandLineOption help = parser.addHelpOption();
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(program, parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        std::fputs(codesText(columnsFor, countriesFor).toLocal8Bit().constData(), stdout);
+        std::fputs(codes.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> parse(QCommandLineParser &parser, const QString &program, const QString &columnsFor,
+                         const QString &countriesFor)
+{
+    return parseWith(parser, program, codesText(columnsFor, countriesFor));
+}
+
+std::optional<int> parse(QCommandLineParser &parser, const QString &program)
+{
+    return parseWith(parser, program, QString());
+}
+
+std::optional<int> parse(QCommandLineParser &parser, const QString &program, int maximum)
+{
+    if (const std::optional<int> status = parse(parser, program))
+        return status;
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() > maximum)
+        return refuse(program, QStringLiteral("unexpected argument \"%1\"").arg(arguments.at(maximum)));
     return std::nullopt;
 }
 
@@ -60,9 +88,16 @@ QStringList unknownCountryCodes(const QString &dataset)
     return unknown;
 }
 
+void useDataBesideProgram(ConfigRecord &config)
+{
+    const QString key = QStringLiteral("InputPath");
+    if (config.text(key) == Variables::TestData)
+        config.set(key, QDir(QCoreApplication::applicationDirPath()).filePath(Variables::TestData));
+}
+
 int refuse(const QString &program, const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\nTry \"%s --help\" for the options and codes.\n", program.toLocal8Bit().constData(),
+    std::fprintf(stderr, "%s: %s (\"%s --help\" shows the usage)\n", program.toLocal8Bit().constData(),
                  message.toLocal8Bit().constData(), program.toLocal8Bit().constData());
     return UsageStatus;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class ConfigRecord;
 class QCommandLineParser;
 
 // What the console programs share: parsing their command line, a --help that
@@ -21,6 +22,11 @@ inline constexpr int UsageStatus = 2;
 // "--columns".
 std::optional<int> parse(QCommandLineParser &parser, const QString &program, const QString &columnsFor,
                          const QString &countriesFor);
+// As above, for a program that takes no codes: --help prints the parser's
+// text alone.
+std::optional<int> parse(QCommandLineParser &parser, const QString &program);
+// As parse, and refuses positional arguments beyond MAXIMUM (a stray one).
+std::optional<int> parse(QCommandLineParser &parser, const QString &program, int maximum);
 
 // The listing of every column code with its name and every country code with
 // its English name.
@@ -31,8 +37,13 @@ QString unknownColumnCodes(const QString &columnOrder);
 // The ";"-separated codes of `dataset` that are no country code (case counts).
 QStringList unknownCountryCodes(const QString &dataset);
 
-// Prints "program: message" and a hint to --help on standard error and
-// returns UsageStatus.
+// The shipped data set lies beside the console programs: a configuration
+// whose InputPath is the shipped relative one ("TestData") is pointed there,
+// so a program started from any directory finds it. Other paths stay.
+void useDataBesideProgram(ConfigRecord &config);
+
+// Prints "program: message" with a hint to --help, one line, on standard
+// error and returns UsageStatus.
 int refuse(const QString &program, const QString &message);
 
 } // namespace ConsoleHelp

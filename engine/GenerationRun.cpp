@@ -1,6 +1,7 @@
 #include "engine/GenerationRun.h"
 
 #include "config/ConfigClass.h"
+#include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
@@ -19,11 +20,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 
 namespace {
+
+// The directories of PATH that do not exist yet, the deepest first: what
+// resolving the input directory is about to create.
+QStringList missingDirectories(const QString &path)
+{
+    QStringList missing;
+    for (QString dir = QDir::cleanPath(QDir::current().absoluteFilePath(path)); !QFileInfo::exists(dir);) {
+        missing << dir;
+        const QString parent = QFileInfo(dir).path();
+        if (parent == dir)
+            break;
+        dir = parent;
+    }
+    return missing;
+}
 
 const QStringList knownTypes = {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
                                 QStringLiteral("SQL"), QStringLiteral("XLSX")};
@@ -63,14 +80,24 @@ QString outOfRange(const ConfigRecord &config)
         if (ConfigKeys::DefaultValue(entry.key).type() != ConfigValue::Type::Integer
             || entry.key == QLatin1String("Language"))
             continue;
-        const qint64 value = config.integer(entry.key);
         const Range range = rangeOf(entry.key);
-        if (value < range.low || value > range.high)
-            return QCoreApplication::translate("GenerationRun", "%1 is %2; it must lie between %3 and %4")
-                .arg(entry.key)
-                .arg(value)
-                .arg(range.low)
-                .arg(range.high);
+        QString shown;
+        if (entry.value.isFloat()) {
+            // 1e18 is a whole number too, beyond the range of any setting.
+            const double value = entry.value.toDouble();
+            if (value >= double(range.low) && value <= double(range.high))
+                continue;
+            shown = QString::fromLatin1(ConfigJson::floatText(value).value_or("nan"));
+        } else {
+            const qint64 value = config.integer(entry.key);
+            if (value >= range.low && value <= range.high)
+                continue;
+            shown = QString::number(value);
+        }
+        return QCoreApplication::translate("GenerationRun", "%1 is %2, out of range: it must lie between %3 and %4")
+            .arg(entry.key, shown)
+            .arg(range.low)
+            .arg(range.high);
     }
     return QString();
 }
@@ -180,8 +207,8 @@ bool GenerationRun::StartLog()
         return false;
     }
     if (!m_log.OpenLog(m_logPath)) {
-        return fail(QCoreApplication::translate("GenerationRun", "The run log %1 cannot be written: %2")
-                        .arg(m_logPath, m_log.lastError()));
+        // The log's own reason names the file already.
+        return fail(m_log.lastError());
     }
     logLine(QStringLiteral("Starting Log"));
     logLine(QStringLiteral("START RUN"));
@@ -202,12 +229,17 @@ bool GenerationRun::ReadKey()
     m_storage = std::make_unique<ConfigClass>();
     m_inputPath = m_config.text(QStringLiteral("InputPath"));
     m_keyEnding = m_config.text(QStringLiteral("CSVFile"));
+    const QStringList created = missingDirectories(ConfigClass::get_InputPath(m_inputPath));
     const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), m_inputPath, m_keyEnding);
     const CryptoKeyResult key = m_storage->CryptoKey_Read(keyPath);
-    if (!key.ok())
+    if (!key.ok()) {
+        // A run that cannot start leaves no empty input directory behind.
+        for (const QString &dir : created)
+            QDir().rmdir(dir);
         return fail(key.message.isEmpty()
                         ? QCoreApplication::translate("GenerationRun", "The key file %1 cannot be used").arg(keyPath)
                         : key.message);
+    }
     logLine(QStringLiteral("Crypto Key Read"));
     return true;
 }
@@ -240,10 +272,11 @@ bool GenerationRun::ReadColumns()
 
 bool GenerationRun::ReadCounts()
 {
-    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords) || m_numberRecords < 0)
-        return fail(QCoreApplication::translate("GenerationRun", "NumberRecords is not a whole number of records"));
+    // A number beyond the range is named as such, whole or not.
     if (const QString problem = outOfRange(m_config); !problem.isEmpty())
         return fail(problem);
+    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords))
+        return fail(QCoreApplication::translate("GenerationRun", "NumberRecords is not a whole number of records"));
     m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
     if (m_dataSet.size() > ReadLimits::DatasetEntries)
         return fail(QCoreApplication::translate("GenerationRun",

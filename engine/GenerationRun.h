@@ -78,6 +78,8 @@ public:
         m_values.setSpillDirectory(directory);
     }
     QString errorString() const { return m_error; }
+    // Whether the run stopped because Dataset named no country (not an error).
+    bool stoppedForNoCountry() const { return m_noCountry; }
 
     // The preview shows this many pieces of a text result at most.
     static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;

@@ -9,7 +9,9 @@
 // (2 for a wrong command line).
 
 #include "config/ConfigClass.h"
+#include "config/ConsoleHelp.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -23,35 +25,44 @@ int fail(const QString &message)
     return 1;
 }
 
-int usage()
-{
-    std::fputs("usage: pelgano-data keygen KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN\n", stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QString program = QStringLiteral("pelgano-data");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prepares the encrypted data set (Fernet tokens)."));
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("keygen makes a new key file; encrypt turns the plain file PLAIN into the token file ENC; "
+                       "decrypt turns ENC back into PLAIN."),
+        QStringLiteral("keygen KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN"));
+    if (const std::optional<int> status = ConsoleHelp::parse(parser, program))
+        return *status;
+    const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
-        return usage();
+        return ConsoleHelp::refuse(program, QStringLiteral("a command is needed: keygen, encrypt or decrypt"));
     const QString command = args.first();
-    ConfigClass storage;
+    const bool crypt = command == QLatin1String("encrypt") || command == QLatin1String("decrypt");
+    if (command != QLatin1String("keygen") && !crypt)
+        return ConsoleHelp::refuse(program, QStringLiteral("unknown command \"%1\"").arg(command));
+    const int wanted = crypt ? 4 : 2;
+    if (args.size() != wanted) {
+        return ConsoleHelp::refuse(
+            program,
+            QStringLiteral("%1 takes %2 file names, not %3").arg(command).arg(wanted - 1).arg(args.size() - 1));
+    }
 
-    if (command == QLatin1String("keygen") && args.size() == 2) {
+    ConfigClass storage;
+    if (!crypt) {
         const StorageResult written = storage.CryptoKey_Create(args.at(1));
         return written ? 0 : fail(written.message);
     }
-    if ((command == QLatin1String("encrypt") || command == QLatin1String("decrypt")) && args.size() == 4) {
-        const CryptoKeyResult key = storage.CryptoKey_Read(args.at(1));
-        if (!key.ok())
-            return fail(key.message);
-        const StorageResult written = command == QLatin1String("encrypt")
-            ? storage.Encrypt_File(args.at(2), args.at(3))
-            : storage.Decrypt_File(args.at(2), args.at(3));
-        return written ? 0 : fail(written.message);
-    }
-    return usage();
+    const CryptoKeyResult key = storage.CryptoKey_Read(args.at(1));
+    if (!key.ok())
+        return fail(key.message);
+    const StorageResult written = command == QLatin1String("encrypt") ? storage.Encrypt_File(args.at(2), args.at(3))
+                                                                      : storage.Decrypt_File(args.at(2), args.at(3));
+    return written ? 0 : fail(written.message);
 }

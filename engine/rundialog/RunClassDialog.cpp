@@ -104,9 +104,10 @@ QString RunClassDialog::Run(bool ingui)
                                                      : QMessageBox::Critical;
             QMessageBox box(icon, m_textImportant, shown, QMessageBox::Ok, this);
             ModalSeam::exec(box, [&box] { return box.exec(); });
-        } else {
-            std::fprintf(noCountry ? stdout : stderr, "%s\n", shown.toLocal8Bit().constData());
-            std::fflush(noCountry ? stdout : stderr);
+        } else if (noCountry) {
+            // A console run prints this text; an error is the caller's to report, once.
+            std::fprintf(stdout, "%s\n", shown.toLocal8Bit().constData());
+            std::fflush(stdout);
         }
     };
     hooks.stopRequested = [this] { return m_stopRequested; };

@@ -2,6 +2,7 @@
 // into a PDF file with Qt's own text layout, so the documents need no tool
 // beyond the toolkit. Usage: pelgano-document SOURCE.md OUTPUT.pdf
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -33,22 +35,40 @@ QString titleOf(const QString &markdown)
 
 int main(int argc, char *argv[])
 {
+    // Before the application, which talks of its runtime directory.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs("Usage: pelgano-document SOURCE.md OUTPUT.pdf\n"
+                       "Turns the Markdown document SOURCE.md into the PDF file OUTPUT.pdf.\n",
+                       stdout);
+            return 0;
+        }
+    }
     // Fonts and layout need a GUI application, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3)
-        return fail(QStringLiteral("usage: pelgano-document SOURCE.md OUTPUT.pdf"));
+    QCommandLineParser parser;
+    // A wrong command line is refused with status 2, as by every console program.
+    const auto refuse = [](const QString &message) {
+        std::fprintf(stderr, "pelgano-document: %s (\"pelgano-document --help\" shows the usage)\n",
+                     message.toLocal8Bit().constData());
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(parser.errorText());
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 2)
+        return refuse(QStringLiteral("a source and an output file are needed, not %1 arguments").arg(args.size()));
 
-    QFile source(args.at(1));
+    QFile source(args.at(0));
     if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(args.at(1), source.errorString()));
+        return fail(QStringLiteral("%1: %2").arg(args.at(0), source.errorString()));
     const QString markdown = QString::fromUtf8(source.readAll());
     const QString title = titleOf(markdown);
     if (title.isEmpty())
-        return fail(QStringLiteral("%1 has no title (a line starting with \"# \")").arg(args.at(1)));
+        return fail(QStringLiteral("%1 has no title (a line starting with \"# \")").arg(args.at(0)));
 
-    QPdfWriter writer(args.at(2));
+    QPdfWriter writer(args.at(1));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Pelgano"));
     writer.setResolution(300);

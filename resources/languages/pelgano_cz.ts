@@ -2412,6 +2412,14 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The run-log name is empty</source>
+        <translation>Název protokolu běhu je prázdný</translation>
+    </message>
+    <message>
+        <source>The result file name is empty</source>
+        <translation>Název výsledného souboru je prázdný</translation>
+    </message>
+    <message>
         <source>The configuration directory is in use by another program (lock file %1)</source>
         <translation>Konfigurační adresář používá jiný program (soubor zámku %1)</translation>
     </message>
@@ -2520,8 +2528,8 @@
         <translation>Výsledný soubor a protokol běhu by byly jedním souborem, %1</translation>
     </message>
     <message>
-        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Název výsledného souboru „%1“ nesmí obsahovat oddělovač cesty, „..“ ani řídicí znak</translation>
+        <source>The result file name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Název výsledného souboru „%1“ nesmí obsahovat oddělovač cesty ani řídicí znak a nesmí být „.“ ani „..“</translation>
     </message>
     <message>
         <source>The result file would write into %1, a file of the configuration</source>
@@ -2532,8 +2540,8 @@
         <translation>Protokol běhu by zapisoval do %1, souboru konfigurace</translation>
     </message>
     <message>
-        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Název protokolu běhu „%1“ nesmí obsahovat oddělovač cesty, „..“ ani řídicí znak</translation>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Název protokolu běhu „%1“ nesmí obsahovat oddělovač cesty ani řídicí znak a nesmí být „.“ ani „..“</translation>
     </message>
     <message>
         <source>The template file name %1 is not allowed</source>
@@ -2579,8 +2587,12 @@
         <translation>soubor začíná značkou pořadí bajtů</translation>
     </message>
     <message>
-        <source>the number of %1 is too large</source>
-        <translation>číslo %1 je příliš velké</translation>
+        <source>the number of %1, %2, is out of range: a whole number lies between %3 and %4</source>
+        <translation>číslo %1, %2, je mimo rozsah: celé číslo leží mezi %3 a %4</translation>
+    </message>
+    <message>
+        <source>the number of %1, %2, is out of range: a number lies between %3 and %4</source>
+        <translation>číslo %1, %2, je mimo rozsah: číslo leží mezi %3 a %4</translation>
     </message>
     <message>
         <source>the value of %1 is not a text, number or boolean</source>
@@ -2597,8 +2609,8 @@
 <context>
     <name>GenerationRun</name>
     <message>
-        <source>%1 is %2; it must lie between %3 and %4</source>
-        <translation>%1 je %2; hodnota musí ležet mezi %3 a %4</translation>
+        <source>%1 is %2, out of range: it must lie between %3 and %4</source>
+        <translation>%1 je %2, mimo rozsah: hodnota musí ležet mezi %3 a %4</translation>
     </message>
     <message>
         <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>

@@ -2412,6 +2412,14 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The run-log name is empty</source>
+        <translation>Der Name des Protokolls ist leer</translation>
+    </message>
+    <message>
+        <source>The result file name is empty</source>
+        <translation>Der Name der Ergebnisdatei ist leer</translation>
+    </message>
+    <message>
         <source>The configuration directory is in use by another program (lock file %1)</source>
         <translation>Das Konfigurationsverzeichnis wird von einem anderen Programm verwendet (Sperrdatei %1)</translation>
     </message>
@@ -2520,8 +2528,8 @@
         <translation>Ergebnisdatei und Protokoll wären dieselbe Datei, %1</translation>
     </message>
     <message>
-        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Der Name der Ergebnisdatei „%1“ darf kein Pfadtrennzeichen, „..“ oder Steuerzeichen enthalten</translation>
+        <source>The result file name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Der Name der Ergebnisdatei „%1“ darf kein Pfadtrennzeichen und kein Steuerzeichen enthalten und nicht „.“ oder „..“ sein</translation>
     </message>
     <message>
         <source>The result file would write into %1, a file of the configuration</source>
@@ -2532,8 +2540,8 @@
         <translation>Das Protokoll würde in %1 schreiben, eine Datei der Konfiguration</translation>
     </message>
     <message>
-        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Der Name des Protokolls „%1“ darf kein Pfadtrennzeichen, „..“ oder Steuerzeichen enthalten</translation>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Der Name des Protokolls „%1“ darf kein Pfadtrennzeichen und kein Steuerzeichen enthalten und nicht „.“ oder „..“ sein</translation>
     </message>
     <message>
         <source>The template file name %1 is not allowed</source>
@@ -2579,8 +2587,12 @@
         <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung</translation>
     </message>
     <message>
-        <source>the number of %1 is too large</source>
-        <translation>die Zahl von %1 ist zu groß</translation>
+        <source>the number of %1, %2, is out of range: a whole number lies between %3 and %4</source>
+        <translation>die Zahl von %1, %2, liegt außerhalb des Bereichs: eine ganze Zahl liegt zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>the number of %1, %2, is out of range: a number lies between %3 and %4</source>
+        <translation>die Zahl von %1, %2, liegt außerhalb des Bereichs: eine Zahl liegt zwischen %3 und %4</translation>
     </message>
     <message>
         <source>the value of %1 is not a text, number or boolean</source>
@@ -2597,8 +2609,8 @@
 <context>
     <name>GenerationRun</name>
     <message>
-        <source>%1 is %2; it must lie between %3 and %4</source>
-        <translation>%1 ist %2; der Wert muss zwischen %3 und %4 liegen</translation>
+        <source>%1 is %2, out of range: it must lie between %3 and %4</source>
+        <translation>%1 ist %2, außerhalb des Bereichs: der Wert muss zwischen %3 und %4 liegen</translation>
     </message>
     <message>
         <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>

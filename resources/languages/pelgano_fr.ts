@@ -2412,6 +2412,14 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The run-log name is empty</source>
+        <translation>Le nom du journal est vide</translation>
+    </message>
+    <message>
+        <source>The result file name is empty</source>
+        <translation>Le nom du fichier de résultat est vide</translation>
+    </message>
+    <message>
         <source>The configuration directory is in use by another program (lock file %1)</source>
         <translation>Le répertoire de configuration est utilisé par un autre programme (fichier de verrou %1)</translation>
     </message>
@@ -2520,8 +2528,8 @@
         <translation>Le fichier de résultat et le journal seraient un seul fichier, %1</translation>
     </message>
     <message>
-        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Le nom du fichier de résultat « %1 » ne peut contenir ni séparateur de chemin, ni « .. », ni caractère de contrôle</translation>
+        <source>The result file name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Le nom du fichier de résultat « %1 » ne peut contenir ni séparateur de chemin ni caractère de contrôle, ni être « . » ou « .. »</translation>
     </message>
     <message>
         <source>The result file would write into %1, a file of the configuration</source>
@@ -2532,8 +2540,8 @@
         <translation>Le journal écrirait dans %1, un fichier de la configuration</translation>
     </message>
     <message>
-        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
-        <translation>Le nom du journal « %1 » ne peut contenir ni séparateur de chemin, ni « .. », ni caractère de contrôle</translation>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator or a control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Le nom du journal « %1 » ne peut contenir ni séparateur de chemin ni caractère de contrôle, ni être « . » ou « .. »</translation>
     </message>
     <message>
         <source>The template file name %1 is not allowed</source>
@@ -2579,8 +2587,12 @@
         <translation>le fichier commence par une marque d’ordre des octets</translation>
     </message>
     <message>
-        <source>the number of %1 is too large</source>
-        <translation>le nombre de %1 est trop grand</translation>
+        <source>the number of %1, %2, is out of range: a whole number lies between %3 and %4</source>
+        <translation>le nombre de %1, %2, est hors limites : un nombre entier est compris entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>the number of %1, %2, is out of range: a number lies between %3 and %4</source>
+        <translation>le nombre de %1, %2, est hors limites : un nombre est compris entre %3 et %4</translation>
     </message>
     <message>
         <source>the value of %1 is not a text, number or boolean</source>
@@ -2597,8 +2609,8 @@
 <context>
     <name>GenerationRun</name>
     <message>
-        <source>%1 is %2; it must lie between %3 and %4</source>
-        <translation>%1 vaut %2 ; la valeur doit être comprise entre %3 et %4</translation>
+        <source>%1 is %2, out of range: it must lie between %3 and %4</source>
+        <translation>%1 vaut %2, hors limites : la valeur doit être comprise entre %3 et %4</translation>
     </message>
     <message>
         <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>

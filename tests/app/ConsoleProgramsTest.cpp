@@ -1,8 +1,12 @@
+#include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
 #include "config/VarLists.h"
 #include "config/XX_Files.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -130,6 +134,135 @@ TEST(ConsoleProgramsTest, HelpListsEverythingAndWrongInputIsRefused)
             EXPECT_TRUE(finished.err.contains(text)) << text.toStdString() << " not in\n" << finished.err.toStdString();
         if (c.status == 2) {
             EXPECT_TRUE(finished.out.isEmpty()) << finished.out.toStdString();
+        }
+    }
+}
+
+namespace {
+
+struct Convention
+{
+    const char *program;
+    QStringList stray;    // a stray argument, empty where every argument is taken
+    QStringList badValue; // a value the program refuses, empty where it takes none
+};
+
+} // namespace
+
+// Every console program the README names keeps the same conventions: --help
+// prints the usage on standard output with status 0; an unknown option, a
+// stray argument or a bad value is refused on standard error with status 2,
+// before anything is written.
+TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString config = QStringLiteral(PELGANO_SOURCE_DIR "/bench/bench-config.json");
+    const QString out = scratch.filePath(QStringLiteral("out"));
+    const QStringList bench = {QStringLiteral("--config"), config, QStringLiteral("--output-dir"), out};
+    const QStringList csv = bench + QStringList{QStringLiteral("--format"), QStringLiteral("csv")};
+    const Convention programs[] = {
+        {"pelgano-generate", {QStringLiteral("a.json"), QStringLiteral("b.json")}, {}},
+        {"pelgano-bench", bench + QStringList{QStringLiteral("stray")}, csv},
+        {"pelgano-bench", {}, bench + QStringList{QStringLiteral("--records"), QStringLiteral("-1")}},
+        {"pelgano-bench", {}, bench + QStringList{QStringLiteral("--threads"), QStringLiteral("0")}},
+        {"pelgano-bench", {}, bench + QStringList{QStringLiteral("--seed"), QStringLiteral("x")}},
+        {"pelgano-bench-preview", bench + QStringList{QStringLiteral("stray")}, csv},
+        {"pelgano-bench-json", {}, {QStringLiteral("1000"), QStringLiteral("many")}},
+        {"pelgano-data", {QStringLiteral("keygen"), out, QStringLiteral("stray")}, {QStringLiteral("frob"), out}},
+        {"pelgano-check", {QStringLiteral("stray")}, {}},
+        {"pelgano-maintain", {QStringLiteral("convert"), QStringLiteral("stray")}, {QStringLiteral("frob")}},
+        {"Orvane", {QStringLiteral("stray")}, {}},
+        {"pelgano-document", {QStringLiteral("a.md"), QStringLiteral("a.pdf"), QStringLiteral("stray")}, {}},
+    };
+    // HOME and the working directory are the scratch directory: a refused
+    // command line must leave it empty.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), scratch.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const auto call = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(scratch.path());
+        // The document tool is a build step and stays in the build tree.
+        process.start(program == QLatin1String("pelgano-document") ? QStringLiteral(PELGANO_DOCUMENT_TOOL)
+                                                                   : QStringLiteral(PELGANO_RUNTIME_DIR "/") + program,
+                      arguments);
+        Finished finished;
+        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
+            finished.status = process.exitCode();
+            finished.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+            finished.err = QString::fromLocal8Bit(process.readAllStandardError());
+        }
+        return finished;
+    };
+    for (const Convention &c : programs) {
+        const QString program = QString::fromLatin1(c.program);
+        const QList<std::pair<const char *, QStringList>> refused = {
+            {"unknown option", {QStringLiteral("--bogus")}}, {"stray argument", c.stray}, {"bad value", c.badValue}};
+        {
+            SCOPED_TRACE(std::string(c.program) + " --help");
+            const Finished help = call(program, {QStringLiteral("--help")});
+            EXPECT_EQ(help.status, 0) << help.err.toStdString();
+            EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: "))) << help.out.toStdString();
+            EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+        }
+        for (const auto &[what, arguments] : refused) {
+            if (arguments.isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(c.program) + ", " + what + ": " + arguments.join(u' ').toStdString());
+            const Finished finished = call(program, arguments);
+            EXPECT_EQ(finished.status, 2) << finished.err.toStdString();
+            EXPECT_TRUE(finished.out.isEmpty()) << finished.out.toStdString();
+            EXPECT_TRUE(finished.err.contains(program + QStringLiteral(": "))) << finished.err.toStdString();
+            EXPECT_TRUE(QDir(scratch.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << QDir(scratch.path())
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                       .join(u' ')
+                       .toStdString();
+        }
+    }
+}
+
+// The README's console run from any working directory: the shipped relative
+// InputPath finds the data set beside the program. A run whose data set is
+// missing says why once and leaves no input directory behind.
+TEST(ConsoleProgramsTest, GenerateFindsTheDataSetBesideItselfAndSaysAFailureOnce)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    ConfigClass storage;
+    const JsonFileResult shipped = storage.ReadJSON(QStringLiteral(PELGANO_SOURCE_DIR "/ConfigData/Pelgano.json"));
+    ASSERT_TRUE(shipped.ok) << shipped.message.toStdString();
+    ASSERT_EQ(shipped.object.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), scratch.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const struct
+    {
+        const char *inputPath;
+        int status;
+    } cases[] = {{"TestData", 0}, {"Missing", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.inputPath);
+        ConfigRecord config = shipped.object;
+        config.set(QStringLiteral("InputPath"), QString::fromLatin1(c.inputPath));
+        config.set(QStringLiteral("NumberRecords"), 3);
+        const QString file = scratch.filePath(QStringLiteral("Pelgano.json"));
+        ASSERT_TRUE(storage.WriteJSON(file, config).ok);
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(scratch.path());
+        process.start(QStringLiteral(PELGANO_RUNTIME_DIR "/pelgano-generate"), {file});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), c.status) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("TestData"))));
+        if (c.status != 0) {
+            // No data set there: the run is refused before it opens a file, in one line.
+            EXPECT_TRUE(err.startsWith(QStringLiteral("pelgano-generate: the run cannot start: ")))
+                << err.toStdString();
+            EXPECT_EQ(err.count(QStringLiteral("without data files")), 1) << err.toStdString();
         }
     }
 }

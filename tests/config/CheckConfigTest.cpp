@@ -1,6 +1,7 @@
 #include "config/CheckConfig.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
+#include "tests/support/Differences.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -39,15 +40,14 @@ QStringList headingKeys()
 TEST(CheckConfig, RequiredKeysAreTheSettingKeysLessFive)
 {
     const QStringList required = CheckConfig::All_Config();
-    ASSERT_EQ(required.size(), 299);
+    QStringList expected = ConfigKeys::DefaultRecord().keys();
+    for (const char *optional : {"Dataset", "MinCompany", "MaxCompany", "ExtraCompany", "NegCompany"})
+        EXPECT_TRUE(expected.removeOne(QString::fromLatin1(optional))) << optional;
+    ASSERT_EQ(required.size(), 299) << Differences::keyDifference(expected, required);
     const QSet<QString> unique(required.begin(), required.end());
     EXPECT_EQ(unique.size(), 299);
-
-    const QStringList all = ConfigKeys::DefaultRecord().keys();
-    QSet<QString> expected(all.begin(), all.end());
-    for (const char *optional : {"Dataset", "MinCompany", "MaxCompany", "ExtraCompany", "NegCompany"})
-        EXPECT_TRUE(expected.remove(optional));
-    EXPECT_EQ(unique, expected);
+    EXPECT_EQ(unique, QSet<QString>(expected.cbegin(), expected.cend()))
+        << Differences::keyDifference(expected, required);
 
     EXPECT_EQ(required.mid(0, 7),
               QStringList(
@@ -117,7 +117,7 @@ TEST(CheckConfig, ReportsMissingKeysInRequiredOrder)
     writeConfig(path, headingKeys());
     const auto [complete, missing] = CheckConfig().Check(path);
     EXPECT_FALSE(complete);
-    ASSERT_EQ(missing.size(), 140);
+    ASSERT_EQ(missing.size(), 140) << Differences::keyDifference(headingKeys(), missing);
     EXPECT_EQ(missing.first(), "Company_english");
     EXPECT_EQ(missing.last(), "UUID_czech");
 

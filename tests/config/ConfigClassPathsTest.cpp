@@ -1,7 +1,9 @@
 #include "config/ConfigClass.h"
+#include "config/ConfigRecord.h"
 #include "config/MacBundle.h"
 #include "config/WindowsRegistry.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
@@ -257,4 +259,43 @@ TEST(ConfigClassPathsTest, RealPlatformOfThisMachine)
     const QString home = QDir::homePath();
     EXPECT_EQ(ConfigClass::get_OutputDir(), home.endsWith(QLatin1Char('/')) ? home : home + QLatin1Char('/'));
     EXPECT_EQ(ConfigClass::get_InputDir(), QDir::currentPath() + QStringLiteral("/TestData"));
+}
+
+// The run's two file names: an empty one is called empty, "." and ".." are
+// refused only as the whole name, a name that merely holds dots is plain.
+TEST(ConfigClassPathsTest, RunFileNamesSayWhatIsWrong)
+{
+    TempConfigDir home;
+    ASSERT_TRUE(home.isValid());
+    const struct
+    {
+        const char *key;
+        const char *value;
+        const char *message; // empty: accepted
+    } cases[] = {
+        {"Resultfile", "", "The result file name is empty"},
+        {"Logfile", "", "The run-log name is empty"},
+        {"Resultfile", "Report..2026", ""},
+        {"Resultfile", "a...b", ""},
+        {"Logfile", "..x", ""},
+        {"Resultfile", "..", "The result file name \"...csv\" may not hold"},
+        {"Logfile", "../x", "The run-log name \"../x.log\" may not hold a path separator"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        ConfigRecord config;
+        config.set(QStringLiteral("OutputPath"), home.home() + QStringLiteral("/out"));
+        config.set(QStringLiteral("OutputFormat"), QStringLiteral("CSV"));
+        config.set(QStringLiteral("CSVFile"), QStringLiteral(".csv"));
+        config.set(QStringLiteral("Resultfile"), QStringLiteral("Pelgano"));
+        config.set(QStringLiteral("Logfile"), QStringLiteral("Pelgano"));
+        config.set(QStringLiteral("LogFileEnding"), QStringLiteral(".log"));
+        config.set(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        const RunFiles files = ConfigClass::GetRunFiles(config, home.configFile(QStringLiteral("Pelgano.json")));
+        if (*c.message) {
+            EXPECT_TRUE(files.message.startsWith(QLatin1String(c.message))) << files.message.toStdString();
+        } else {
+            EXPECT_TRUE(files.ok()) << files.message.toStdString();
+        }
+    }
 }

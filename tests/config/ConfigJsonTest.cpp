@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QProcess>
 
 namespace {
@@ -183,6 +185,36 @@ TEST(ConfigJsonTest, RejectsWhatIsNotOneFlatObject)
     }
     EXPECT_TRUE(ConfigJson::read("{}").ok);
     EXPECT_TRUE(ConfigJson::read(" \r\n{\"a\":\"\xC4\x8C\"}\n").ok);
+}
+
+TEST(ConfigJsonTest, NumbersBeyondTheRangeAreNamedAsWritten)
+{
+    const QString whole = QStringLiteral(", is out of range: a whole number lies between -9223372036854775808 and "
+                                         "9223372036854775807");
+    const struct
+    {
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"{\"a\":9223372036854775808}", QStringLiteral("the number of a, 9223372036854775808") + whole},
+        {"{\"a\":18446744073709551616}", QStringLiteral("the number of a, 18446744073709551616") + whole},
+        {"{\"a\":-9223372036854775809}", QStringLiteral("the number of a, -9223372036854775809") + whole},
+        {"{\"a\":1, \"b\":1e400}",
+         QStringLiteral("the number of b, 1e400, is out of range: a number lies between -1.7976931348623157e+308 and "
+                        "1.7976931348623157e+308")},
+    };
+    for (const auto &c : cases) {
+        const ConfigJson::ReadResult read = ConfigJson::read(c.bytes);
+        EXPECT_FALSE(read.ok) << c.bytes.constData();
+        EXPECT_EQ(read.message, c.message);
+    }
+    // The edges themselves and whole floats within 64 bits are read.
+    const ConfigJson::ReadResult edges =
+        ConfigJson::read("{\"min\":-9223372036854775808, \"max\":9223372036854775807, \"f\":1e18}");
+    ASSERT_TRUE(edges.ok) << edges.message.toStdString();
+    EXPECT_EQ(edges.object.value(QStringLiteral("min")), ConfigValue(std::numeric_limits<qint64>::min()));
+    EXPECT_EQ(edges.object.value(QStringLiteral("max")), ConfigValue(std::numeric_limits<qint64>::max()));
+    EXPECT_EQ(edges.object.value(QStringLiteral("f")), ConfigValue(1e18));
 }
 
 TEST(ConfigJsonTest, FloatsInTheShortestFormThatReadsBack)

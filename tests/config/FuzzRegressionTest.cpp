@@ -28,9 +28,17 @@ QByteArray fuzzInput(const char *name)
 TEST(FuzzRegression, FloatsOutsideTheWholeNumberRangeReadAsNoNumber)
 {
     // A configuration whose number overflowed qint64 when read as a whole
-    // number (undefined behaviour, caught by the sanitizer).
-    const ConfigJson::ReadResult read = ConfigJson::read(fuzzInput("check_config-float-beyond-int64.json"));
-    ASSERT_TRUE(read.ok);
+    // number (undefined behaviour, caught by the sanitizer). A whole number
+    // beyond 64 bits is refused by the reader now, named as written; the
+    // same value as a float is read and gives no whole number.
+    const QByteArray input = fuzzInput("check_config-float-beyond-int64.json");
+    const ConfigJson::ReadResult refused = ConfigJson::read(input);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("the number of Big, -9223372036854875809, is out of range")))
+        << refused.message.toStdString();
+    const ConfigJson::ReadResult read =
+        ConfigJson::read(QByteArray(input).replace("-9223372036854875809", "-9223372036854875809.0"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
     EXPECT_FALSE(CheckConfig::CheckRecord(read.object).first);
     for (const ConfigRecord::Entry &entry : read.object.entries())
         (void)read.object.integer(entry.key);

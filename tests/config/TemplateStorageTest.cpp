@@ -259,8 +259,7 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
         QFile f(cc.GetConfigFileJSON());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", "",
-                                  "a..b"};
+    const char *const unsafe[] = {"../Pelgano", "../../etc/passwd", "sub/Temp", "..\\Temp", "C:\\Temp", "..", ".", ""};
     for (const char *stem : unsafe) {
         const QString s = QString::fromUtf8(stem);
         EXPECT_FALSE(ConfigClass::isSafeFileStem(s)) << stem;
@@ -277,7 +276,8 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
     QFile f(cc.GetConfigFileJSON());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), configBefore);
-    for (const char *stem : {"TempFile_1", "Mein Template", "Šablona", ".hidden"})
+    // ".." only as the whole name leaves the directory.
+    for (const char *stem : {"TempFile_1", "Mein Template", "Šablona", ".hidden", "a..b", "Report..2026", "a...b"})
         EXPECT_TRUE(ConfigClass::isSafeFileStem(QString::fromUtf8(stem))) << stem;
 }
 

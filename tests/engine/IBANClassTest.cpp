@@ -4,6 +4,7 @@
 #include "engine/DataTable.h"
 #include "engine/IBANGenerator.h"
 #include "engine/IBANNationalCheck.h"
+#include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,11 @@ TEST(IBANClassStatic, SpacesAndHungarianCheckDigits)
 TEST_F(IBANClassTest, EveryCountryOfTheTableGivesAValidIban)
 {
     ASSERT_FALSE(world.isEmpty());
-    for (int i = 0; i < world.rowCount(); ++i) {
+    FailureLimit limit;
+    for (int i = 0; i < world.rowCount() && limit.more(); ++i) {
         const QString country = world.field(i, 0);
         const QString code = world.field(i, 1);
-        for (int n = 0; n < 20; ++n) {
+        for (int n = 0; n < 20 && limit.more(); ++n) {
             const QString iban = create(country);
             EXPECT_TRUE(iban.startsWith(code)) << iban.toStdString();
             EXPECT_EQ(iban.size(), world.field(i, 2).toInt()) << iban.toStdString();
@@ -125,9 +127,10 @@ TEST_F(IBANClassTest, NegativeValuesHaveTheirMalformedLengths)
     };
     // Digits counted from min: with 12 and 24 the value has 2 to 14 characters.
     const Case cases[] = {{12, 24, 2, 14}, {30, 20, 2, 3}, {1, 40, 2, 30}};
+    FailureLimit limit;
     for (const Case &c : cases) {
         configure(false, true, c.min, c.max);
-        for (int n = 0; n < 200; ++n) {
+        for (int n = 0; n < 200 && limit.more(); ++n) {
             const QString value = create(QStringLiteral("UK"));
             EXPECT_TRUE(value.startsWith(QStringLiteral("GB"))) << value.toStdString();
             EXPECT_GE(value.size(), c.shortest);

@@ -1,5 +1,6 @@
 #include "engine/IBANGenerator.h"
 #include "config/RandomSource.h"
+#include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,9 @@ TEST(IBANGeneratorTest, EveryLayoutGivesAnIbanOfItsLength)
     RandomSource::seed(112);
     const QStringList countries = IBANGenerator::get_all_supported_countries();
     ASSERT_EQ(countries.size(), 60);
+    FailureLimit limit;
     for (const QString &country : countries) {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 20 && limit.more(); ++i) {
             const QString iban = IBANGenerator::generate_iban(country, QString(), QString(), QString());
             EXPECT_EQ(iban.size(), IBANGenerator::ibanLength(country)) << iban.toStdString();
             EXPECT_TRUE(IBANGenerator::is_valid_iban(iban)) << iban.toStdString();

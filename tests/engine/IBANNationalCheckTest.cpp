@@ -1,6 +1,7 @@
 #include "engine/IBANNationalCheck.h"
 #include "config/RandomSource.h"
 #include "engine/IBANGenerator.h"
+#include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,8 @@ TEST(IBANNationalCheck, KennitalaHasARealDateCheckAndCentury)
 {
     RandomSource::seed(354);
     static const int weights[] = {3, 2, 7, 6, 5, 4, 3, 2, 1};
-    for (int i = 0; i < 500; ++i) {
+    FailureLimit limit;
+    for (int i = 0; i < 500 && limit.more(); ++i) {
         const QString k = IBANNationalCheck::kennitala(QStringView());
         ASSERT_EQ(k.size(), 10);
         const int century = k.at(9) == QLatin1Char('9') ? 1900 : 2000;
@@ -114,8 +116,9 @@ TEST(IBANNationalCheck, GeneratedIbansCarryTheirNationalDigits)
     // The generator's random BBANs pass the rules again unchanged, and the
     // IBAN check digits are computed after the national ones.
     RandomSource::seed(1312);
+    FailureLimit limit;
     for (const QString &country : IBANGenerator::get_all_supported_countries()) {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 200 && limit.more(); ++i) {
             const QString iban = IBANGenerator::generate_iban(country, QString(), QString(), QString());
             ASSERT_TRUE(IBANGenerator::is_valid_iban(iban)) << iban.toStdString();
             // A kennitala is drawn, not computed from the BBAN.

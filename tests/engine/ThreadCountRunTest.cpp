@@ -6,6 +6,7 @@
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
 #include "tests/engine/SeededRunFixture.h"
+#include "tests/support/Differences.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
@@ -80,8 +81,8 @@ TEST_F(ThreadCountRun, ResultAndLogAreTheSameForEveryThreadCount)
                 SCOPED_TRACE(threads);
                 const Outcome many = run(format, count.records, threads, count.chunkSize);
                 ASSERT_TRUE(many.ok) << many.error.toStdString();
-                EXPECT_TRUE(many.result == one.result);
-                EXPECT_TRUE(many.log == one.log);
+                EXPECT_TRUE(many.result == one.result) << Differences::firstDifferingLine(one.result, many.result);
+                EXPECT_TRUE(many.log == one.log) << Differences::firstDifferingLine(one.log, many.log);
             }
         }
     }

@@ -152,3 +152,53 @@ TEST(RunSettings, ACountryNamedTwiceIsReadOnce)
         EXPECT_EQ(countryOf(row), QStringLiteral("Germany")) << row;
     EXPECT_EQ(countryOf(3), QStringLiteral("France"));
 }
+
+TEST(RunSettings, NumbersOutOfRangeAreNamedWithTheRangeAndTheValue)
+{
+    const struct
+    {
+        const char *key;
+        ConfigValue value;
+        const char *message; // empty: the run goes on
+    } cases[] = {
+        {"NumberRecords", ConfigValue(1e18),
+         "NumberRecords is 1e+18, out of range: it must lie between 0 and 100000000"},
+        {"NumberRecords", ConfigValue(qint64(-2147483649)),
+         "NumberRecords is -2147483649, out of range: it must lie between 0 and 100000000"},
+        {"NumberRecords", ConfigValue(-1.0),
+         "NumberRecords is -1.0, out of range: it must lie between 0 and 100000000"},
+        {"NumberRecords", ConfigValue(2.5), "NumberRecords is not a whole number of records"},
+        // A float beyond 64 bits once read as 0 and ran.
+        {"StartNumberSequence", ConfigValue(18446744073709551616.0),
+         "StartNumberSequence is 1.8446744073709552e+19, out of range: it must lie between -1000000000000000 and "
+         "1000000000000000"},
+        {"StartNumberSequence", ConfigValue(-9223372036854775808.0),
+         "StartNumberSequence is -9.223372036854776e+18, out of range"},
+        {"StartNumberSequence", ConfigValue(qint64(-2147483649)), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        QTemporaryDir dir;
+        ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
+        config.set(QString::fromLatin1(c.key), c.value);
+        const HostileRun::Outcome outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
+        EXPECT_EQ(outcome.ok, !*c.message) << outcome.error.toStdString();
+        if (*c.message) {
+            EXPECT_TRUE(outcome.error.startsWith(QLatin1String(c.message))) << outcome.error.toStdString();
+        }
+    }
+}
+
+TEST(RunSettings, ARunLogThatCannotBeOpenedIsNamedOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A directory where the log would go: no user, root neither, can open it as a file.
+    const QString log = dir.filePath(QStringLiteral("run.log"));
+    ASSERT_TRUE(QDir().mkpath(log));
+    const HostileRun::Outcome outcome = HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), log);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("The run log %1 could not be opened: ").arg(log)))
+        << outcome.error.toStdString();
+    EXPECT_EQ(outcome.error.count(QStringLiteral("The run log")), 1) << outcome.error.toStdString();
+}

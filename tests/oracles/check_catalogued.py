@@ -25,6 +25,8 @@ LANGUAGES = ("en", "de", "fr", "cz")
 # the console maintenance program, which no window runs.
 SKIPPED_FILES = {
     "config/ModalSeam.cpp",
+    # The console programs' shared option handling: no window parses options.
+    "config/ConsoleHelp.cpp",
     "config/ConfigMaintenance.cpp",
     # The templates window speaks through its own four-language table,
     # looked up by these English keys (l_templates_translations.cpp).

@@ -87,17 +87,20 @@ class Postgres:
         self.started = False
 
     def start(self):
+        # As nobody, from a directory nobody may enter: the test's own may be
+        # in a checkout closed to other users.
         run(self.prefix + [self.bin + "/initdb", "-D", self.data, "-U", "pelgano", "-A", "trust",
-                           "-E", "UTF8", "--locale=C.UTF-8"])
+                           "-E", "UTF8", "--locale=C.UTF-8"], cwd=self.root)
         run(self.prefix + [self.bin + "/pg_ctl", "-D", self.data, "-w", "-t", str(TIMEOUT),
                            "-l", os.path.join(self.root, "log"),
-                           "-o", "-c listen_addresses='' -k %s -c fsync=off" % self.root, "start"])
+                           "-o", "-c listen_addresses='' -k %s -c fsync=off" % self.root, "start"],
+            cwd=self.root)
         self.started = True
 
     def stop(self):
         if self.started:
             subprocess.run(self.prefix + [self.bin + "/pg_ctl", "-D", self.data, "-m", "immediate",
-                                          "-w", "stop"], capture_output=True, timeout=TIMEOUT)
+                                          "-w", "stop"], capture_output=True, timeout=TIMEOUT, cwd=self.root)
             self.started = False
 
     def psql(self, database, *args, **kwargs):

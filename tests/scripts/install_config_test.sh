@@ -35,6 +35,9 @@ cleanup() {
 trap cleanup EXIT
 chmod 755 "$work"
 nobody=65534
+# The user's commands start here, not in the build directory, which may lie
+# in a checkout that other users cannot enter.
+cd "$work" || exit 1
 
 # A copy of the script and the shipped files that "nobody" may read; the
 # configuration directory's parents belong to root, as /var/opt does.

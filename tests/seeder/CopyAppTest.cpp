@@ -124,13 +124,18 @@ TEST_P(SeederVolume, ReadOnlyFilesCopyLikeAnyOtherAndAreReplacedLater)
     for (const QString &mine : {home, home + "/Library", home + "/Library/Pelgano", dest, dest + "/c.json"})
         ::chown(QFile::encodeName(mine).constData(), 65534, 65534);
 
+    const QString orvane = reachableOrvane();
+    ASSERT_FALSE(orvane.isEmpty()) << "the program cannot be copied into " << root.path().toStdString();
     for (int run = 1; run <= 2; ++run) {
         if (run == 2 && !c.shippedLater.isEmpty())
             ship("c.json", c.shippedLater);
         QByteArray output;
-        const int status = runOrvaneAsNobody(home, volumes, &output);
+        const int status = runOrvaneAsNobody(orvane, home, volumes, &output);
         if (status == notIsolated)
             GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+        if (status == unreachable)
+            GTEST_SKIP() << "nobody cannot reach " << orvane.toStdString()
+                         << ": the temporary directory lies below a directory closed to other users";
         EXPECT_EQ(status, c.status) << "run " << run << ": " << output.constData();
         EXPECT_EQ(output.contains("PROBLEM: Permission denied"), c.status != 0) << output.constData();
     }
@@ -220,7 +225,10 @@ protected:
     int run(QStringList *lines)
     {
         QByteArray output;
-        const int status = runOrvaneAsNobody(home, volumes, &output, 30000);
+        const QString orvane = reachableOrvane();
+        if (orvane.isEmpty())
+            return unreachable;
+        const int status = runOrvaneAsNobody(orvane, home, volumes, &output, 30000);
         *lines = QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
         return status;
     }
@@ -258,6 +266,8 @@ TEST_F(SeederShipped, WhatIsNoFileInTheDestinationIsNamedAndTheRestCopied)
     const int status = run(&lines);
     if (status == notIsolated)
         GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+    if (status == unreachable)
+        GTEST_SKIP() << "nobody cannot reach the program's copy below " << root.path().toStdString();
     ASSERT_NE(status, timedOut) << "Orvane still ran after 30 s";
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_EQ(status, 1) << lines.join('\n').toStdString();
@@ -319,6 +329,8 @@ TEST_F(SeederShipped, TheDirectoryThatCannotBeMadeIsNamedWithTheReason)
         const int status = run(&lines);
         if (status == notIsolated)
             GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+        if (status == unreachable)
+            GTEST_SKIP() << "nobody cannot reach the program's copy below " << root.path().toStdString();
         EXPECT_EQ(status, 1);
         EXPECT_EQ(lines, QStringList{"JSON FILES TO COPY IN DIR: " + dest + " PROBLEM: " + c.problem.arg(home)});
     }

@@ -330,14 +330,22 @@ TEST_F(SeederCopy, RunWithoutAVolumeMakesTheDirectoriesAndCopiesNothing)
 
 TEST_F(SeederCopy, RunReportsADestinationThatCouldNotBeMade)
 {
-    // No Library folder: the parent cannot be made one level at a time.
+    // No Library folder: the parent cannot be made one level at a time. The
+    // line names it, with a volume to copy from and without one.
     putSource("a.json", "{}");
-    CopyThread worker(volume, dest, 0);
-    StdoutCapture out;
-    worker.start();
-    ASSERT_TRUE(worker.wait(10000));
-    EXPECT_TRUE(worker.failed());
-    EXPECT_EQ(out.text().count("JSON FILES TO COPY IN DIR: "), 1);
+    for (const QString &from : {volume, root.filePath("NoVolume")}) {
+        SCOPED_TRACE(from.toStdString());
+        CopyThread worker(from, dest, 0);
+        StdoutCapture out;
+        worker.start();
+        ASSERT_TRUE(worker.wait(10000));
+        EXPECT_TRUE(worker.failed());
+        const QByteArray text = out.text();
+        EXPECT_EQ(text.count("JSON FILES TO COPY IN DIR: "), 1) << text.constData();
+        EXPECT_TRUE(text.contains(" PROBLEM: cannot make the directory " + QFile::encodeName(QFileInfo(dest).path())
+                                  + ": No such file or directory"))
+            << text.constData();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -66,17 +67,40 @@ protected:
     // The exit status of runOrvaneAsNobody when the child could not be given
     // its own /Volumes.
     static constexpr int notIsolated = 120;
+    // The exit status of runOrvaneAsNobody when nobody cannot reach the
+    // program's copy (the temporary directory lies where nobody may not go).
+    static constexpr int unreachable = 121;
 
-    // Starts the real program as nobody with HOME and with VOLUMES seen as
-    // /Volumes (the installer volume's path is fixed): the child enters a
-    // private mount namespace, binds VOLUMES there and only then drops root,
-    // so the machine's own /Volumes stays as it is. Needs root. Returns the
-    // exit status; the program's standard output goes to OUTPUT. A program still running after
+    // A copy of the built program in the test's own directory, which nobody
+    // may enter: the build itself may lie in a checkout that only its owner
+    // can enter (a home of mode 0700, a clone under mktemp -d). Empty when the
+    // copy cannot be made.
+    QString reachableOrvane()
+    {
+        const QString dir = root.filePath("bin");
+        const QString copy = dir + "/Orvane";
+        if (QFileInfo::exists(copy))
+            return copy;
+        if (!QDir().mkpath(dir) || !QFile::copy(PELGANO_RUNTIME_DIR "/Orvane", copy))
+            return QString();
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+        ::chmod(QFile::encodeName(copy).constData(), 0755);
+        return copy;
+    }
+
+    // Starts PROGRAM (a copy of the real program, see reachableOrvane) as
+    // nobody with HOME and with VOLUMES seen as /Volumes (the installer
+    // volume's path is fixed): the child enters a private mount namespace,
+    // binds VOLUMES there and only then drops root, so the machine's own
+    // /Volumes stays as it is. Needs root. Returns the exit status; the
+    // program's standard output goes to OUTPUT. A program still running after
     // TIMEOUTMS is killed: the result is then timedOut.
     static constexpr int timedOut = -2;
-    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output, int timeoutMs = 60000)
+    static int runOrvaneAsNobody(const QString &orvane, const QString &home, const QString &volumes, QByteArray *output,
+                                 int timeoutMs = 60000)
     {
-        QByteArray program(PELGANO_RUNTIME_DIR "/Orvane");
+        const QByteArray program = QFile::encodeName(orvane);
+        const QByteArray workDir = QFile::encodeName(home);
         QByteArray name("Orvane");
         QByteArray mountPoint("/Volumes");
         const QByteArray source = QFile::encodeName(volumes);
@@ -101,6 +125,9 @@ protected:
                 || ::mount(source.constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) != 0
                 || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(notIsolated);
+            // The test's working directory (the build's) may be closed to nobody.
+            if (::access(program.constData(), X_OK) != 0 || ::chdir(workDir.constData()) != 0)
+                ::_exit(unreachable);
             ::execve(program.constData(), argv, envp);
             ::_exit(127);
         }
