@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -90,6 +91,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption chunkOption(
         QStringLiteral("chunk-size"), QStringLiteral("Records per chunk (default: the run's)."), QStringLiteral("N"));
     parser.addOption(chunkOption);
+    const QCommandLineOption partOption(QStringLiteral("part-bytes"),
+                                        QStringLiteral("Bytes of records after which a chunk is handed on in parts."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption flightOption(QStringLiteral("flight-bytes"),
+                                          QStringLiteral("Bytes the chunks in flight may hold."), QStringLiteral("N"));
+    parser.addOptions({partOption, flightOption});
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
@@ -166,10 +173,19 @@ int main(int argc, char *argv[])
         if (!ok || chunkSize < 1)
             return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size needs a whole number of at least 1"));
     }
+    ChunkPool::Bounds bounds;
+    for (const auto &[option, value] : {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes}}) {
+        if (!parser.isSet(*option))
+            continue;
+        bool ok = false;
+        *value = parser.value(*option).toLongLong(&ok);
+        if (!ok || *value < 1)
+            return ConsoleHelp::refuse(program, QStringLiteral("--%1 needs a whole number of at least 1").arg(option->names().first()));
+    }
 #ifdef PELGANO_BENCH_PREVIEW
-    // The dialog runs with the run's own chunk size.
-    if (parser.isSet(chunkOption))
-        return fail(QStringLiteral("--chunk-size is not taken with the preview"));
+    // The dialog runs with the run's own chunk size and bounds.
+    if (parser.isSet(chunkOption) || parser.isSet(partOption) || parser.isSet(flightOption))
+        return fail(QStringLiteral("--chunk-size and the bounds are not taken with the preview"));
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
     dialog.setThreads(threads);
     const QString result = dialog.Run(false);
@@ -184,6 +200,7 @@ int main(int argc, char *argv[])
     GenerationRun run(config, log, logFile);
     run.setThreads(threads);
     run.setChunkSize(chunkSize);
+    run.setChunkBounds(bounds);
     const QString result = run.Run({});
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -200,6 +217,9 @@ int main(int argc, char *argv[])
     line.insert(QStringLiteral("seconds"), seconds);
     line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(records) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
+#ifndef PELGANO_BENCH_PREVIEW
+    line.insert(QStringLiteral("peak_flight_mib"), double(run.peakFlightBytes()) / (1 << 20));
+#endif
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
     line.insert(QStringLiteral("log_file"), logFile);
