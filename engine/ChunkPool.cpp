@@ -25,6 +25,25 @@ constexpr int slicesPerTick = 5;
 // records cost no shared write each.
 constexpr qint64 reportStep = qint64(256) << 10;
 
+// Every worker's heap keeps the pages its chunks once used, each at its own
+// high-water mark, and the marks rise through a long run: the resident
+// memory rose by some 4 bytes a record. Handing the free pages back to the
+// system now and then keeps it to what the run holds.
+constexpr std::chrono::milliseconds trimEvery(500);
+
+void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
+{
+#if defined(__GLIBC__)
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < trimEvery)
+        return;
+    malloc_trim(0);
+    last = std::chrono::steady_clock::now();
+#else
+    static_cast<void>(last);
+#endif
+}
+
 void raise(std::atomic<qint64> &value, qint64 to)
 {
     qint64 seen = value.load(std::memory_order_relaxed);
@@ -349,7 +368,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
     });
 
     bool complete = true;
+    auto trimmed = std::chrono::steady_clock::now();
     while (complete) {
+        releaseFreedMemory(trimmed);
         std::unique_ptr<Chunk> next;
         bool idleNow = false;
         {

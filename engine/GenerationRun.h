@@ -83,6 +83,7 @@ public:
 
     // The preview shows this many pieces of a text result at most.
     static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;
+    static constexpr qint64 PreviewBytes = TextResultSink::PreviewBytes;
 
     // What the run left for the preview.
     const RecordStore &values() const { return m_values; }
