@@ -29,7 +29,7 @@ constexpr qint64 reportStep = qint64(256) << 10;
 // high-water mark, and the marks rise through a long run: the resident
 // memory rose by some 4 bytes a record. Handing the free pages back to the
 // system now and then keeps it to what the run holds.
-constexpr std::chrono::milliseconds trimEvery(500);
+constexpr std::chrono::milliseconds trimEvery(200);
 
 void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 {
