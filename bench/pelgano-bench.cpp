@@ -174,13 +174,15 @@ int main(int argc, char *argv[])
             return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size needs a whole number of at least 1"));
     }
     ChunkPool::Bounds bounds;
-    for (const auto &[option, value] : {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes}}) {
+    for (const auto &[option, value] :
+         {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes}}) {
         if (!parser.isSet(*option))
             continue;
         bool ok = false;
         *value = parser.value(*option).toLongLong(&ok);
         if (!ok || *value < 1)
-            return ConsoleHelp::refuse(program, QStringLiteral("--%1 needs a whole number of at least 1").arg(option->names().first()));
+            return ConsoleHelp::refuse(
+                program, QStringLiteral("--%1 needs a whole number of at least 1").arg(option->names().first()));
     }
 #ifdef PELGANO_BENCH_PREVIEW
     // The dialog runs with the run's own chunk size and bounds.
