@@ -32,6 +32,7 @@
 #include <climits>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption chunkOption(
         QStringLiteral("chunk-size"), QStringLiteral("Records per chunk (default: the run's)."), QStringLiteral("N"));
     parser.addOption(chunkOption);
+    const QCommandLineOption partOption(QStringLiteral("part-bytes"),
+                                        QStringLiteral("Bytes of records after which a chunk is handed on in parts."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption flightOption(QStringLiteral("flight-bytes"),
+                                          QStringLiteral("Bytes the chunks in flight may hold."), QStringLiteral("N"));
+    parser.addOptions({partOption, flightOption});
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
@@ -147,10 +154,19 @@ int main(int argc, char *argv[])
         return ConsoleHelp::refuse(program,
                                    QStringLiteral("--chunk-size needs a whole number of at least 1, not \"%1\"")
                                        .arg(parser.value(chunkOption)));
+    ChunkPool::Bounds bounds;
+    for (const auto &[option, value] :
+         {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes}}) {
+        if (parser.isSet(*option) && !wholeNumber(*option, 1, value))
+            return ConsoleHelp::refuse(program,
+                                       QStringLiteral("--%1 needs a whole number of at least 1, not \"%2\"")
+                                           .arg(option->names().first(), parser.value(*option)));
+    }
 #ifdef PELGANO_BENCH_PREVIEW
-    // The dialog runs with the run's own chunk size.
-    if (parser.isSet(chunkOption))
-        return ConsoleHelp::refuse(program, QStringLiteral("--chunk-size is not taken with the preview"));
+    // The dialog runs with the run's own chunk size and bounds.
+    if (parser.isSet(chunkOption) || parser.isSet(partOption) || parser.isSet(flightOption))
+        return ConsoleHelp::refuse(program,
+                                   QStringLiteral("--chunk-size and the bounds are not taken with the preview"));
 #endif
     bool seedOk = true;
     const quint64 seed = parser.isSet(seedOption) ? parser.value(seedOption).toULongLong(&seedOk) : 0;
@@ -207,6 +223,7 @@ int main(int argc, char *argv[])
     GenerationRun run(config, log, logFile);
     run.setThreads(int(threads));
     run.setChunkSize(chunkSize);
+    run.setChunkBounds(bounds);
     const QString result = run.Run({});
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -223,6 +240,9 @@ int main(int argc, char *argv[])
     line.insert(QStringLiteral("seconds"), seconds);
     line.insert(QStringLiteral("records_per_second"), seconds > 0 ? double(made) / seconds : 0.0);
     line.insert(QStringLiteral("peak_rss_mib"), peakRssMiB());
+#ifndef PELGANO_BENCH_PREVIEW
+    line.insert(QStringLiteral("peak_flight_mib"), double(run.peakFlightBytes()) / (1 << 20));
+#endif
     line.insert(QStringLiteral("result_file"), result);
     line.insert(QStringLiteral("result_bytes"), QFileInfo(result).size());
     line.insert(QStringLiteral("log_file"), logFile);

@@ -161,6 +161,7 @@ QString GenerationRun::Run(const Hooks &hooks)
     m_error.clear();
     m_values.clear();
     m_output.clear();
+    m_previewCut = false;
     m_noOfLines = 0;
 
     const QTranslator *catalogue = hooks.translator ? hooks.translator : &m_catalogue;
@@ -375,7 +376,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
             hooks.progress(int(100 * delivered / m_numberRecords));
     };
     QString failure;
-    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads, m_sink->chunksAheadPerWorker());
+    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads, m_sink->chunksAheadPerWorker(), m_bounds);
     // Several workers draw from tables of their own: a shared table's texts
     // would have their reference counts written by every core at once.
     std::vector<std::unique_ptr<DataTables>> ownTables(size_t(pool.threads()));
@@ -416,7 +417,9 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
         progress();
         return !(hooks.stopRequested && hooks.stopRequested());
     };
-    if (!pool.run(make, deliver, idle)) {
+    const bool complete = pool.run(make, deliver, idle);
+    m_peakFlightBytes = pool.peakFlightBytes();
+    if (!complete) {
         m_sink.reset();
         return fail(!failure.isEmpty()
                         ? failure
@@ -451,22 +454,28 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
 {
     RandomSource::Engine stream = RandomSource::stream(runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
-    // Room for the chunk's log lines at once, in a block the log's writer is
+    // Room for a part's log lines at once, in a block the log's writer is
     // done with where it has one: growing buffers and fresh memory cost more
     // than the lines themselves.
     const qsizetype lineBytes = 80;
     const qsizetype selected = qsizetype(std::count(m_selected.cbegin(), m_selected.cend(), true));
-    QByteArray room = m_log.spareBlock();
-    room.reserve(qMax(room.capacity(), qsizetype(chunk.count) * selected * lineBytes + 4096));
     Log lines;
-    lines.StartMemory(lineEnd, std::move(room));
-    chunk.store.reserve(chunk.count);
+    const auto startPart = [&](qint64 records) {
+        QByteArray room = m_log.spareBlock();
+        room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
+        lines.StartMemory(lineEnd, std::move(room));
+        chunk.store.reserve(records);
+    };
+    const qint64 begin = chunk.first;
     const qint64 end = chunk.first + chunk.count;
+    startPart(chunk.count);
+    if (!chunk.mayGoOn())
+        return;
     for (int c = 0; c < m_dataSet.size(); ++c) {
         const qint64 first = m_starts.at(c);
-        if (first >= chunk.first && first < end)
+        if (first >= begin && first < end)
             LogCountryStart(lines, c);
-        const qint64 from = qMax(first, chunk.first);
+        const qint64 from = qMax(first, begin);
         const qint64 to = qMin(first + m_shares.at(c), end);
         if (from >= to)
             continue;
@@ -479,9 +488,27 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
         assembly.setRunLog(&lines);
         assembly.PrepareCharacterSets();
         assembly.StartCountry();
-        for (qint64 r = from; r < to; ++r)
+        for (qint64 r = from; r < to; ++r) {
             assembly.Newline(country, r + 1);
+            if (r + 1 == end)
+                break;
+            if (!chunk.mayGoOn())
+                return;
+            // Records of long values go on in parts of bounded bytes; the
+            // records themselves stay those of the whole chunk.
+            if (chunk.partFull()) {
+                chunk.count = r + 1 - chunk.first;
+                chunk.last = false;
+                chunk.log = lines.TakeMemory();
+                m_sink->prepare(chunk);
+                if (!chunk.handOn())
+                    return;
+                startPart(end - chunk.first);
+            }
+        }
     }
+    chunk.count = end - chunk.first;
+    chunk.last = true;
     chunk.log = lines.TakeMemory();
     m_sink->prepare(chunk);
 }
@@ -502,6 +529,7 @@ bool GenerationRun::WriteResult()
     const QString reason = m_sink->errorString();
     if (written)
         m_resultFile = m_sink->resultFile();
+    m_previewCut = m_sink->previewCut();
     m_sink.reset();
     return written || fail(reason);
 }

@@ -70,6 +70,11 @@ public:
     // Records per chunk. The output depends on it (each chunk draws from its
     // own stream), never on the thread count; tests make chunks small.
     void setChunkSize(qint64 records) { m_chunkSize = records; }
+    // The bytes after which a chunk is handed on in parts, and those the
+    // chunks in flight may hold (ChunkPool::Bounds); tests make them small.
+    void setChunkBounds(const ChunkPool::Bounds &bounds) { m_bounds = bounds; }
+    // The most bytes the chunks in flight held at once in the last run.
+    qint64 peakFlightBytes() const { return m_peakFlightBytes; }
     // The memory the record store keeps before it puts records in a
     // temporary file in DIRECTORY (empty: the system's); tests make it small.
     void setStoreBudget(qint64 bytes, const QString &directory = QString())
@@ -83,12 +88,16 @@ public:
 
     // The preview shows this many pieces of a text result at most.
     static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;
+    static constexpr qint64 PreviewBytes = TextResultSink::PreviewBytes;
 
     // What the run left for the preview.
     const RecordStore &values() const { return m_values; }
     // The first pieces of a text result, PreviewPieces of them when it has
     // that many or more (the file holds the whole text).
     const PieceList &my_output() const { return m_output; }
+    // True when my_output() holds fewer than PreviewPieces although the
+    // result has more: the pieces passed the preview's bytes.
+    bool previewCut() const { return m_previewCut; }
     const QStringList &thisHeadline() const { return m_titles; }
     QString colOrder() const { return m_colOrder; }
     qint64 NoOfLines() const { return m_noOfLines; }
@@ -183,6 +192,7 @@ private:
     ColumnCodes::Selection m_selected{};
     RecordStore m_values;
     PieceList m_output;
+    bool m_previewCut = false;
     QStringList m_titles;
     QString m_colOrder;
     qint64 m_noOfLines = 0;
@@ -193,6 +203,8 @@ private:
     bool m_closeResult = true;
     int m_threads = 0;
     qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
+    ChunkPool::Bounds m_bounds;
+    qint64 m_peakFlightBytes = 0;
     // Where the records go as they come, from MakeRecords to WriteResult.
     std::unique_ptr<ResultSink> m_sink;
 };

@@ -122,12 +122,38 @@ bool RecordStore::appendStore(RecordStore &&other)
             }
             part.held = std::move(columns);
         }
-        addPart(std::move(part));
+        if (!joinLast(*part.held))
+            addPart(std::move(part));
     }
     for (int i = 0; i < ColumnCount; ++i)
         m_longest[size_t(i)] = qMax(m_longest[size_t(i)], other.m_longest[size_t(i)]);
     other.clear();
     return keepWithinBudget();
+}
+
+bool RecordStore::joinLast(const Columns &columns)
+{
+    // Each part costs an entry per column in the index, kept for the whole
+    // run: small parts go into the last one while it is small.
+    if (m_parts.empty() || !m_parts.back().held || m_parts.size() <= m_firstHeld)
+        return false;
+    Columns &last = *m_parts.back().held;
+    // A part stays a small share of the budget, so the parts in memory are several.
+    if (bytesOf(last) + bytesOf(columns) > qMin(JoinedPartBytes, m_budget / 4))
+        return false;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const Column &from = columns[size_t(i)];
+        if (from.starts.empty())
+            continue;
+        Column &into = last[size_t(i)];
+        const quint32 shift = quint32(into.text.size());
+        into.starts.reserve(into.starts.size() + from.starts.size());
+        for (const quint32 start : from.starts)
+            into.starts.push_back(start + shift);
+        into.text.append(from.text);
+        m_ends[size_t(i)].back() += qint64(from.starts.size());
+    }
+    return true;
 }
 
 bool RecordStore::keepWithinBudget()

@@ -35,6 +35,10 @@ public:
     // again of the parts that went; a larger budget only bought a higher
     // peak.
     static constexpr qint64 DefaultMemoryBudget = qint64(8) << 20;
+    // Stores appended whole join the last part while it stays below this:
+    // the index of the parts, kept for the whole run, grows by an entry per
+    // part and column.
+    static constexpr qint64 JoinedPartBytes = qint64(2) << 20;
 
     RecordStore();
     ~RecordStore();
@@ -113,6 +117,8 @@ private:
     static qint64 bytesOf(const Columns &columns);
     Columns &lastPart();
     void addPart(Part &&part);
+    // Appends COLUMNS to the last part when both are small; false otherwise.
+    bool joinLast(const Columns &columns);
     qint64 countIn(size_t part, int column) const;
     // Writes the oldest parts in memory to the temporary file while the
     // others exceed the budget.

@@ -135,11 +135,11 @@ QString RunClassDialog::errorString() const { return m_run->errorString(); }
 QString RunClassDialog::PreviewText() const
 {
     const PieceList &pieces = m_run->my_output();
-    if (pieces.size() < GenerationRun::PreviewPieces) {
+    if (pieces.size() < GenerationRun::PreviewPieces && !m_run->previewCut()) {
         return QString::fromUtf8(pieces.utf8());
     }
     QString text = m_textPreviewOnly + QStringLiteral(" \"") + m_run->resultFile() + QStringLiteral("\"\r\n");
-    for (qint64 i = 0; i < GenerationRun::PreviewPieces; ++i)
+    for (qint64 i = 0; i < qMin(pieces.size(), GenerationRun::PreviewPieces); ++i)
         text += pieces.at(i);
     return text;
 }

@@ -51,6 +51,19 @@ void PieceList::appendList(const PieceList &other, qint64 count)
     m_bytes.append(other.m_bytes.constData(), start - first);
 }
 
+qint64 PieceList::countWithin(qint64 bytes) const
+{
+    if (m_bytes.size() <= bytes)
+        return size();
+    qint64 count = 0;
+    for (qint64 used = 0; count < size(); ++count) {
+        used += m_lengths[static_cast<size_t>(count)];
+        if (used > bytes)
+            break;
+    }
+    return count;
+}
+
 void PieceList::reuse(QByteArray room)
 {
     clear();

@@ -24,6 +24,8 @@ public:
     // Appends the first count pieces of another list (all of them when
     // count is negative) after this one's.
     void appendList(const PieceList &other, qint64 count = -1);
+    // How many pieces from the start hold no more than BYTES in all.
+    qint64 countWithin(qint64 bytes) const;
     // Empties the list and keeps room for its text in the given buffer,
     // which a writer has done with.
     void reuse(QByteArray room);

@@ -55,6 +55,10 @@ public:
     // run-log lines ("SAVE ...") go to LOG.
     virtual bool commit(const std::function<void(const QString &line)> &log) = 0;
 
+    // True when the preview was given fewer pieces than it shows at most
+    // although the result has more.
+    virtual bool previewCut() const { return false; }
+
     // The full path of the result file (after commit: where it was put).
     QString resultFile() const { return m_resultFile; }
     QString errorString() const { return m_error; }

@@ -23,6 +23,8 @@ bool TextResultSink::open(const QString &resultFile)
     m_preview.clear();
     m_waiting.clear();
     m_waitingPieces = 0;
+    m_waitingBytes = 0;
+    m_previewCut = false;
     m_later.reset();
     m_stream = std::make_unique<ResultStream>();
     if (!m_stream->open(resultFile))
@@ -61,9 +63,11 @@ void TextResultSink::prepare(ChunkPool::Chunk &chunk) const
 bool TextResultSink::write(ChunkPool::Chunk &chunk)
 {
     if (m_headingWaits) {
-        if (m_waitingPieces >= PreviewPieces)
+        // In memory only what the preview may take.
+        if (m_waitingPieces >= PreviewPieces || m_waitingBytes >= PreviewBytes)
             return keepForLater(chunk.pieces);
         m_waitingPieces += chunk.pieces.size();
+        m_waitingBytes += chunk.pieces.utf8().size();
         m_waiting.push_back(std::move(chunk.pieces));
         return true;
     }
@@ -101,8 +105,12 @@ bool TextResultSink::send(PieceList &pieces)
     if (!m_stream)
         return fail(
             QCoreApplication::translate("TextResultSink", "The result file %1 was never opened").arg(m_resultFile));
-    if (m_preview.size() < PreviewPieces)
-        m_preview.appendList(pieces, PreviewPieces - m_preview.size());
+    if (m_preview.size() < PreviewPieces && !m_previewCut) {
+        const qint64 fit = pieces.countWithin(PreviewBytes - m_preview.utf8().size());
+        const qint64 wanted = qMin(pieces.size(), PreviewPieces - m_preview.size());
+        m_previewCut = fit < wanted;
+        m_preview.appendList(pieces, qMin(fit, wanted));
+    }
     return m_stream->write(pieces.takeUtf8()) || fail(m_stream->errorString());
 }
 

@@ -22,8 +22,14 @@ public:
     TextResultSink(const QString &outputType, const WriterContext &context, const Names &names, PieceList &preview);
     ~TextResultSink() override;
 
-    // The preview shows this many pieces of a text result at most.
+    // The preview shows this many pieces of a text result at most, and no
+    // more text than PreviewBytes: pieces of long values would otherwise
+    // hold gigabytes for it.
     static constexpr qint64 PreviewPieces = 1000;
+    static constexpr qint64 PreviewBytes = qint64(8) << 20;
+    // True when the preview holds fewer pieces than the result because of
+    // PreviewBytes.
+    bool previewCut() const override { return m_previewCut; }
 
     bool open(const QString &resultFile) override;
     void prepare(ChunkPool::Chunk &chunk) const override;
@@ -32,6 +38,7 @@ public:
 
 private:
     // Keeps what the preview shows of PIECES, then queues them for the file.
+    // The preview takes pieces from the start while they fit its bounds.
     bool send(PieceList &pieces);
     // Pieces that wait for the heading, beyond those the preview shows.
     bool keepForLater(PieceList &pieces);
@@ -43,5 +50,7 @@ private:
     std::unique_ptr<ResultStream> m_stream;
     std::vector<PieceList> m_waiting;
     qint64 m_waitingPieces = 0;
+    qint64 m_waitingBytes = 0;
+    bool m_previewCut = false;
     std::unique_ptr<SpillFile> m_later;
 };

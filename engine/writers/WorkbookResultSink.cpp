@@ -25,7 +25,11 @@ bool WorkbookResultSink::open(const QString &resultFile)
 
 void WorkbookResultSink::prepare(ChunkPool::Chunk &chunk) const
 {
-    chunk.sheet = XlsxOutputWriter(m_context).PackRecords(chunk.store, chunk.count, chunk.first);
+    // A chunk handed on in parts packs them as one stream.
+    if (!chunk.last && !chunk.packing)
+        chunk.packing = std::make_unique<SheetPacking>();
+    chunk.sheet =
+        XlsxOutputWriter(m_context).PackRecords(chunk.store, chunk.count, chunk.first, chunk.packing.get(), chunk.last);
 }
 
 bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)

@@ -209,24 +209,32 @@ bool XlsxOutputWriter::appendRow(QByteArray &xml, const RecordStore &values, qin
     return true;
 }
 
-SheetPart XlsxOutputWriter::PackRecords(const RecordStore &values, qint64 count, qint64 first) const
+SheetPart XlsxOutputWriter::PackRecords(const RecordStore &values, qint64 count, qint64 first, SheetPacking *packing,
+                                        bool last) const
 {
     // The XML goes to the packer in slices that stay in the cache, never
     // whole.
     SheetPart part;
-    ZipPackage::Packer packer;
-    QByteArray xml;
-    xml.reserve(PackSliceBytes + 64 * 1024);
+    SheetPacking own;
+    SheetPacking &state = packing ? *packing : own;
+    QByteArray &xml = state.xml;
+    if (xml.capacity() < PackSliceBytes)
+        xml.reserve(PackSliceBytes + 64 * 1024);
     for (qint64 r = 0; r < count; ++r) {
         if (!appendRow(xml, values, r, first + r + 1, part))
             return part;
         if (xml.size() >= PackSliceBytes) {
-            packer.add(xml);
+            state.packer.add(xml);
             xml.resize(0);
         }
     }
-    packer.add(xml);
-    part.piece = packer.finish();
+    if (!last) {
+        part.piece = state.packer.take();
+        return part;
+    }
+    state.packer.add(xml);
+    xml.resize(0);
+    part.piece = state.packer.finish();
     return part;
 }
 

@@ -30,8 +30,11 @@ public:
     static QString SizeProblem(qint64 records, qsizetype columns);
     // On any thread, touching only its arguments and this writer's settings:
     // the rows of the COUNT records of VALUES, the first of which is record
-    // FIRST of the run (row FIRST + 1), packed for the sheet.
-    SheetPart PackRecords(const RecordStore &values, qint64 count, qint64 first) const;
+    // FIRST of the run (row FIRST + 1), packed for the sheet. With PACKING,
+    // the records are one part of a chunk: the packing goes on from the
+    // part before, and unless LAST it is left open for the next part.
+    SheetPart PackRecords(const RecordStore &values, qint64 count, qint64 first, SheetPacking *packing = nullptr,
+                          bool last = true) const;
     // After Headline, in record order: rows that PackRecords packed.
     bool WritePart(const SheetPart &part);
 

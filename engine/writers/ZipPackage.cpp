@@ -110,6 +110,17 @@ void ZipPackage::Packer::add(QByteArrayView data)
     }
 }
 
+ZipPackage::Piece ZipPackage::Packer::take()
+{
+    m_piece.packed.resize(m_ok ? m_used : 0);
+    m_piece.packed.squeeze();
+    Piece piece = std::move(m_piece);
+    m_piece = Piece();
+    m_piece.crc = quint32(crc32(0, nullptr, 0));
+    m_used = 0;
+    return piece;
+}
+
 ZipPackage::Piece ZipPackage::Packer::finish(bool last)
 {
     m_ok = m_ok && deflateSome(QByteArrayView(), last ? Z_FINISH : Z_SYNC_FLUSH);

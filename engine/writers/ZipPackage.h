@@ -36,6 +36,10 @@ public:
         Packer &operator=(const Packer &) = delete;
 
         void add(QByteArrayView data);
+        // What is packed of the data added so far, as a piece of its own
+        // that the next one continues: the stream is not flushed, so the
+        // packed bytes are those of one piece made of all the data at once.
+        Piece take();
         // The piece; LAST ends it with the final block instead, which
         // closes the stream. Its packed bytes are empty when packing failed.
         Piece finish(bool last = false);

@@ -264,6 +264,29 @@ TEST_F(RunFixture, PreviewShowsEveryRecordTranslated)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Result"));
 }
 
+// Long values pass the preview's bytes long before its pieces: it shows the
+// pieces that fit, headed as a preview, not as if they were the whole file.
+TEST_F(RunFixture, ThePreviewOfLongValuesIsHeadedAsAPreview)
+{
+    add(QStringLiteral("WORLD_WordList"), {QStringLiteral("Word"), QStringLiteral("Anfang"), QStringLiteral("Ende")});
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("J"));
+    config.set(QStringLiteral("OutputFormat"), QStringLiteral("CSV"));
+    config.set(QStringLiteral("MinLongText"), 1000000);
+    config.set(QStringLiteral("MaxLongText"), 1000000);
+    config.set(QStringLiteral("NumberRecords"), 12);
+    RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
+    ASSERT_FALSE(run(dialog).isEmpty()) << dialog.errorString().toStdString();
+    const GenerationRun &r = dialog.run();
+    ASSERT_TRUE(r.previewCut());
+    ASSERT_LT(r.my_output().size(), GenerationRun::PreviewPieces);
+    EXPECT_LE(r.my_output().utf8().size(), GenerationRun::PreviewBytes);
+    const QString text = dialog.PreviewText();
+    const QString head =
+        QStringLiteral("This is a preview only. The result file is in \"") + r.resultFile() + QStringLiteral("\"\r\n");
+    ASSERT_TRUE(text.startsWith(head)) << text.left(200).toStdString();
+    EXPECT_EQ(text.mid(head.size()), QString::fromUtf8(r.my_output().utf8()));
+}
+
 TEST_F(RunFixture, ZeroRecordsWriteTheHeadingOnly)
 {
     config.set(QStringLiteral("NumberRecords"), 0);
