@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "config/ConsoleHelp.h"
 #include "config/RuntimeDir.h"
+#include "config/StopSignals.h"
 #include "engine/ChunkPool.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
@@ -74,9 +75,13 @@ int main(int argc, char *argv[])
 
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
+    StopSignals::install();
     const QString result = dialog.Run(false);
-    if (result.isEmpty())
-        return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+    if (result.isEmpty()) {
+        const int status = fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+        // Stopped by a signal: the status a shell expects of one.
+        return StopSignals::requested() ? 128 + StopSignals::signal() : status;
+    }
     std::printf("Result file: %s\nRun log: %s\n", QDir::toNativeSeparators(result).toLocal8Bit().constData(),
                 QDir::toNativeSeparators(logFile).toLocal8Bit().constData());
     return 0;

@@ -433,5 +433,9 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
                               .arg(QLatin1String(file.what), QDir::toNativeSeparators(hit)));
         }
     }
+    for (const auto &file : written) {
+        if (const QString problem = WriteTargetProblem(file.path, QLatin1String(file.what)); !problem.isEmpty())
+            return refuse(problem);
+    }
     return files;
 }
