@@ -35,7 +35,7 @@ qint64 BlockWriter::writeAll(const char *data, qint64 bytes)
     return written;
 }
 
-bool BlockWriter::writeLines(const QByteArray &block)
+bool BlockWriter::writeLines(const QByteArray &block, QString &error)
 {
     // The system copies a write into the file a page at a time and may stop
     // between pages when the process is killed: a write that stays within
@@ -61,6 +61,8 @@ bool BlockWriter::writeLines(const QByteArray &block)
             }
         }
         if (writeAll(data, bytes) != bytes) {
+            // The reason first: taking the file back sets another.
+            error = m_device.errorString();
             // Back to the last whole line; the space goes back to the disk.
             if (file)
                 file->resize(m_end);
@@ -92,9 +94,13 @@ void BlockWriter::run()
         bool ok = true;
         QString error;
         if (!skip) {
-            ok = m_lines == Lines::Whole ? writeLines(block) : writeAll(block.constData(), bytes) == bytes;
-            if (!ok)
-                error = m_device.errorString();
+            if (m_lines == Lines::Whole) {
+                ok = writeLines(block, error);
+            } else {
+                ok = writeAll(block.constData(), bytes) == bytes;
+                if (!ok)
+                    error = m_device.errorString();
+            }
         }
         // Only a block of the writer's own is kept for reuse: emptying a
         // block that is shared would copy it.

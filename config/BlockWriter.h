@@ -66,8 +66,9 @@ private:
     // Writes the bytes, continuing after a short write; the bytes written.
     qint64 writeAll(const char *data, qint64 bytes);
     // BLOCK as whole lines (Lines::Whole); false, with the file taken back
-    // to its last whole line, when a write failed.
-    bool writeLines(const QByteArray &block);
+    // to its last whole line and the system's reason in ERROR, when a write
+    // failed.
+    bool writeLines(const QByteArray &block, QString &error);
 
     QIODevice &m_device;
     const qint64 m_limit;
