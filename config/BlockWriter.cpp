@@ -38,10 +38,10 @@ qint64 BlockWriter::writeAll(const char *data, qint64 bytes)
 bool BlockWriter::writeLines(const QByteArray &block, QString &error)
 {
     // The system copies a write into the file a page at a time and may stop
-    // between pages when the process is killed: a write that stays within
-    // one page of the file goes in whole or not at all. So the block goes
-    // in writes that end at a line end and cross no page boundary, except
-    // for a line that is itself longer than the rest of its page.
+    // between pages when the process is killed: a write goes in whole or
+    // cut at a page boundary. So the block goes in writes that end at a line
+    // end and cross a page boundary only inside their first line (the line
+    // that crosses it is cut or not whatever is done).
     constexpr qint64 page = 4096; // divides the page size of every system
     auto *file = qobject_cast<QFileDevice *>(&m_device);
     if (m_end < 0)
@@ -52,12 +52,14 @@ bool BlockWriter::writeLines(const QByteArray &block, QString &error)
         const qint64 room = page - m_end % page;
         qint64 bytes = left;
         if (left > room) {
-            const void *last = memrchr(data, '\n', size_t(room));
-            if (last) {
-                bytes = static_cast<const char *>(last) - data + 1;
-            } else {
-                const void *next = std::memchr(data + room, '\n', size_t(left - room));
-                bytes = next ? static_cast<const char *>(next) - data + 1 : left;
+            // The first line, then whole lines up to the first boundary past
+            // its end.
+            const char *lineEnd = static_cast<const char *>(std::memchr(data, '\n', size_t(left)));
+            const qint64 first = lineEnd ? lineEnd - data + 1 : left;
+            const qint64 boundary = first <= room ? room : room + (first - room + page - 1) / page * page;
+            if (boundary < left) {
+                const void *last = memrchr(data + first, '\n', size_t(boundary - first));
+                bytes = last ? static_cast<const char *>(last) - data + 1 : first;
             }
         }
         if (writeAll(data, bytes) != bytes) {

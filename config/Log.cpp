@@ -100,18 +100,22 @@ bool Log::open(bool truncate)
 
 void Log::stampAt(qint64 micros)
 {
+    // Lines made in the same microsecond share the stamp as it stands.
+    if (micros == m_stampMicros)
+        return;
+    m_stampMicros = micros;
     constexpr qint64 perSecond = 1000000;
     const qint64 second = micros >= 0 ? micros / perSecond : (micros - perSecond + 1) / perSecond;
     // The date and time are formatted once a second (the time-zone rules
-    // are slow); only the fraction is made for every line.
+    // are slow); within the second only the fraction is made.
     if (second != m_stampSecond) {
         m_stampSecond = second;
-        m_stampText = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        const QByteArray text = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        m_stampTextSize = qMin(text.size(), qsizetype(sizeof m_stampLine - 8));
+        std::memcpy(m_stampLine, text.constData(), size_t(m_stampTextSize));
     }
     int fraction = int(micros - second * perSecond);
-    const qsizetype stampBytes = qMin(m_stampText.size(), qsizetype(sizeof m_stampLine - 8));
-    std::memcpy(m_stampLine, m_stampText.constData(), size_t(stampBytes));
-    char *out = m_stampLine + stampBytes;
+    char *out = m_stampLine + m_stampTextSize;
     // Six digits; none, and no point, at a whole second.
     if (fraction != 0) {
         *out = '.';

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 class BlockWriter;
@@ -95,9 +96,11 @@ private:
     // file opens and the formatted second is reused until it changes.
     QByteArray m_lineEnd = QByteArrayLiteral("\n");
     qint64 m_stampSecond = -1;
-    QByteArray m_stampText;
-    // The whole stamp of the line, fraction and blank included.
-    char m_stampLine[32] = {};
+    qint64 m_stampMicros = std::numeric_limits<qint64>::min();
+    // The whole stamp of the line, fraction and blank included; its first
+    // m_stampTextSize characters are the formatted second.
+    char m_stampLine[40] = {};
+    qsizetype m_stampTextSize = 0;
     qsizetype m_stampSize = 0;
     // The lines of one call, or of a part in memory.
     QByteArray m_buffer;
