@@ -8,6 +8,7 @@
 #include "config/RuntimeDir.h"
 #include "config/StopSignals.h"
 #include "engine/ChunkPool.h"
+#include "engine/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
@@ -20,10 +21,10 @@
 
 namespace {
 
-int fail(const QString &message)
+int fail(const QString &message, int status = 1)
 {
     std::fprintf(stderr, "pelgano-generate: %s\n", message.toLocal8Bit().constData());
-    return 1;
+    return status;
 }
 
 } // namespace
@@ -77,6 +78,9 @@ int main(int argc, char *argv[])
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
     StopSignals::install();
     const QString result = dialog.Run(false);
+    // A setting no run can take is the configuration's fault, not the run's.
+    if (result.isEmpty() && dialog.run().refused())
+        return fail(QStringLiteral("the run cannot start: %1").arg(dialog.errorString()), ConsoleHelp::UsageStatus);
     if (result.isEmpty()) {
         const int status = fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
         // Stopped by a signal: the status a shell expects of one.

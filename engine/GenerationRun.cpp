@@ -13,6 +13,7 @@
 #include "engine/DataLoading.h"
 #include "engine/DataTables.h"
 #include "engine/RecordAssembly.h"
+#include "engine/RunChecks.h"
 #include "engine/writers/OutputWriter.h"
 #include "engine/writers/ResultSink.h"
 
@@ -115,6 +116,12 @@ QVector<qint64> GenerationRun::Shares(qint64 records, int countries)
     return shares;
 }
 
+QString GenerationRun::OutputTypeOf(const ConfigRecord &config)
+{
+    const QString format = config.text(QStringLiteral("OutputFormat"));
+    return format == QLatin1String("Excel") ? QStringLiteral("XLSX") : format;
+}
+
 QStringList GenerationRun::DataSetCodes(const QString &dataset)
 {
     QStringList codes;
@@ -129,14 +136,16 @@ QString GenerationRun::Run(const Hooks &hooks)
 {
     m_closeResult = true;
     m_noCountry = false;
+    m_refused = false;
     m_error.clear();
     m_values.clear();
     m_output.clear();
     m_noOfLines = 0;
 
-    if (!StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName())
+    const QTranslator *catalogue = hooks.translator ? hooks.translator : &m_catalogue;
+    if (!CheckSettings(catalogue) || !StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName())
         return stopped(hooks);
-    ReadTitles(hooks.translator ? hooks.translator : &m_catalogue);
+    ReadTitles(catalogue);
     if (!MakeRecords(hooks) || !WriteResult() || !Finish())
         return stopped(hooks);
     return m_resultFile;
@@ -157,6 +166,16 @@ bool GenerationRun::fail(const QString &reason)
     m_error = reason;
     logLine(QStringLiteral("RUN STOPPED: ") + reason);
     return false;
+}
+
+bool GenerationRun::CheckSettings(const QTranslator *catalogue)
+{
+    const QString type = OutputTypeOf(m_config);
+    const QStringList titles = ColumnTitles::Titles(ColumnTitles::ListOfLists(catalogue), m_config, m_outputLanguage);
+    const QString inputDir = ConfigClass::get_InputPath(m_config.text(QStringLiteral("InputPath")));
+    m_error = RunChecks::Refusal(m_config, titles, inputDir, type);
+    m_refused = !m_error.isEmpty();
+    return !m_refused;
 }
 
 bool GenerationRun::StartLog()
@@ -243,9 +262,7 @@ bool GenerationRun::ReadCounts()
 
 bool GenerationRun::CheckResultName()
 {
-    m_outputType = m_config.text(QStringLiteral("OutputFormat"));
-    if (m_outputType == QLatin1String("Excel"))
-        m_outputType = QStringLiteral("XLSX");
+    m_outputType = OutputTypeOf(m_config);
     if (!knownTypes.contains(m_outputType))
         return fail(QStringLiteral("The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);

@@ -60,6 +60,9 @@ public:
     QString Run(const Hooks &hooks);
 
     bool closeResult() const { return m_closeResult; }
+    // The run stopped before it opened any file because the configuration
+    // holds a setting no run can take (RunChecks); errorString() says which.
+    bool refused() const { return m_refused; }
 
     // Worker threads that make the records; 0 (the default) is one per core.
     void setThreads(int threads) { m_threads = threads; }
@@ -98,6 +101,8 @@ public:
     static QVector<qint64> Shares(qint64 records, int countries);
     // The codes of Dataset in their order; empty codes are skipped.
     static QStringList DataSetCodes(const QString &dataset);
+    // The output type of the record's OutputFormat ("Excel" is "XLSX").
+    static QString OutputTypeOf(const ConfigRecord &config);
     // The output-language index of the record's Language value.
     static int OutputLanguageIndex(const ConfigRecord &config);
     // The catalogue of the output language (":/languages/" and its code).
@@ -106,6 +111,9 @@ public:
 private:
     // The steps of Run. A step that returns false has stopped the run and
     // set the reason; the later steps read what the earlier ones left.
+    // Settings: refuses, before any file is opened, a configuration whose
+    // result would be placeholders or a file its reader refuses (RunChecks).
+    bool CheckSettings(const QTranslator *catalogue);
     // Log: checks the names of the run log and the result file
     // (ConfigClass::GetRunFiles), opens the run log and makes the output
     // directory.
@@ -168,6 +176,7 @@ private:
     QString m_resultName;
     QString m_resultEnding;
     bool m_noCountry = false;
+    bool m_refused = false;
 
     ColumnCodes::Selection m_selected{};
     RecordStore m_values;

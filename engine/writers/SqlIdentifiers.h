@@ -19,4 +19,16 @@ bool isReserved(const QString &name);
 // quotes with inner double quotes doubled.
 QString Identifier(const QString &name);
 
+// The longest name, in UTF-8 bytes, that PostgreSQL keeps whole (it cuts
+// longer ones, so two names alike in their first bytes become one) and
+// MariaDB takes.
+inline constexpr qsizetype MaxNameBytes = 63;
+
+// Why PostgreSQL or MariaDB would refuse NAME as a table or column name, or
+// the empty text when all three databases take it: the empty name, one that
+// ends in a blank (or is only blanks), one holding a character outside the
+// Basic Multilingual Plane, one longer than MaxNameBytes. The text follows
+// the name, as in "The table name "x" " + Refusal(name).
+QString Refusal(const QString &name);
+
 } // namespace SqlIdentifiers

@@ -53,16 +53,22 @@ qint64 SqlOutputWriter::ConfiguredWidth(const QString &columnName, const ConfigR
     return config.integer(QStringLiteral("Max") + stem);
 }
 
+QStringList SqlOutputWriter::ColumnNames(const QVector<OutputColumn> &columns)
+{
+    QStringList names;
+    names.reserve(columns.size());
+    for (const OutputColumn &column : columns)
+        names.append(FieldNames::FromTitle(column.title));
+    // SQL folds the case of names, so "Name" and "name" would clash.
+    return FieldNames::Unique(names, Qt::CaseInsensitive);
+}
+
 bool SqlOutputWriter::writeHeading()
 {
     m_table = Identifier(config().text(QStringLiteral("tableName")));
     const QVector<OutputColumn> &columns = context().columns;
-    QStringList names;
-    for (const OutputColumn &column : columns)
-        names.append(FieldNames::FromTitle(column.title));
-    // SQL folds the case of names, so "Name" and "name" would clash.
     m_names.clear();
-    for (const QString &name : FieldNames::Unique(names, Qt::CaseInsensitive))
+    for (const QString &name : ColumnNames(columns))
         m_names.append(Identifier(name));
     if (!config().boolean(QStringLiteral("inclCreateTable")))
         return true;

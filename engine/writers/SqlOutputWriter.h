@@ -19,6 +19,9 @@ public:
     static QString Literal(const QString &text);
     // The width a column's VARCHAR gets before the values are looked at.
     static qint64 ConfiguredWidth(const QString &columnName, const ConfigRecord &config);
+    // The column names of the script before quoting: the field names of the
+    // titles, made unique regardless of letter case.
+    static QStringList ColumnNames(const QVector<OutputColumn> &columns);
 
 private:
     bool writeHeading() override;

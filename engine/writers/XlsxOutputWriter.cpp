@@ -101,18 +101,19 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // Whether C must be written otherwise than as it stands.
 bool isSpecial(uchar c) { return c == '&' || c == '<' || c == '>' || (c < 0x20 && c != '\t' && c != '\n'); }
 
-// Readers turn _xHHHH_ in a cell's text into the character it names, so a
-// text that holds such a sequence itself must write its underscore as
-// _x005F_ to read back as it was; the library leaves it as it stands.
+// Readers turn _xHHHH_ in a cell's text into the character it names, and
+// some (LibreOffice) the shorter _xH_, _xHH_ and _xHHH_ as well, so a text
+// that holds such a sequence itself must write its underscore as _x005F_ to
+// read back as it was; the library leaves it as it stands.
 bool startsEscape(QByteArrayView text, qsizetype at)
 {
-    if (at + 6 >= text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_')
+    if (at + 3 >= text.size() || text[at] != '_' || text[at + 1] != 'x')
         return false;
-    for (qsizetype k = at + 2; k < at + 6; ++k) {
-        if (!std::isxdigit(uchar(text[k])))
-            return false;
-    }
-    return true;
+    qsizetype digits = 0;
+    while (digits < 4 && at + 2 + digits < text.size() && std::isxdigit(uchar(text[at + 2 + digits])))
+        ++digits;
+    const qsizetype end = at + 2 + digits;
+    return digits > 0 && end < text.size() && text[end] == '_';
 }
 
 // TEXT for the library, which escapes all but such sequences itself.

@@ -3,6 +3,10 @@
 // configuration lives on. Each case goes through the console run (the real
 // pelgano-generate as a child process) and through the main window's
 // Generate; both must refuse with a message and leave every file as it was.
+// So must settings whose result would be placeholders or a file its reader
+// refuses: country codes without data, characters of ColumnOrder that name no
+// column, names holding control characters, SQL names PostgreSQL or MariaDB
+// refuse; the console run ends those with status 2.
 
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
@@ -21,6 +25,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
@@ -41,6 +48,7 @@ struct Case
     const char *label;
     QList<QPair<const char *, QString>> settings;
     const char *message; // part of the refusal
+    int status = 0;      // of the console run; 0: any but success
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.label; }
@@ -77,6 +85,77 @@ const QList<Case> &cases()
          {{"OutputPath", "{C}"}, {"Logfile", "language"}, {"LogFileEnding", ".txt"}},
          "ConfigData/language.txt, a file of the configuration"},
         {"result is the log", {{"OutputFormat", "JSON"}, {"JSONFile", ".log"}}, "would be one file"},
+    };
+    return all;
+}
+
+// Settings no run takes, whatever files there are.
+const QList<Case> &settingCases()
+{
+    const auto bytes = [](const char *unit, int times) { return QString::fromUtf8(unit).repeated(times); };
+    static const QList<Case> all = {
+        {"lower-case code", {{"Dataset", "de"}}, "without data files in", 2},
+        {"code with a blank", {{"Dataset", " DE"}}, "country code without data files in", 2},
+        {"unknown code", {{"Dataset", "XX"}}, ": \"XX\"", 2},
+        {"unknown code among known", {{"Dataset", "DE;XX;FR;X" + nul()}}, ": \"XX\", \"X<U+0000>\"", 2},
+        {"unknown column code", {{"ColumnOrder", "FL?"}}, "ColumnOrder holds a code that no column has: \"?\"", 2},
+        {"empty table name",
+         {{"OutputFormat", "SQL"}, {"tableName", ""}},
+         "The table name \"\" (tableName) is empty",
+         2},
+        {"blank table name", {{"OutputFormat", "SQL"}, {"tableName", " "}}, "\" \" (tableName) ends in a blank", 2},
+        {"table name ends in a blank",
+         {{"OutputFormat", "SQL"}, {"tableName", "Pelgano "}},
+         "\"Pelgano \" (tableName) ends in a blank",
+         2},
+        {"table name outside the BMP",
+         {{"OutputFormat", "SQL"}, {"tableName", "Data\U0001F600"}},
+         "outside the Basic Multilingual Plane",
+         2},
+        {"table name of 64 bytes",
+         {{"OutputFormat", "SQL"}, {"tableName", bytes("T", 64)}},
+         "(tableName) is 64 bytes long; the limit is 63 bytes",
+         2},
+        {"heading of 64 bytes",
+         {{"OutputFormat", "SQL"}, {"Forename_german", bytes("\u6F22", 21) + "x"}},
+         "(the heading of Forename) is 64 bytes long; the limit is 63 bytes",
+         2},
+        {"heading outside the BMP",
+         {{"OutputFormat", "SQL"}, {"Lastname_german", "Name\U0001F600"}},
+         "(the heading of Lastname) holds a character outside the Basic Multilingual Plane",
+         2},
+        {"NUL in a CSV heading",
+         {{"Forename_german", "Vor" + nul() + "name"}},
+         "The heading of Forename, \"Vor<U+0000>name\", holds a control character",
+         2},
+        {"NUL in a workbook heading",
+         {{"OutputFormat", "XLSX"}, {"Forename_german", "Vor" + nul() + "name"}},
+         "\"Vor<U+0000>name\", holds a control character",
+         2},
+        {"NUL in an SQL heading",
+         {{"OutputFormat", "SQL"}, {"Forename_german", "Vor" + nul() + "name"}},
+         "\"Vor<U+0000>name\", holds a control character",
+         2},
+        {"NUL in an XML heading",
+         {{"OutputFormat", "XML"}, {"Forename_german", "Vor" + nul() + "name"}},
+         "\"Vor<U+0000>name\", holds a control character",
+         2},
+        {"NUL in a JSON heading",
+         {{"OutputFormat", "JSON"}, {"Forename_german", "Vor" + nul() + "name"}},
+         "\"Vor<U+0000>name\", holds a control character",
+         2},
+        {"line break in the root",
+         {{"OutputFormat", "XML"}, {"XMLRoot", "Data\nset"}},
+         "XMLRoot \"Data<U+000A>set\" holds a control character",
+         2},
+        {"DEL in the record name",
+         {{"OutputFormat", "XML"}, {"XMLRecord", "Record\x7f"}},
+         "XMLRecord \"Record<U+007F>\" holds a control character",
+         2},
+        {"tab in the table name",
+         {{"OutputFormat", "SQL"}, {"tableName", "Pel\tgano"}},
+         "tableName \"Pel<U+0009>gano\" holds a control character",
+         2},
     };
     return all;
 }
@@ -181,6 +260,8 @@ TEST_P(RunFileNames, TheConsoleRunRefusesAndChangesNoFile)
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    if (GetParam().status != 0)
+        EXPECT_EQ(run.exitCode(), GetParam().status);
     EXPECT_NE(run.exitCode(), 0);
     EXPECT_TRUE(errors.contains(QStringLiteral("pelgano-generate: the run cannot start: "))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();
@@ -217,11 +298,65 @@ TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
     EXPECT_EQ(snapshot(home.root()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RunFileNames, ::testing::ValuesIn(cases()), [](const auto &info) {
+// Headings holding what readers take for escapes (_x and one to four hex
+// digits and _) reach the workbook's reader as they were typed: the console
+// run writes the workbook, openpyxl reads it, decoding as Excel and as
+// LibreOffice do.
+TEST(RunSettingsConsole, WorkbookHeadingsThatLookLikeEscapesReadBack)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString configDir = root.filePath(QStringLiteral("config"));
+    const QString output = root.filePath(QStringLiteral("out"));
+    const QStringList headings = {QStringLiteral("I{Gzh_xE_i"), QStringLiteral("a_xE_b _x3_"),
+                                  QStringLiteral("_x005F_ _x1_x22_x0041_")};
+    const Case c = {"escapes",
+                    {{"OutputFormat", "XLSX"},
+                     {"Salutation_german", headings.at(0)},
+                     {"Forename_german", headings.at(1)},
+                     {"Lastname_german", headings.at(2)}},
+                    ""};
+    ASSERT_NO_FATAL_FAILURE(prepare(c, configDir, configDir, output, root.path()));
+    // The title row alone: the texts to compare are the headings.
+    ConfigClass storage;
+    const QString configFile = configDir + QStringLiteral("/Pelgano.json");
+    JsonFileResult written = storage.ReadJSON(configFile);
+    ASSERT_TRUE(written.ok);
+    written.object.set(QStringLiteral("NumberRecords"), 0);
+    ASSERT_TRUE(storage.WriteJSON(configFile, written.object).ok);
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), root.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(PELGANO_RUNTIME_DIR "/pelgano-generate"), {configFile});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    QJsonObject expected;
+    expected[QStringLiteral("sheet")] = QStringLiteral("Pelgano");
+    expected[QStringLiteral("rows")] = QJsonArray{QJsonArray::fromStringList(headings)};
+    const QString expectedPath = root.filePath(QStringLiteral("expected.json"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(expectedPath, QJsonDocument(expected).toJson()));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::MergedChannels);
+    python.start(QStringLiteral(PELGANO_PYTHON),
+                 {QStringLiteral(PELGANO_SOURCE_DIR "/tests/oracles/check_xlsx.py"),
+                  output + QStringLiteral("/Pelgano.xlsx"), expectedPath});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAll().toStdString();
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
     std::string name;
     for (const char c : std::string(info.param.label))
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RunFileNames, ::testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Settings, RunFileNames, ::testing::ValuesIn(settingCases()), caseName);
 
 } // namespace

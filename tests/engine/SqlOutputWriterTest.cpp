@@ -1,5 +1,6 @@
 #include "tests/engine/WriterFixture.h"
 
+#include "engine/writers/SqlIdentifiers.h"
 #include "engine/writers/SqlOutputWriter.h"
 
 using namespace WriterFixture;
@@ -104,4 +105,36 @@ TEST(SqlOutputWriterTest, PlainNamesStandBareOthersAreQuoted)
     };
     for (const Case &c : cases)
         EXPECT_EQ(SqlOutputWriter::Identifier(QString::fromUtf8(c.name)), QString::fromUtf8(c.written)) << c.name;
+}
+
+// The limits count UTF-8 bytes, where PostgreSQL cuts; a blank only at the
+// end counts.
+TEST(SqlOutputWriterTest, NamesTheDatabasesRefuseAreNamedWithTheReason)
+{
+    const QString a63 = QStringLiteral("a").repeated(63);
+    const struct
+    {
+        const char *what;
+        QString name;
+        const char *reason; // empty: every database takes the name
+    } cases[] = {
+        {"plain", QStringLiteral("Pelgano"), ""},
+        {"63 bytes", a63, ""},
+        {"63 bytes of two-byte letters and one", QStringLiteral("\u00E4").repeated(31) + QLatin1Char('a'), ""},
+        {"leading and inner blanks", QStringLiteral(" a b"), ""},
+        {"another space at the end", QStringLiteral("a\u00A0"), ""},
+        {"empty", QString(), "is empty"},
+        {"blank", QStringLiteral(" "), "ends in a blank"},
+        {"trailing blank", QStringLiteral("Pelgano "), "ends in a blank"},
+        {"outside the BMP", QStringLiteral("a\U0001F600b"), "outside the Basic Multilingual Plane"},
+        {"64 bytes", a63 + QLatin1Char('b'), "is 64 bytes long; the limit is 63 bytes"},
+        {"64 bytes of two-byte letters", QStringLiteral("\u00E4").repeated(32), "is 64 bytes long"},
+    };
+    for (const auto &c : cases) {
+        const QString reason = SqlIdentifiers::Refusal(c.name);
+        if (*c.reason == '\0')
+            EXPECT_TRUE(reason.isEmpty()) << c.what << ": " << reason.toStdString();
+        else
+            EXPECT_TRUE(reason.contains(QString::fromLatin1(c.reason))) << c.what << ": " << reason.toStdString();
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <xlsxwriter.h>
 
+#include <QRegularExpression>
+
 using namespace WriterFixture;
 
 TEST(XlsxOutputWriterTest, OpenpyxlReadsEveryCellUnderAValidSheetName)
@@ -112,7 +114,8 @@ QMap<QString, QByteArray> comparableMembers(const QString &path)
 // the whole workbook reads as the library's own for the same cells, down to
 // the escapes, the kept blanks, the rows left out and the sheet's range. One
 // difference is meant: a text that holds an escape sequence itself, such as
-// _x000D_, keeps it (the library's would read as a carriage return).
+// _x000D_ or the shorter _xD_, keeps it (the library's would read as a carriage
+// return).
 TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
 {
     const QStringList texts = {QStringLiteral("\tlead"),
@@ -121,6 +124,8 @@ TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
                                QStringLiteral("a\x01"
                                               "b\x1f"),
                                QStringLiteral("_x000D_"),
+                               QStringLiteral("I{Gzh_xE_i"),
+                               QStringLiteral("a_xE_b _x3_ _x1_x22_x333_x"),
                                QStringLiteral("\x7f"),
                                QStringLiteral("€😀 ä"),
                                QStringLiteral("x\r\ny\rz"),
@@ -135,13 +140,12 @@ TEST(XlsxOutputWriterTest, TheWorkbookHoldsWhatTheLibraryWritesForTheSameCells)
     const Case cases[] = {{"titles only", 0, 0}, {"awkward texts", 23, 0}, {"last rows empty", 23, 3}};
     const QString order = QStringLiteral("MLT"); // Company, Lastname, Town
     QStringList titles = awkwardTitles();
-    titles[column("Town")] += QStringLiteral(" _x0041_");
+    titles[column("Town")] += QStringLiteral(" _x0041_ _x7_");
     const QVector<OutputColumn> columns = ColumnTitles::Columns(order, titles);
     // What the library must be given for the texts to read back as they are.
     const auto literal = [](QString text) {
-        return text.replace(QStringLiteral("_x000D_"), QStringLiteral("_x005F_x000D_"))
-            .replace(QStringLiteral("_x0041_"), QStringLiteral("_x005F_x0041_"))
-            .toUtf8();
+        static const QRegularExpression escape(QStringLiteral("_(?=x[0-9A-Fa-f]{1,4}_)"));
+        return text.replace(escape, QStringLiteral("_x005F_")).toUtf8();
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

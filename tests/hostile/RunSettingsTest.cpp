@@ -59,16 +59,30 @@ TEST(RunSettings, UnknownFormatSettingsStandForTheirDefaults)
 
 TEST(RunSettings, NoColumnSelectedRefusesTheRun)
 {
-    for (const char *order : {"", "?!#", " "}) {
-        SCOPED_TRACE(order);
+    // Characters that name no column are refused before the run log opens.
+    const struct
+    {
+        const char *order;
+        const char *message;
+        bool logged;
+    } cases[] = {
+        {"", "No column is selected", true},
+        {"?!#", "ColumnOrder holds codes that no column has: \"?\", \"!\", \"#\"", false},
+        {" ", "ColumnOrder holds a code that no column has: \" \"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.order);
         QTemporaryDir dir;
         ConfigRecord config = HostileRun::baseConfig(dir.path(), QStringLiteral("CSV"));
-        config.set(QStringLiteral("ColumnOrder"), QString::fromLatin1(order));
+        config.set(QStringLiteral("ColumnOrder"), QString::fromLatin1(c.order));
         const HostileRun::Outcome outcome = HostileRun::run(config, dir.filePath(QStringLiteral("run.log")));
         EXPECT_FALSE(outcome.ok);
-        EXPECT_TRUE(outcome.error.contains(QStringLiteral("No column is selected"))) << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.error.contains(QString::fromLatin1(c.message))) << outcome.error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Pelgano.csv"))));
-        EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED: No column is selected"));
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("run.log"))), c.logged);
+        if (c.logged)
+            EXPECT_TRUE(
+                readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED: " + QByteArray(c.message)));
     }
 }
 

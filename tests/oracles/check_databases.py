@@ -8,7 +8,11 @@ CREATE TABLE line is run first, for scripts written without one, or null),
 table, bare (true when the script writes the table name unquoted, which
 PostgreSQL folds to lower case), columns (names, compared without regard to
 letter case for the same reason), rows (lists of texts, null for NULL),
-databases (a list of "sqlite", "postgresql", "mariadb").
+databases (a list of "sqlite", "postgresql", "mariadb"), ansi_quotes (true
+when MariaDB is to read double-quoted names as names, as standard SQL does).
+An entry holding probe instead (a list of statements, and a label) names
+statements that PostgreSQL or MariaDB (with ANSI_QUOTES) must refuse: the
+names a run refuses must fail a real database.
 
 A PostgreSQL server (initdb and pg_ctl, as the user nobody when run as root)
 and a MariaDB server (mariadb-install-db and mariadbd, default sql_mode) are
@@ -45,12 +49,23 @@ def create_statement(path):
     return text[:text.index(");\n") + 2] if ");\n" in text else text[:text.index(");\r") + 2]
 
 
+ANSI_QUOTES = "SET SESSION sql_mode = CONCAT(@@sql_mode, ',ANSI_QUOTES');\n"
+
+
 def load_text(entry):
     with open(entry["script"], encoding="utf-8", newline="") as f:
         text = f.read()
     if entry.get("create"):
         text = create_statement(entry["create"]) + "\n" + text
     return text
+
+
+def maria_text(text):
+    return "'" + text.replace("\\", "\\\\").replace("'", "''") + "'"
+
+
+def maria_ident(name):
+    return "`" + name.replace("`", "``") + "`"
 
 
 class Postgres:
@@ -103,6 +118,15 @@ class Postgres:
                         "SELECT json_agg(json_build_array(%s)) FROM %s"
                         % (", ".join(quote_ident(c) for c in names), table)).stdout
         return names, json.loads(out.decode("utf-8")) or []
+
+    def refuses(self, n, statements):
+        database = "p%d" % n
+        self.psql("postgres", "-c", "CREATE DATABASE %s" % database)
+        try:
+            self.psql(database, "-1", input="\n".join(statements).encode("utf-8"))
+        except subprocess.CalledProcessError:
+            return True
+        return False
 
 
 class MariaDB:
@@ -158,14 +182,24 @@ class MariaDB:
     def rows(self, n, entry):
         database = "t%d" % n
         run(self.client("-e", "CREATE DATABASE %s" % database))
-        run(self.client(database), input=load_text(entry).encode("utf-8"))
+        text = load_text(entry)
+        if entry.get("ansi_quotes"):
+            text = ANSI_QUOTES + text
+        run(self.client(database), input=text.encode("utf-8"))
         names = [r for r in run(self.client(database, "-N", "-B", "-r", "-e",
                  "SELECT column_name FROM information_schema.columns WHERE table_schema = '%s' "
-                 "AND table_name = '%s' ORDER BY ordinal_position" % (database, entry["table"]))
+                 "AND table_name = %s ORDER BY ordinal_position" % (database, maria_text(entry["table"])))
                  ).stdout.decode("utf-8").split("\n") if r]
-        out = run(self.client(database, "-N", "-B", "-r", "-e", "SELECT JSON_ARRAY(%s) FROM `%s`"
-                              % (", ".join("`%s`" % c for c in names), entry["table"]))).stdout
+        out = run(self.client(database, "-N", "-B", "-r", "-e", "SELECT JSON_ARRAY(%s) FROM %s"
+                              % (", ".join(maria_ident(c) for c in names), maria_ident(entry["table"])))).stdout
         return names, [json.loads(line) for line in out.decode("utf-8").split("\n") if line]
+
+    def refuses(self, n, statements):
+        database = "p%d" % n
+        run(self.client("-e", "CREATE DATABASE %s" % database))
+        text = ANSI_QUOTES + "\n".join(statements)
+        return subprocess.run(self.client(database), input=text.encode("utf-8"), capture_output=True,
+                              timeout=TIMEOUT).returncode != 0
 
 
 class SQLite:
@@ -220,6 +254,10 @@ def main():
         for server in servers.values():
             server.start()
         for n, entry in enumerate(manifest):
+            if "probe" in entry:
+                if not any(servers[name].refuses(n, entry["probe"]) for name in ("postgresql", "mariadb")):
+                    problems.append("%s: both databases take %r" % (entry["label"], entry["probe"]))
+                continue
             for name in entry["databases"]:
                 problem = compare(servers[name], n, entry)
                 if problem:
@@ -233,7 +271,7 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
     for problem in problems[:20]:
         print(problem)
-    checked = sum(len(e["databases"]) for e in manifest)
+    checked = sum(len(e.get("databases", ["postgresql", "mariadb"])) for e in manifest)
     print("%d loads checked, %d problems" % (checked, len(problems)))
     return 1 if problems else 0
 

@@ -230,9 +230,9 @@ TEST_F(RunFixture, UnreadableDataEndsTheRunWithAReason)
     }
 }
 
-TEST_F(RunFixture, PreviewShowsEveryRecordTranslatedAndSkipsUnknownCodes)
+TEST_F(RunFixture, PreviewShowsEveryRecordTranslated)
 {
-    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("S?F"));
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("SF"));
     config.set(QStringLiteral("Language"), 0);
     config.set(QStringLiteral("OutputFormat"), QStringLiteral("CSV"));
     config.set(QStringLiteral("NumberRecords"), 1200);
@@ -283,9 +283,9 @@ TEST_F(RunFixture, ZeroRecordsWriteTheHeadingOnly)
 
 TEST_F(RunFixture, EveryColumnFlowsThroughTheRunAndTheWriter)
 {
-    // Every code, unknown characters among them; most world tables are
-    // missing from the fixture, so generators meet empty tables too.
-    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("MSFLAZTECOBRUIN?XV89WHY123456D7QGJK0"));
+    // Every code; most world tables are missing from the fixture, so
+    // generators meet empty tables too.
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("MSFLAZTECOBRUINXV89WHY123456D7QGJK0"));
     config.set(QStringLiteral("NumberRecords"), 6);
     for (const char *format : {"JSON", "SQL"}) {
         config.set(QStringLiteral("OutputFormat"), QString::fromLatin1(format));

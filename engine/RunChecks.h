@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ConfigRecord;
+
+// The settings a run refuses before it opens any file, because the result
+// would be a file of placeholders or one its reader refuses: country codes
+// without data, characters of ColumnOrder that name no column, names holding
+// control characters and SQL names PostgreSQL or MariaDB would not take.
+namespace RunChecks {
+
+// Why the configuration cannot run, or the empty text. TITLES are the 35
+// column titles of the run (ColumnTitles::Titles), INPUTDIR the resolved
+// input directory, OUTPUTTYPE the run's format ("CSV" … "XLSX").
+QString Refusal(const ConfigRecord &config, const QStringList &titles, const QString &inputDir,
+                const QString &outputType);
+
+// The codes of DATASET (";"-separated, empty ones skipped) that name no
+// country of the data sets or have none of their data files in INPUTDIR, in
+// their order, each once.
+QStringList CodesWithoutData(const QString &dataset, const QString &inputDir);
+
+// TEXT between double quotes, its control characters shown as <U+0000> and
+// the like, for a message.
+QString Shown(const QString &text);
+
+// Whether TEXT holds a control character (NUL, a tab, a line break, DEL …).
+bool HoldsControl(const QString &text);
+
+} // namespace RunChecks
