@@ -8,6 +8,7 @@
 #include "config/ConsoleHelp.h"
 #include "config/Log.h"
 #include "config/RandomSource.h"
+#include "config/StopSignals.h"
 #include "engine/ChunkPool.h"
 #include "engine/GenerationRun.h"
 
@@ -172,6 +173,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--chunk-size is not taken with the preview"));
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
     dialog.setThreads(threads);
+    StopSignals::install();
     const QString result = dialog.Run(false);
     const GenerationRun &run = dialog.run();
 #else
@@ -184,7 +186,11 @@ int main(int argc, char *argv[])
     GenerationRun run(config, log, logFile);
     run.setThreads(threads);
     run.setChunkSize(chunkSize);
-    const QString result = run.Run({});
+    // SIGTERM and SIGINT stop the run as the window's Stop does.
+    StopSignals::install();
+    GenerationRun::Hooks hooks;
+    hooks.stopRequested = [] { return StopSignals::requested(); };
+    const QString result = run.Run(hooks);
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (result.isEmpty())

@@ -22,8 +22,7 @@ public:
     static constexpr qint64 DefaultQueueBytes = 64 * 1024 * 1024;
 
     // How blocks reach the device.
-    enum class Lines
-    {
+    enum class Lines {
         // Each block as it is; after a failed write later blocks are dropped.
         Any,
         // Blocks of whole lines (each ending in a line feed) appended to a

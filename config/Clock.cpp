@@ -64,8 +64,7 @@ qint64 Clock::microsSinceEpoch()
     const QDateTime &fixed = pinned();
     if (fixed.isValid())
         return fixed.toMSecsSinceEpoch() * 1000;
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -37,7 +37,6 @@ QString Log::timeStamp(const QDateTime &moment)
     return stamp;
 }
 
-
 void Log::close()
 {
     if (m_file) {
@@ -75,8 +74,8 @@ bool Log::open(bool truncate)
     // there since is not followed either.
     const int descriptor = ::open(QFile::encodeName(filename).constData(),
                                   O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
-    const bool opened = descriptor >= 0
-        && file->open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    const bool opened =
+        descriptor >= 0 && file->open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
     const QString reason = descriptor < 0 ? qt_error_string(errno) : file->errorString();
     if (descriptor >= 0 && !opened)
         ::close(descriptor);

@@ -393,10 +393,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     };
     if (!pool.run(make, deliver, idle)) {
         m_sink.reset();
-        return fail(
-            !failure.isEmpty()
-                ? failure
-                : stoppedAfter(delivered, m_numberRecords));
+        return fail(!failure.isEmpty() ? failure : stoppedAfter(delivered, m_numberRecords));
     }
     // Countries left without a record still say so, after the last record.
     for (int c = 0; c < m_dataSet.size(); ++c) {

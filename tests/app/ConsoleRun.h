@@ -28,11 +28,8 @@ struct Format
     const char *name;
     const char *endingKey;
 };
-inline const Format kFormats[] = {{"CSV", "CSVFile"},
-                                  {"JSON", "JSONFile"},
-                                  {"XML", "XMLFile"},
-                                  {"SQL", "SQLFile"},
-                                  {"Excel", "XLSXFile"}};
+inline const Format kFormats[] = {
+    {"CSV", "CSVFile"}, {"JSON", "JSONFile"}, {"XML", "XMLFile"}, {"SQL", "SQLFile"}, {"Excel", "XLSXFile"}};
 
 // The shipped configuration, running RECORDS records of DE into OUTPUT.
 inline ConfigRecord config(const QString &output, const QString &format, qint64 records)
@@ -47,10 +44,7 @@ inline ConfigRecord config(const QString &output, const QString &format, qint64 
 }
 
 // The result file and run log CONFIG names.
-inline QString resultFile(const ConfigRecord &config)
-{
-    return ConfigClass::GetRunFiles(config).resultFile;
-}
+inline QString resultFile(const ConfigRecord &config) { return ConfigClass::GetRunFiles(config).resultFile; }
 inline QString logFile(const ConfigRecord &config) { return ConfigClass::GetRunFiles(config).logFile; }
 
 // pelgano-generate started on CONFIG, written to CONFIGFILE; HOME is HOME.

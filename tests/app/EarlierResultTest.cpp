@@ -33,9 +33,7 @@ const Case kCases[] = {
      },
      "Existing file {result} is not writable"},
     {"result name a link",
-     [](const QString &result, const QString &, const QString &outside) {
-         ASSERT_TRUE(QFile::link(outside, result));
-     },
+     [](const QString &result, const QString &, const QString &outside) { ASSERT_TRUE(QFile::link(outside, result)); },
      "The result file {result} is a link; a run never writes through a link"},
     {"run-log name a link",
      [](const QString &, const QString &log, const QString &outside) { ASSERT_TRUE(QFile::link(outside, log)); },

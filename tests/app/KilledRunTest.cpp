@@ -76,9 +76,8 @@ TEST(KilledRun, LeavesTheEarlierResultAndALogOfWholeLines)
 
                 QStringList expected{QFileInfo(log).fileName(), QFileInfo(result).fileName()};
                 expected.sort();
-                const QStringList found =
-                    QDir(output).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                           QDir::Name);
+                const QStringList found = QDir(output).entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
                 EXPECT_EQ(TempConfigDir::readBytes(result), earlier);
                 const QByteArray lines = TempConfigDir::readBytes(log);
