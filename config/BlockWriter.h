@@ -27,11 +27,14 @@ public:
         Any,
         // Blocks of whole lines (each ending in a line feed) appended to a
         // file that ends with a whole line, such as a log: the file ends
-        // with a whole line whenever the process ends, also when it is
-        // killed (a block goes in writes the system cannot cut inside a
-        // line), and a write that fails is taken back to the last whole
-        // line. Later blocks are still tried: a disk that has room again
-        // (a failed run freed its files) takes the lines that say why.
+        // with a whole line whenever the process ends, and a write that
+        // fails is taken back to the last whole line. A kill (SIGKILL) can
+        // cut a write only at a page boundary of the file, so a block goes
+        // in writes that cross one only inside their first line: the one
+        // line a kill can still cut is the line that crosses a boundary,
+        // while the system copies it. Later blocks are still tried: a disk
+        // that has room again (a failed run freed its files) takes the
+        // lines that say why.
         Whole,
     };
 

@@ -1,7 +1,7 @@
 // A console run ended from outside at a few points of its way: killed
 // outright (SIGKILL) or asked to end (SIGTERM, which stops it as the window's
 // Stop does). Whatever the point, the output directory holds the earlier
-// result, whole, and the run log, ending with a whole line; nothing else.
+// result, whole, and the run log of whole lines; nothing else.
 
 #include "tests/app/ConsoleRun.h"
 
@@ -80,7 +80,16 @@ TEST(KilledRun, LeavesTheEarlierResultAndALogOfWholeLines)
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
                 EXPECT_EQ(TempConfigDir::readBytes(result), earlier);
-                const QByteArray lines = TempConfigDir::readBytes(log);
+                QByteArray lines = TempConfigDir::readBytes(log);
+                // The one place a kill can still cut (BlockWriter::Lines::Whole):
+                // the line that crosses a page boundary of the file, while the
+                // system copies it; the file then ends at that boundary. SIGTERM
+                // ends the run where it writes nothing.
+                if (!lines.endsWith('\n')) {
+                    EXPECT_EQ(signal, SIGKILL);
+                    EXPECT_EQ(lines.size() % 4096, 0) << lines.right(200).constData();
+                    lines.truncate(lines.lastIndexOf('\n') + 1);
+                }
                 ASSERT_TRUE(lines.endsWith('\n'));
                 const QList<QByteArray> all = lines.chopped(1).split('\n');
                 // The last lines are whole lines with their stamps.
