@@ -1,8 +1,10 @@
 #include "engine/HolidayClass.h"
 
 #include "config/Clock.h"
+#include "engine/HolidayRule.h"
 
-#include <QHash>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -11,90 +13,27 @@ int weekday(const QDate &date) { return date.dayOfWeek() - 1; }
 
 bool isWeekend(const QDate &date) { return date.dayOfWeek() >= 6; }
 
-enum Movable {
-    GoodFriday,
-    EasterMonday,
-    AscensionDay,
-    WhitMonday,
-    Assumption60,
-    Repentance,
-    ThirdSundaySep,
-    FirstMondayMay,
-    LastMondayMay,
-    ThirdMondayJan,
-    ThirdMondayFeb,
-    FirstMondaySep,
-    SecondMondayOct,
-    FourthThursdayNov,
-};
-
-struct Row
+// The day off a holiday on `day` brings under the rule, or an invalid date.
+QDate substituteDay(const QDate &day, HolidayRule::Substitute rule, const std::set<QDate> &taken)
 {
-    QVector<QPair<int, int>> fixed; // (month, day)
-    QVector<Movable> movable;
-};
-
-const QHash<QString, Row> &holidayRows()
-{
-    // clang-format off
-    static const QHash<QString, Row> rows{
-        {QStringLiteral("DE"), {{{1, 1}, {1, 6}, {5, 1}, {10, 3}, {10, 31}, {11, 1}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday, AscensionDay, WhitMonday, Assumption60, Repentance}}},
-        {QStringLiteral("CH"), {{{1, 1}, {1, 2}, {1, 6}, {3, 19}, {5, 1}, {8, 1}, {10, 31}, {11, 1}, {12, 8}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday, AscensionDay, WhitMonday, Assumption60, ThirdSundaySep}}},
-        {QStringLiteral("AT"), {{{1, 1}, {1, 6}, {5, 1}, {8, 15}, {10, 26}, {11, 1}, {12, 8}, {12, 25}, {12, 26}},
-                                {EasterMonday, AscensionDay, WhitMonday, Assumption60}}},
-        {QStringLiteral("FR"), {{{1, 1}, {5, 1}, {5, 8}, {7, 14}, {11, 1}, {11, 11}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday, AscensionDay, WhitMonday, Assumption60}}},
-        {QStringLiteral("UK"), {{{1, 1}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday, FirstMondayMay, LastMondayMay}}},
-        {QStringLiteral("US"), {{{1, 1}, {7, 4}, {11, 11}, {12, 25}},
-                                {ThirdMondayJan, ThirdMondayFeb, LastMondayMay, FirstMondaySep, SecondMondayOct, FourthThursdayNov}}},
-        {QStringLiteral("BE"), {{{1, 1}, {5, 1}, {7, 21}, {11, 1}, {11, 11}, {12, 25}, {12, 26}},
-                                {EasterMonday, AscensionDay, WhitMonday, Assumption60}}},
-        {QStringLiteral("NL"), {{{1, 1}, {4, 27}, {5, 1}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday, AscensionDay, WhitMonday}}},
-        {QStringLiteral("CZ"), {{{1, 1}, {5, 1}, {5, 8}, {7, 5}, {7, 6}, {9, 28}, {10, 28}, {11, 17}, {12, 24}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday}}},
-        {QStringLiteral("SK"), {{{1, 1}, {1, 6}, {5, 1}, {5, 8}, {7, 5}, {8, 29}, {9, 1}, {9, 15}, {10, 28}, {11, 1}, {11, 17}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday}}},
-        {QStringLiteral("HU"), {{{1, 1}, {3, 15}, {5, 1}, {8, 20}, {10, 23}, {11, 1}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday}}},
-        {QStringLiteral("SI"), {{{1, 1}, {1, 2}, {2, 8}, {4, 27}, {5, 1}, {5, 2}, {6, 25}, {10, 31}, {11, 1}, {12, 25}, {12, 26}},
-                                {GoodFriday, EasterMonday}}},
-        {QStringLiteral("HR"), {{{1, 1}, {1, 6}, {5, 1}, {6, 22}, {6, 25}, {8, 5}, {8, 15}, {10, 8}, {11, 1}, {12, 25}, {12, 26}},
-                                {EasterMonday, Assumption60}}},
-        {QStringLiteral("PL"), {{{1, 1}, {1, 6}, {5, 1}, {5, 3}, {8, 15}, {11, 1}, {11, 11}, {12, 25}, {12, 26}},
-                                {EasterMonday, AscensionDay, WhitMonday, Assumption60}}},
-    };
-    // clang-format on
-    return rows;
-}
-
-const Row &rowFor(const QString &country)
-{
-    static const Row other{{{1, 1}, {12, 25}}, {}};
-    const auto it = holidayRows().constFind(country);
-    return it == holidayRows().constEnd() ? other : *it;
-}
-
-QDate movableDate(Movable rule, int year)
-{
+    const int w = weekday(day);
+    const bool saturday = w == HolidayRule::Sat;
+    const bool sunday = w == HolidayRule::Sun;
     switch (rule) {
-    case GoodFriday: return HolidayClass::Easter(year).addDays(-2);
-    case EasterMonday: return HolidayClass::Easter(year).addDays(1);
-    case AscensionDay: return HolidayClass::Ascension(year);
-    case WhitMonday: return HolidayClass::Pentecost(year);
-    case Assumption60: return HolidayClass::AssumptionDay(year);
-    case Repentance: return HolidayClass::BussTag(year);
-    case ThirdSundaySep: return HolidayClass::someSundayOfMonth(year, 9, 3);
-    case FirstMondayMay: return HolidayClass::someMondayOfMonth(year, 5, 1);
-    case LastMondayMay: return HolidayClass::lastMondayOfMonth(year, 5);
-    case ThirdMondayJan: return HolidayClass::someMondayOfMonth(year, 1, 3);
-    case ThirdMondayFeb: return HolidayClass::someMondayOfMonth(year, 2, 3);
-    case FirstMondaySep: return HolidayClass::someMondayOfMonth(year, 9, 1);
-    case SecondMondayOct: return HolidayClass::someMondayOfMonth(year, 10, 2);
-    case FourthThursdayNov: return HolidayClass::someThursdayOfMonth(year, 11, 4);
+    case HolidayRule::NoSubstitute:
+    case HolidayRule::MondayOrFridayElseNextMonday: return QDate();
+    case HolidayRule::WeekendNextMonday: return saturday || sunday ? day.addDays(7 - w) : QDate();
+    case HolidayRule::SundayNextMonday: return sunday ? day.addDays(1) : QDate();
+    case HolidayRule::SaturdayFridaySundayMonday: return saturday ? day.addDays(-1) : sunday ? day.addDays(1) : QDate();
+    case HolidayRule::WeekendNextFree:
+    case HolidayRule::SundayNextFree: {
+        if (!sunday && !(saturday && rule == HolidayRule::WeekendNextFree))
+            return QDate();
+        QDate free = day.addDays(1);
+        while (isWeekend(free) || taken.count(free))
+            free = free.addDays(1);
+        return free;
+    }
     }
     return QDate();
 }
@@ -161,21 +100,81 @@ QDate HolidayClass::someThursdayOfMonth(int year, int month, int which)
     return nextWeekday(QDate(year, month, 1 + 7 * (which - 1)), 3);
 }
 
+QVector<QDate> HolidayClass::daysOff(int year, const QString &countryname, QMap<QDate, QString> *names)
+{
+    // Holidays of the years beside can bring a substitute day into this
+    // one (New Year's Day on a Saturday gives a Friday in December).
+    struct Named
+    {
+        HolidayRule::Occurrence occurrence;
+        const char *label;
+    };
+    QVector<Named> all;
+    for (const HolidayRule &rule : HolidayRule::ofCountry(countryname))
+        for (int y = year - 1; y <= year + 1; ++y)
+            for (const HolidayRule::Occurrence &o : rule.occurrences(y))
+                all.push_back({o, rule.label()});
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Named &a, const Named &b) { return a.occurrence.first < b.occurrence.first; });
+
+    struct Day
+    {
+        QDate date;
+        const char *label;
+        bool substitute;
+    };
+    QVector<Day> found;
+    std::set<QDate> taken;
+    for (const Named &n : all)
+        for (int i = 0; i < n.occurrence.days; ++i) {
+            const QDate day = n.occurrence.first.addDays(i);
+            taken.insert(day);
+            found.push_back({day, n.label, false});
+        }
+    // Substitutes in date order, so that of two holidays on one weekend the
+    // first takes Monday and the second the next free day.
+    for (const Named &n : all)
+        for (int i = 0; i < n.occurrence.days; ++i) {
+            const QDate sub = substituteDay(n.occurrence.first.addDays(i), n.occurrence.substitute, taken);
+            if (!sub.isValid())
+                continue;
+            taken.insert(sub);
+            found.push_back({sub, n.label, true});
+        }
+
+    QVector<QDate> days;
+    for (const QDate &day : taken)
+        if (day.year() == year)
+            days << day;
+    if (names) {
+        for (const Day &f : found) {
+            if (f.date.year() != year)
+                continue;
+            const QString label =
+                QString::fromUtf8(f.label) + (f.substitute ? QStringLiteral(" (substitute)") : QString());
+            QString &known = (*names)[f.date];
+            if (!known.split(QStringLiteral("; ")).contains(label))
+                known += (known.isEmpty() ? QString() : QStringLiteral("; ")) + label;
+        }
+    }
+    return days;
+}
+
+QMap<QDate, QString> HolidayClass::namedDaysOff(int year, const QString &countryname)
+{
+    QMap<QDate, QString> names;
+    daysOff(year, countryname, &names);
+    return names;
+}
+
 QVector<QDate> HolidayClass::SetDaysOff(const QDate &myDate, const QString &countryname)
 {
     const int year = myDate.year();
-    const Row &row = rowFor(countryname);
-    QVector<QDate> days;
-    days.reserve(row.fixed.size() + row.movable.size());
-    for (const auto &md : row.fixed)
-        days << QDate(year, md.first, md.second);
-    for (const Movable rule : row.movable)
-        days << movableDate(rule, year);
-    myholidays = days;
+    myholidays = daysOff(year, countryname, nullptr);
     SetDaysOffDone = true;
     SetDaysOffYear = year;
     m_holidayCountry = countryname;
-    return days;
+    return myholidays;
 }
 
 bool HolidayClass::IsWorkingDay(const QDate &myDate, const QString &countryname)
@@ -186,7 +185,7 @@ bool HolidayClass::IsWorkingDay(const QDate &myDate, const QString &countryname)
     // when a caller forgets to clear the year.
     if (!SetDaysOffDone || SetDaysOffYear != myDate.year() || m_holidayCountry != countryname)
         SetDaysOff(myDate, countryname);
-    return !myholidays.contains(myDate);
+    return !std::binary_search(myholidays.cbegin(), myholidays.cend(), myDate);
 }
 
 void HolidayClass::ClearYear()

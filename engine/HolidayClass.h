@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
-// Public holidays of a country and the working-day calendar built on them.
+// Public holidays of a country and the working-day calendar built on them
+// (the rules of every country are in HolidayRule).
 // One object serves a whole program; it caches the holiday list of one
 // country and year.
 class HolidayClass
 {
 public:
-    // The holidays of the country's row for the year of myDate; caches them.
+    // The holidays of the country for the year of myDate, sorted, with the
+    // substitute days of holidays on a weekend; caches them.
     QVector<QDate> SetDaysOff(const QDate &myDate, const QString &countryname);
+    // The public holidays of the country in the year with their names,
+    // substitute days for holidays on a weekend included.
+    static QMap<QDate, QString> namedDaysOff(int year, const QString &countryname);
     bool IsWorkingDay(const QDate &myDate, const QString &countryname);
     // Invalidates the cached list (start of a run and of every country).
     void ClearYear();
@@ -42,6 +48,9 @@ public:
     QVector<QDate> myholidays;
 
 private:
+    // The days off of the year, sorted; with names, their names too.
+    static QVector<QDate> daysOff(int year, const QString &countryname, QMap<QDate, QString> *names);
+
     QString m_holidayCountry;
     // The last answer of Get_DeliveryDay; every record of a country asks the same.
     QDate m_deliveryToday;

@@ -2,7 +2,9 @@
 # Installs the Debian packages of the uses named on the command line:
 #   run     building and running the program (what `make run` needs)
 #   test    what the test suite adds: GoogleTest, the oracles' Python
-#           packages, the database servers, a virtual display
+#           packages, node and npm (the holiday oracle's npm package is
+#           installed by the suite itself), the database servers, a
+#           virtual display
 #   fuzz    what the fuzz targets add: clang and its fuzzing runtime
 #   format  what `make format` adds: clang-format
 # With no argument it installs every set. Safe to run again: only what is
@@ -23,7 +25,7 @@ run_packages=(
 test_packages=(
     libgtest-dev googletest
     python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
-    sqlite3 iso-codes
+    sqlite3 iso-codes nodejs
     xvfb xauth imagemagick x11-apps
     postgresql mariadb-server mariadb-client
     clang-format
@@ -61,6 +63,12 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
+# npm comes with some builds of nodejs and as a package of its own with
+# Debian's.
+if [[ " ${uses[*]} " == *" test "* ]] && ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
