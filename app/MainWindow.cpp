@@ -297,7 +297,8 @@ void MainWindow::SaveConfiguration()
     if (!recordLoaded())
         return;
     cc.SetConfigFile(ui->ConfFile->text());
-    const StorageResult written = cc.SaveConfig(config);
+    // The template list stays as the templates windows of every instance left it.
+    const StorageResult written = cc.SaveConfigKeepingTemplateList(config);
     if (written)
         showStatus(trMain("Configuration saved"), 1000);
     else

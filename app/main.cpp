@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
 #include "config/RuntimeDir.h"
+#include "dialogs/WindowFit.h"
 #include "engine/ChunkPool.h"
 #include "resources/PelganoResources.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QIcon icon(QStringLiteral(":/icons/pgoicon.ico"));
     QApplication::setWindowIcon(icon);
+    // Every window inside the screen, buttons in view, also on a laptop's.
+    WindowFit::install();
 
     MainWindow window;
     window.show();

@@ -214,8 +214,8 @@ public:
     // before any file is opened.
     static RunFiles GetRunFiles(const ConfigRecord &config, const QString &configFile = QString(),
                                 const QString &logFile = QString());
-    // Why a run may not write its result file or run log at PATH (WHAT
-    // names it in the message, "result file" or "run log"): PATH is a link,
+    // Why a run may not write its result file or run log at PATH (WHAT is
+    // "result file" or "run log", which the message names): PATH is a link,
     // dangling or not (a run never writes through one), or an existing file
     // the user protected (not writable, or without any write permission bit,
     // which counts also for the superuser). Empty when it may.
@@ -235,6 +235,12 @@ public:
     ConfigLoad LoadConfig() const;
     StorageResult SaveConfig(const ConfigRecord &record) const;
     StorageResult SaveConfigReturn(const ConfigRecord &record) const;
+    // SaveConfig for a window that read the file some time ago: when this
+    // object's file is the default configuration file, RECORD is written
+    // under the directory's lock with the template list that file holds
+    // now, which RECORD then takes too, so that no entry another instance
+    // wrote meanwhile is lost. Other files are written as SaveConfig does.
+    StorageResult SaveConfigKeepingTemplateList(ConfigRecord &record) const;
     // Writes a complete default configuration with the template list of the
     // configuration directory to this object's configuration file.
     StorageResult InitConfig() const;
@@ -289,7 +295,15 @@ public:
     // ok false with a message: the configuration file could not be written.
     StorageResult ChooseOptionSave(const ConfigRecord &templ, ConfigRecord &record, const QStringList &names,
                                    const QStringList &fileStems, const QStringList &included) const;
+    // Only files named STEM.json with a safe stem count, never the
+    // configuration file nor a temporary file of a save.
     TemplateSearch Look_For_Templates(const ConfigRecord &record) const;
+    // The position of the entry NAME, STEM, INCLUDED in LIST: ROW when the
+    // entry stands there, else its first position; -1 when LIST lacks it.
+    static int FindTemplateEntry(const TemplateList &list, const QString &name, const QString &stem,
+                                 const QString &included, int row);
+    // LIST as the record's template list, in place of the one it held.
+    static void SetTemplateList(ConfigRecord &record, const TemplateList &list);
 
     // ---- encrypted data files ----
     CryptoKeyResult CryptoKey_Read(const QString &keyPath);

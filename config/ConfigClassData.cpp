@@ -4,6 +4,7 @@
 #include "config/Fernet.h"
 #include "config/ReadLimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace ConfigClassDetail;
@@ -13,9 +14,9 @@ using namespace ConfigClassDetail;
 
 namespace {
 
-QString dataFileMessage(const QString &name, const QString &what)
+QString notRead(const QString &name, const QString &why)
 {
-    return QStringLiteral("Data file %1 could not be %2").arg(name, what);
+    return QCoreApplication::translate("ConfigClass", "Data file %1 could not be read: %2").arg(name, why);
 }
 
 } // namespace
@@ -27,16 +28,17 @@ CryptoKeyResult ConfigClass::CryptoKey_Read(const QString &keyPath)
     const ReadBytes raw = readAll(keyPath, ReadLimits::KeyFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("ERROR IN CRYPTOMODULE"));
-        return {
-            {},
-            DataFileError::MissingKeyFile,
-            QStringLiteral("The key file %1 could not be read: %2").arg(QDir::toNativeSeparators(keyPath), raw.error)};
+        return {{},
+                DataFileError::MissingKeyFile,
+                QCoreApplication::translate("ConfigClass", "The key file %1 could not be read: %2")
+                    .arg(QDir::toNativeSeparators(keyPath), raw.error)};
     }
     auto cipher = std::make_unique<Fernet>(raw.bytes);
     if (!cipher->isValid())
         return {{},
                 DataFileError::BadKey,
-                QStringLiteral("The key file %1 holds no valid key").arg(QDir::toNativeSeparators(keyPath))};
+                QCoreApplication::translate("ConfigClass", "The key file %1 holds no valid key")
+                    .arg(QDir::toNativeSeparators(keyPath))};
     m_key = raw.bytes;
     m_cipher = std::move(cipher);
     return {m_key, DataFileError::None, {}};
@@ -46,39 +48,41 @@ DataFileResult ConfigClass::readDataFile(bool encoded, const QString &name, cons
                                          const QString &dataPath)
 {
     if (!isSafeFileStem(name))
-        return {{}, DataFileError::BadName, QStringLiteral("The data file name %1 is not allowed").arg(name)};
+        return {{},
+                DataFileError::BadName,
+                QCoreApplication::translate("ConfigClass", "The data file name %1 is not allowed").arg(name)};
     const CryptoKeyResult key = CryptoKey_Read(keyPath);
     if (!key.ok()) {
         if (key.error == DataFileError::BadKey)
             fprint(QStringLiteral("Unexpected type(err)=InvalidKey"));
-        return {{}, key.error, dataFileMessage(name, QStringLiteral("read: ")) + key.message};
+        return {{}, key.error, notRead(name, key.message)};
     }
     const ReadBytes raw = readAll(dataPath, ReadLimits::DataFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("FILE: ") + name + QStringLiteral(" --> ") + dataPath + QStringLiteral(" --> ")
                + raw.error);
-        return {
-            {},
-            raw.refused ? DataFileError::Refused : DataFileError::MissingFile,
-            dataFileMessage(name, QStringLiteral("read: %1: %2").arg(QDir::toNativeSeparators(dataPath), raw.error))};
+        return {{},
+                raw.refused ? DataFileError::Refused : DataFileError::MissingFile,
+                notRead(name, QDir::toNativeSeparators(dataPath) + QStringLiteral(": ") + raw.error)};
     }
     QByteArray plain = raw.bytes;
     if (encoded) {
         const Fernet::Decrypted opened = m_cipher->decrypt(raw.bytes);
         if (!opened.ok()) {
             fprint(QStringLiteral("Unexpected type(err)=InvalidToken"));
-            return {
-                {},
-                DataFileError::BadToken,
-                dataFileMessage(
-                    name, QStringLiteral("decrypted: %1").arg(QString::fromLatin1(Fernet::errorText(opened.error))))};
+            return {{},
+                    DataFileError::BadToken,
+                    QCoreApplication::translate("ConfigClass", "Data file %1 could not be decrypted: %2")
+                        .arg(name, QString::fromLatin1(Fernet::errorText(opened.error)))};
         }
         plain = opened.plain;
     }
     QString text;
     if (!decodeUtf8(plain, &text)) {
         fprint(QStringLiteral("Unexpected type(err)=UnicodeDecodeError"));
-        return {{}, DataFileError::NotText, dataFileMessage(name, QStringLiteral("read: it is not UTF-8 text"))};
+        return {{},
+                DataFileError::NotText,
+                notRead(name, QCoreApplication::translate("ConfigClass", "it is not UTF-8 text"))};
     }
     return {SplitDataText(text), DataFileError::None, {}};
 }
@@ -158,7 +162,8 @@ StorageResult ConfigClass::CryptoKey_Create(const QString &keyPath)
 {
     const QByteArray key = Fernet::generateKey();
     if (key.isEmpty())
-        return StorageResult::failure(keyPath, QStringLiteral("No random key could be made"));
+        return StorageResult::failure(keyPath,
+                                      QCoreApplication::translate("ConfigClass", "No random key could be made"));
     m_key = key;
     m_cipher.reset();
     return writeBytes(keyPath, key, QStringLiteral("ERROR IN WRITING FILE: "));
@@ -180,14 +185,16 @@ StorageResult ConfigClass::writeDataFile(bool encoded, const QString &name, cons
                                          const QString &dataPath, const QStringList &lines)
 {
     if (!isSafeFileStem(name))
-        return StorageResult::failure(name, QStringLiteral("The data file name %1 is not allowed").arg(name));
+        return StorageResult::failure(
+            name, QCoreApplication::translate("ConfigClass", "The data file name %1 is not allowed").arg(name));
     const CryptoKeyResult key = CryptoKey_Read(keyPath);
     if (!key.ok())
         return StorageResult::failure(keyPath, key.message);
     const QByteArray plain = joinDataLines(lines);
     const QByteArray content = encoded ? m_cipher->encrypt(plain) : plain;
     if (encoded && content.isEmpty())
-        return StorageResult::failure(dataPath, dataFileMessage(name, QStringLiteral("encrypted")));
+        return StorageResult::failure(
+            dataPath, QCoreApplication::translate("ConfigClass", "Data file %1 could not be encrypted").arg(name));
     return writeBytes(dataPath, content, QStringLiteral("ERROR IN WRITING FILE: ") + name + QLatin1Char(' '));
 }
 
@@ -210,7 +217,8 @@ StorageResult ConfigClass::WriteTestFile_EXTRA_NE(const QString &name, const QSt
 {
     const QString dataPath = testFile(name, inputPath, ending, InputDir::AsGiven);
     if (dataPath.isEmpty())
-        return StorageResult::failure(name, QStringLiteral("The data file name %1 is not allowed").arg(name));
+        return StorageResult::failure(
+            name, QCoreApplication::translate("ConfigClass", "The data file name %1 is not allowed").arg(name));
     return writeBytes(dataPath, joinDataLines(lines),
                       QStringLiteral("ERROR IN WRITING FILE: ") + name + QLatin1Char(' '));
 }
@@ -218,11 +226,12 @@ StorageResult ConfigClass::WriteTestFile_EXTRA_NE(const QString &name, const QSt
 StorageResult ConfigClass::Encrypt_File(const QString &inputFile, const QString &outputFile)
 {
     if (!m_cipher)
-        return StorageResult::failure(outputFile, QStringLiteral("No key has been read"));
+        return StorageResult::failure(outputFile, QCoreApplication::translate("ConfigClass", "No key has been read"));
     const ReadBytes raw = readAll(inputFile, ReadLimits::DataFileBytes);
     if (!raw.ok)
-        return StorageResult::failure(inputFile,
-                                      QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
+        return StorageResult::failure(
+            inputFile,
+            QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(inputFile, raw.error));
     QByteArray bytes = raw.bytes;
     // Stored tables end their lines in CR LF; a file with one kind of lone
     // line end is brought to that form, mixed files stay as they are.
@@ -236,7 +245,9 @@ StorageResult ConfigClass::Encrypt_File(const QString &inputFile, const QString 
     }
     const QByteArray token = m_cipher->encrypt(bytes);
     if (token.isEmpty())
-        return StorageResult::failure(outputFile, QStringLiteral("The file %1 could not be encrypted").arg(inputFile));
+        return StorageResult::failure(
+            outputFile,
+            QCoreApplication::translate("ConfigClass", "The file %1 could not be encrypted").arg(inputFile));
     return writeBytes(outputFile, token, QStringLiteral("ERROR IN WRITING FILE: "));
 }
 
@@ -244,16 +255,18 @@ StorageResult ConfigClass::Decrypt_File(const QString &inputFile, const QString 
 {
     const Fernet cipher(m_key);
     if (!cipher.isValid())
-        return StorageResult::failure(outputFile, QStringLiteral("No valid key is held"));
+        return StorageResult::failure(outputFile, QCoreApplication::translate("ConfigClass", "No valid key is held"));
     const ReadBytes raw = readAll(inputFile, ReadLimits::DataFileBytes);
     if (!raw.ok)
-        return StorageResult::failure(inputFile,
-                                      QStringLiteral("The file %1 could not be read: %2").arg(inputFile, raw.error));
+        return StorageResult::failure(
+            inputFile,
+            QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(inputFile, raw.error));
     const Fernet::Decrypted opened = cipher.decrypt(raw.bytes);
     if (!opened.ok())
-        return StorageResult::failure(inputFile,
-                                      QStringLiteral("The file %1 could not be decrypted: %2")
-                                          .arg(inputFile, QString::fromLatin1(Fernet::errorText(opened.error))));
+        return StorageResult::failure(
+            inputFile,
+            QCoreApplication::translate("ConfigClass", "The file %1 could not be decrypted: %2")
+                .arg(inputFile, QString::fromLatin1(Fernet::errorText(opened.error))));
     return writeBytes(outputFile, opened.plain, QStringLiteral("ERROR IN WRITING FILE: "));
 }
 

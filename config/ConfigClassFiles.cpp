@@ -1,16 +1,18 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
+#include "config/ConfigDirLock.h"
 #include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/Languages.h"
 #include "config/ReadLimits.h"
 #include "config/Variables.h"
+#include "config/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -28,7 +30,8 @@ namespace {
 
 QString sizeLimitText(qint64 limit)
 {
-    return QStringLiteral("it is larger than %1 bytes, the most such a file may hold").arg(limit);
+    return QCoreApplication::translate("ConfigClass", "it is larger than %1 bytes, the most such a file may hold")
+        .arg(limit);
 }
 
 } // namespace
@@ -53,7 +56,7 @@ ReadBytes readAll(const QString &path, qint64 limit)
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     if (native.isEmpty() || native.contains('\0'))
-        return {false, {}, QStringLiteral("No such file or directory")};
+        return {false, {}, QCoreApplication::translate("ConfigClass", "No such file or directory")};
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {false, {}, QString::fromLocal8Bit(std::strerror(errno))};
@@ -66,17 +69,17 @@ ReadBytes readAll(const QString &path, qint64 limit)
     if (::fstat(fd, &status) != 0)
         return {false, {}, QString::fromLocal8Bit(std::strerror(errno))};
     if (S_ISDIR(status.st_mode))
-        return {false, {}, QStringLiteral("is a directory")};
+        return {false, {}, QCoreApplication::translate("ConfigClass", "is a directory")};
     if (!S_ISREG(status.st_mode))
-        return {false, {}, QStringLiteral("it is not a regular file"), true};
+        return {false, {}, QCoreApplication::translate("ConfigClass", "it is not a regular file"), true};
     if (status.st_size > limit)
         return {false, {}, sizeLimitText(limit), true};
 #else
     const QFileInfo info(path);
     if (info.isDir())
-        return {false, {}, QStringLiteral("is a directory")};
+        return {false, {}, QCoreApplication::translate("ConfigClass", "is a directory")};
     if (info.exists() && !info.isFile())
-        return {false, {}, QStringLiteral("it is not a regular file"), true};
+        return {false, {}, QCoreApplication::translate("ConfigClass", "it is not a regular file"), true};
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
@@ -152,7 +155,7 @@ ConfigLoad ConfigClass::LoadConfig() const
 {
     JsonFileResult read = ReadJSON(GetConfigFileJSON());
     if (!read.ok)
-        return {QStringLiteral("Error in Reading Configuration"), {}};
+        return {QCoreApplication::translate("ConfigClass", "Error in Reading Configuration"), {}};
     return {QString(), read.object};
 }
 
@@ -163,8 +166,32 @@ StorageResult ConfigClass::SaveConfig(const ConfigRecord &record) const
 
 StorageResult ConfigClass::SaveConfigReturn(const ConfigRecord &record) const { return SaveConfig(record); }
 
+StorageResult ConfigClass::SaveConfigKeepingTemplateList(ConfigRecord &record) const
+{
+    const QString file = GetConfigFileJSON();
+    const QString defaultFile = joinPath(GetConfigPath(), file_JSON);
+    if (QFileInfo(file).absoluteFilePath() != QFileInfo(defaultFile).absoluteFilePath())
+        return SaveConfig(record);
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(file, lock.message());
+    // A file that cannot be read now has no list to keep.
+    const JsonFileResult onDisk = ReadJSON(file);
+    ConfigRecord next = record;
+    if (onDisk.ok)
+        SetTemplateList(next, ReadTemplatesList(onDisk.object));
+    const StorageResult written = SaveConfig(next);
+    if (written)
+        record = next;
+    return written;
+}
+
 StorageResult ConfigClass::InitConfig() const
 {
+    // The list is rebuilt from the directory: no instance may change it in between.
+    const ConfigDirLock lock;
+    if (!lock.locked())
+        return StorageResult::failure(GetConfigFileJSON(), lock.message());
     ConfigRecord record = ConfigKeys::DefaultRecord();
     const TemplateSearch search = Look_For_Templates(record);
     if (!search.ok)
@@ -180,18 +207,17 @@ StorageResult ConfigClass::writeBytes(const QString &path, const QByteArray &byt
 {
     if (path.isEmpty()) {
         fprint(traceText + path);
-        return StorageResult::failure(path, QStringLiteral("No file name given"));
+        return StorageResult::failure(path, QCoreApplication::translate("ConfigClass", "No file name given"));
     }
-    // The new content goes to a temporary file first and replaces the old
-    // file only when it is complete, so a failed write keeps the old one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // The old file stays until the new content is complete, and a killed
+    // write leaves nothing behind that a scan could take for a template.
+    const QString reason = WholeFileWriter::write(path, bytes);
+    if (reason.isEmpty())
         return StorageResult::success(path);
-    const QString reason = file.errorString();
-    file.cancelWriting();
     fprint(traceText + path);
-    return StorageResult::failure(
-        path, QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
+    return StorageResult::failure(path,
+                                  QCoreApplication::translate("ConfigClass", "The file %1 could not be written: %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
 }
 
 JsonFileResult ConfigClass::ReadJSON(const QString &path) const
@@ -199,12 +225,17 @@ JsonFileResult ConfigClass::ReadJSON(const QString &path) const
     const ReadBytes raw = readAll(path, ReadLimits::ConfigFileBytes);
     if (!raw.ok) {
         fprint(QStringLiteral("ERROR IN READING JSON FILE: ") + path);
-        return {false, {}, QStringLiteral("The file %1 could not be read: %2").arg(path, raw.error)};
+        return {false,
+                {},
+                QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(path, raw.error)};
     }
     ConfigJson::ReadResult parsed = ConfigJson::read(raw.bytes);
     if (!parsed.ok) {
         fprint(QStringLiteral("ERROR IN READING JSON FILE: ") + path);
-        return {false, {}, QStringLiteral("The file %1 could not be read: %2").arg(path, parsed.message)};
+        return {
+            false,
+            {},
+            QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(path, parsed.message)};
     }
     return {true, parsed.object, {}};
 }

@@ -4,6 +4,7 @@
 #include "config/Platform.h"
 #include "config/Variables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -318,10 +319,20 @@ QString shownName(const QString &name)
     return shown;
 }
 
-QString unsafeName(const char *what, const QString &name)
+// What a refusal says of the run log or the result file; each a whole sentence, so that
+// every language can build it in its own order.
+enum class RunFile { Log, Result };
+
+QString unsafeName(RunFile file, const QString &name)
 {
-    return QStringLiteral("The %1 name \"%2\" may not hold a path separator, \"..\" or a control character")
-        .arg(QLatin1String(what), shownName(name));
+    return (file == RunFile::Log
+                ? QCoreApplication::translate(
+                    "ConfigClass",
+                    "The run-log name \"%1\" may not hold a path separator, \"..\" or a control character")
+                : QCoreApplication::translate(
+                    "ConfigClass",
+                    "The result file name \"%1\" may not hold a path separator, \"..\" or a control character"))
+        .arg(shownName(name));
 }
 
 // What PATH stands for on the disk, to tell whether two paths are one file:
@@ -373,18 +384,18 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
     const QString outputPath = config.text(QStringLiteral("OutputPath"));
     // A NUL ends a path for the system: the files would land elsewhere.
     if (outputPath.contains(QChar(0)))
-        return refuse(QStringLiteral("OutputPath may not hold a NUL character"));
+        return refuse(QCoreApplication::translate("ConfigClass", "OutputPath may not hold a NUL character"));
     files.outputDir = get_OutputPath(outputPath);
     if (logFile.isEmpty()) {
         const QString stem = config.text(QStringLiteral("Logfile"));
         const QString name = stem + config.text(QStringLiteral("LogFileEnding"));
         if (!isSafeFileStem(stem) || !isSafeFileStem(name))
-            return refuse(unsafeName("run-log", name));
+            return refuse(unsafeName(RunFile::Log, name));
         files.logFile = QDir(files.outputDir).filePath(name);
     } else {
         const QString name = QFileInfo(logFile).fileName();
         if (!isSafeFileStem(name) || logFile.contains(QChar(0)))
-            return refuse(unsafeName("run-log", name));
+            return refuse(unsafeName(RunFile::Log, name));
         files.logFile = logFile;
     }
 
@@ -398,24 +409,25 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
         const QString fileName = name + config.text(type + QStringLiteral("File"));
         // Name and ending make one file name; they may not lead out of the directory.
         if (!isSafeFileStem(name) || !isSafeFileStem(fileName))
-            return refuse(unsafeName("result file", fileName));
+            return refuse(unsafeName(RunFile::Result, fileName));
         files.resultFile = joinPath(resultDirectory(outputPath), fileName);
     }
 
     const QString logKey = fileKey(files.logFile);
     const QString resultKey = files.resultFile.isEmpty() ? QString() : fileKey(files.resultFile);
     if (!resultKey.isEmpty() && sameKey(resultKey, logKey)) {
-        return refuse(QStringLiteral("The result file and the run log would be one file, %1")
-                          .arg(QDir::toNativeSeparators(files.resultFile)));
+        return refuse(
+            QCoreApplication::translate("ConfigClass", "The result file and the run log would be one file, %1")
+                .arg(QDir::toNativeSeparators(files.resultFile)));
     }
     const QStringList guarded = configurationFiles(config, configFile);
     const QString configDir = fileKey(GetConfigPath());
     const struct
     {
-        const char *what;
+        RunFile what;
         QString path;
         QString key;
-    } written[] = {{"result file", files.resultFile, resultKey}, {"run log", files.logFile, logKey}};
+    } written[] = {{RunFile::Result, files.resultFile, resultKey}, {RunFile::Log, files.logFile, logKey}};
     for (const auto &file : written) {
         if (file.path.isEmpty())
             continue;
@@ -429,8 +441,12 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
             && sameKey(QFileInfo(file.key).absolutePath(), configDir))
             hit = file.key;
         if (!hit.isEmpty()) {
-            return refuse(QStringLiteral("The %1 would write into %2, a file of the configuration")
-                              .arg(QLatin1String(file.what), QDir::toNativeSeparators(hit)));
+            const QString message = file.what == RunFile::Log
+                ? QCoreApplication::translate("ConfigClass",
+                                              "The run log would write into %1, a file of the configuration")
+                : QCoreApplication::translate("ConfigClass",
+                                              "The result file would write into %1, a file of the configuration");
+            return refuse(message.arg(QDir::toNativeSeparators(hit)));
         }
     }
     for (const auto &file : written) {

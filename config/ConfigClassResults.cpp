@@ -4,6 +4,7 @@
 #include "config/ConfigClassInternal.h"
 #include "config/Variables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,8 +81,9 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
         const ReadBytes old = readAll(path, std::numeric_limits<qint64>::max());
         if (!old.ok) {
             fprint(QStringLiteral("ERROR IN APPENDING TO FILE: ") + path);
-            return StorageResult::failure(path,
-                                          QStringLiteral("The file %1 could not be read: %2").arg(path, old.error));
+            return StorageResult::failure(
+                path,
+                QCoreApplication::translate("ConfigClass", "The file %1 could not be read: %2").arg(path, old.error));
         }
         bytes = old.bytes;
     }
@@ -96,9 +98,15 @@ QString ConfigClass::WriteTargetProblem(const QString &path, const QString &what
     const QFileInfo info(path);
     // A link is refused whatever it points to: the run would write outside
     // the output directory, or replace the link the user made.
-    if (info.isSymLink())
-        return QStringLiteral("The %1 %2 is a link; a run never writes through a link")
-            .arg(what, QDir::toNativeSeparators(path));
+    if (info.isSymLink()) {
+        const QString shown = QDir::toNativeSeparators(path);
+        return what == QLatin1String("run log")
+            ? QCoreApplication::translate("ConfigClass", "The run log %1 is a link; a run never writes through a link")
+                  .arg(shown)
+            : QCoreApplication::translate("ConfigClass",
+                                          "The result file %1 is a link; a run never writes through a link")
+                  .arg(shown);
+    }
     if (!info.exists())
         return QString();
 #ifdef Q_OS_UNIX
@@ -113,7 +121,8 @@ QString ConfigClass::WriteTargetProblem(const QString &path, const QString &what
 #endif
     // The text the text formats' save file gives for such a file.
     if (protectedFile)
-        return QStringLiteral("Existing file %1 is not writable").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("ConfigClass", "Existing file %1 is not writable")
+            .arg(QDir::toNativeSeparators(path));
     return QString();
 }
 

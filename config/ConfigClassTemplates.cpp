@@ -2,6 +2,7 @@
 
 #include "config/ConfigClassInternal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,8 +82,9 @@ StorageResult ConfigClass::SaveTemplate(const QString &fileStem, const ConfigRec
 {
     const QString path = GetTemplateFileJSON(fileStem);
     if (path.isEmpty())
-        return StorageResult::failure(fileStem,
-                                      QStringLiteral("The template file name %1 is not allowed").arg(fileStem));
+        return StorageResult::failure(
+            fileStem,
+            QCoreApplication::translate("ConfigClass", "The template file name %1 is not allowed").arg(fileStem));
     return WriteJSON(path, templ);
 }
 
@@ -94,10 +96,10 @@ TemplateLoad ConfigClass::LoadTemplate(const QString &name, const QStringList &n
     const QString stem = fileStems.value(index);
     const QString path = index < 0 ? QString() : GetTemplateFileJSON(stem);
     if (path.isEmpty())
-        return {QStringLiteral("Template not in templatelist"), false, {}};
+        return {QCoreApplication::translate("ConfigClass", "Template not in templatelist"), false, {}};
     JsonFileResult read = ReadJSON(path);
     if (!read.ok)
-        return {QStringLiteral("Templatefile not found"), false, {}};
+        return {QCoreApplication::translate("ConfigClass", "Templatefile not found"), false, {}};
     return {QString(), true, read.object};
 }
 
@@ -121,18 +123,24 @@ TemplateChoice ConfigClass::ChooseOptionLoad(const QList<int> &selectedRows, con
             rows.append(row);
     }
     if (rows.size() != 1 || rows.first() < 0 || rows.first() >= names.size())
-        return {QStringLiteral("No template selected"), false, {}, QString(), QString(), QString(), -1};
+        return {QCoreApplication::translate("ConfigClass", "No template selected"),
+                false,
+                {},
+                QString(),
+                QString(),
+                QString(),
+                -1};
     const int row = rows.first();
     const QString stem = fileStems.value(row);
     const QString path = GetTemplateFileJSON(stem);
     TemplateChoice choice{QString(), false, {}, stem, names.at(row), included.value(row), row};
     if (path.isEmpty()) {
-        choice.message = QStringLiteral("Template not in templatelist");
+        choice.message = QCoreApplication::translate("ConfigClass", "Template not in templatelist");
         return choice;
     }
     JsonFileResult read = ReadJSON(path);
     if (!read.ok) {
-        choice.message = QStringLiteral("Templatefile not found");
+        choice.message = QCoreApplication::translate("ConfigClass", "Templatefile not found");
         return choice;
     }
     choice.ok = true;
@@ -146,8 +154,7 @@ StorageResult ConfigClass::ChooseOptionSave(const ConfigRecord &templ, ConfigRec
     if (templ.isEmpty())
         return {false, GetConfigFileJSON(), QString()};
     ExchangeTempInConfig(templ, record);
-    Delete_Templates_From_Config(record);
-    Add_Templates_To_Config(record, names, fileStems, included);
+    SetTemplateList(record, {names, fileStems, included});
     return SaveConfig(record);
 }
 
@@ -160,18 +167,26 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     fprint(QStringLiteral("CONFIG FILES: ") + directory);
     const QDir dir(directory);
     if (!dir.exists() || !dir.isReadable()) {
-        search.message =
-            QStringLiteral("The configuration directory %1 cannot be listed").arg(QDir::toNativeSeparators(directory));
+        search.message = QCoreApplication::translate("ConfigClass", "The configuration directory %1 cannot be listed")
+                             .arg(QDir::toNativeSeparators(directory));
         return search;
     }
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo &file : files) {
-        const JsonFileResult read = ReadJSON(file.filePath());
-        const QString stem = file.completeBaseName();
-        fprint(stem + (read.ok ? QStringLiteral(" True") : QStringLiteral(" False")));
+        // Only what a template's load finds again: STEM.json with a stem the
+        // window accepts. A save's temporary file ("Pelgano.json.GrSspF"),
+        // a backup or a file of another ending is never a template.
+        const QString name = file.fileName();
+        if (!name.endsWith(fileend_json))
+            continue;
+        const QString stem = name.chopped(fileend_json.size());
         // The default configuration file may hold the template keys after a
         // save from the templates window; it is never a template.
-        if (!read.ok || stem == progName || !isTemplate(read.object))
+        if (!isSafeFileStem(stem) || stem.compare(progName, Qt::CaseInsensitive) == 0)
+            continue;
+        const JsonFileResult read = ReadJSON(file.filePath());
+        fprint(stem + (read.ok ? QStringLiteral(" True") : QStringLiteral(" False")));
+        if (!read.ok || !isTemplate(read.object))
             continue;
         fprint(QStringLiteral("NEW TEMPLATE: ") + read.object.text(kTemplateKey));
         search.templates.names.append(read.object.text(kTemplateKey));
@@ -180,4 +195,25 @@ TemplateSearch ConfigClass::Look_For_Templates(const ConfigRecord &record) const
     }
     search.ok = true;
     return search;
+}
+
+int ConfigClass::FindTemplateEntry(const TemplateList &list, const QString &name, const QString &stem,
+                                   const QString &included, int row)
+{
+    const auto at = [&](int i) {
+        return list.names.value(i) == name && list.fileStems.value(i) == stem && list.included.value(i) == included;
+    };
+    if (row >= 0 && row < list.names.size() && at(row))
+        return row;
+    for (int i = 0; i < list.names.size(); ++i) {
+        if (at(i))
+            return i;
+    }
+    return -1;
+}
+
+void ConfigClass::SetTemplateList(ConfigRecord &record, const TemplateList &list)
+{
+    Delete_Templates_From_Config(record);
+    Add_Templates_To_Config(record, list.names, list.fileStems, list.included);
 }

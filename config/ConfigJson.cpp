@@ -1,5 +1,6 @@
 #include "config/ConfigJson.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -117,7 +118,10 @@ WriteResult write(const ConfigRecord &record)
         case ConfigValue::Type::Float: {
             const auto text = floatText(v.toDouble());
             if (!text)
-                return {false, {}, QStringLiteral("The value of %1 cannot be written as JSON").arg(entry.key)};
+                return {false,
+                        {},
+                        QCoreApplication::translate("ConfigJson", "The value of %1 cannot be written as JSON")
+                            .arg(entry.key)};
             out.append(*text);
             break;
         }
@@ -148,9 +152,9 @@ public:
     ReadResult result()
     {
         if (m_syntaxError)
-            return {false, {}, QStringLiteral("the file is not valid JSON")};
+            return {false, {}, QCoreApplication::translate("ConfigJson", "the file is not valid JSON")};
         if (!m_object)
-            return {false, {}, QStringLiteral("the file does not hold a JSON object")};
+            return {false, {}, QCoreApplication::translate("ConfigJson", "the file does not hold a JSON object")};
         if (!m_problems.isEmpty()) {
             for (const ConfigRecord::Entry &entry : m_record.entries()) {
                 const auto it = m_problems.constFind(entry.key);
@@ -167,7 +171,7 @@ public:
     bool number_unsigned(number_unsigned_t value) override
     {
         if (value > static_cast<number_unsigned_t>(std::numeric_limits<qint64>::max()))
-            return problem(QStringLiteral("the number of %1 is too large"));
+            return problem(QCoreApplication::translate("ConfigJson", "the number of %1 is too large"));
         return member(ConfigValue(qint64(value)));
     }
     bool number_float(number_float_t value, const string_t &) override { return member(ConfigValue(value)); }
@@ -232,7 +236,10 @@ private:
         return true;
     }
     bool atMember() const { return m_depth == 1 && m_object; }
-    bool nested() { return problem(QStringLiteral("the value of %1 is not a text, number or boolean")); }
+    bool nested()
+    {
+        return problem(QCoreApplication::translate("ConfigJson", "the value of %1 is not a text, number or boolean"));
+    }
 
     ConfigRecord m_record;
     QHash<QString, QString> m_problems;
@@ -247,9 +254,9 @@ private:
 ReadResult read(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {false, {}, QStringLiteral("the file starts with a byte-order mark")};
+        return {false, {}, QCoreApplication::translate("ConfigJson", "the file starts with a byte-order mark")};
     if (!isValidUtf8(bytes))
-        return {false, {}, QStringLiteral("the file is not valid UTF-8")};
+        return {false, {}, QCoreApplication::translate("ConfigJson", "the file is not valid UTF-8")};
     RecordBuilder builder;
     Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &builder);
     return builder.result();

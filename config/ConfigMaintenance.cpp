@@ -1,6 +1,7 @@
 #include "config/ConfigMaintenance.h"
 
 #include "config/ConfigClass.h"
+#include "config/ConfigDirLock.h"
 #include "config/Platform.h"
 #include "config/XX_Files.h"
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -280,6 +282,13 @@ int ConfigMaintenance::Run()
         return 0;
     }
 
+    // The list is rebuilt from the directory: no instance may change it in
+    // between. The lock goes before the copies, which wait for answers.
+    std::optional<ConfigDirLock> lock(std::in_place);
+    if (!lock->locked()) {
+        m_out << lock->message() << '\n';
+        return 1;
+    }
     const ConfigLoad loaded = m_storage.LoadConfig();
     if (!loaded.message.isEmpty()) {
         m_out << loaded.message << '\n';
@@ -308,6 +317,7 @@ int ConfigMaintenance::Run()
         m_out << saved.message << '\n';
         return 1;
     }
+    lock.reset();
 
     const QString source = Config_Dir(1);
     for (const QString &destination : {Config_Dir(2), Config_Dir(3)}) {

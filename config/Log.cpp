@@ -4,6 +4,7 @@
 #include "config/Clock.h"
 #include "config/ConfigClass.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -51,7 +52,8 @@ void Log::close()
 
 bool Log::writerFailed()
 {
-    m_error = QStringLiteral("The run log %1 could not be written: %2").arg(m_openName, m_writer->errorString());
+    m_error = QCoreApplication::translate("Log", "The run log %1 could not be written: %2")
+                  .arg(m_openName, m_writer->errorString());
     m_failed = true;
     return false;
 }
@@ -64,7 +66,7 @@ bool Log::open(bool truncate)
         return true;
     close();
     if (filename.isEmpty()) {
-        m_error = QStringLiteral("No run-log file is set");
+        m_error = QCoreApplication::translate("Log", "No run-log file is set");
         return false;
     }
     auto file = std::make_unique<QFile>(filename);
@@ -84,7 +86,7 @@ bool Log::open(bool truncate)
     const QString reason = file->errorString();
 #endif
     if (!opened) {
-        m_error = QStringLiteral("The run log %1 could not be opened: %2").arg(filename, reason);
+        m_error = QCoreApplication::translate("Log", "The run log %1 could not be opened: %2").arg(filename, reason);
         m_failed = true;
         return false;
     }

@@ -46,6 +46,24 @@ RandomSource::StreamScope::StreamScope(Engine &stream)
 
 RandomSource::StreamScope::~StreamScope() { s_current = m_previous; }
 
+namespace {
+
+// The seed of a side stream: the word the current stream would give next,
+// read from a copy, mixed with the salt.
+Word asideSeed(quint64 salt)
+{
+    RandomSource::Engine copy = RandomSource::engine();
+    return mix(copy() ^ mix(salt + golden));
+}
+
+} // namespace
+
+RandomSource::AsideScope::AsideScope(quint64 salt)
+    : m_aside(asideSeed(salt)),
+      m_scope(m_aside)
+{
+}
+
 void RandomSource::seedFromSystem()
 {
     std::random_device device;

@@ -128,6 +128,22 @@ public:
         Engine *m_previous;
     };
 
+    // Makes a side stream the calling thread's generator for the scope's
+    // life: drawn from the current state without moving it, so that draws
+    // made to mend one value leave every later value of the stream as it
+    // was. salt tells the places apart that mend one after the other.
+    class AsideScope
+    {
+    public:
+        explicit AsideScope(quint64 salt);
+        AsideScope(const AsideScope &) = delete;
+        AsideScope &operator=(const AsideScope &) = delete;
+
+    private:
+        Engine m_aside;
+        StreamScope m_scope;
+    };
+
 private:
     static Engine s_programWide;
     static inline thread_local Engine *s_current = nullptr;

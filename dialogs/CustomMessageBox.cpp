@@ -1,6 +1,7 @@
 #include "dialogs/CustomMessageBox.h"
 
 #include "config/ModalSeam.h"
+#include "dialogs/BreakableText.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -31,7 +32,8 @@ CustomMessageBox::CustomMessageBox(const QString &title, const QString &text, co
 
     QTextStream(stdout) << "TEXT=  " << text << Qt::endl;
 
-    auto *textLabel = new QLabel(text, this);
+    // A long path wraps inside the box instead of widening it past the screen.
+    auto *textLabel = new QLabel(BreakableText::forLabel(text), this);
     textLabel->setObjectName(QStringLiteral("textLabel"));
     textLabel->setWordWrap(true);
     contentRow->addWidget(textLabel, 1);

@@ -4,6 +4,7 @@
 #include "config/HelperClass.h"
 #include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "engine/NegativeValues.h"
 
 #include <climits>
 
@@ -97,11 +98,11 @@ QString Addresses::phoneFor(const QString &country) const
     return m_phone(country, C_Zip, C_Town, C_State);
 }
 
-void Addresses::lengthen(QString &part, int maximum, const std::function<QString()> &further)
+void Addresses::lengthen(QString &part, int maximum, const std::function<QString()> &further, NegativeValues::Mend mend)
 {
-    // Each step adds at least the underscore, so the loop ends.
-    while (part.size() < qint64(maximum) - 1)
-        part += QLatin1Char('_') + further();
+    // A zip code as drawn is a valid one however long it is, so one further
+    // code is always joined on.
+    NegativeValues::Lengthen(part, maximum, QLatin1Char('_'), further, mend, mend == NegativeValues::MendZip);
 }
 
 Addresses::Company Addresses::Get_First_Company_Address(const QString &country)
@@ -139,13 +140,13 @@ Addresses::Company Addresses::Get_Company_Address(const QString &country)
         return [&table, field]() { return drawRowWithFields(table).value(field); };
     };
     if (m_settings.negCompany)
-        lengthen(company.name, m_settings.maxCompany, furtherField(0));
+        lengthen(company.name, m_settings.maxCompany, furtherField(0), NegativeValues::MendCompany);
     if (m_settings.negAddress)
-        lengthen(company.street, m_settings.maxAddress, furtherField(1));
+        lengthen(company.street, m_settings.maxAddress, furtherField(1), NegativeValues::MendStreet);
     if (m_settings.negZip)
-        lengthen(company.zip, m_settings.maxZip, furtherField(2));
+        lengthen(company.zip, m_settings.maxZip, furtherField(2), NegativeValues::MendZip);
     if (m_settings.negTown)
-        lengthen(company.town, m_settings.maxTown, furtherField(3));
+        lengthen(company.town, m_settings.maxTown, furtherField(3), NegativeValues::MendTown);
     return company;
 }
 
@@ -210,11 +211,11 @@ Addresses::Address Addresses::Get_Address(const QString &country)
         return [this, &country, part]() { return drawAddress(country).parts.*part; };
     };
     if (m_settings.negAddress)
-        lengthen(address.street, m_settings.maxAddress, further(&Address::street));
+        lengthen(address.street, m_settings.maxAddress, further(&Address::street), NegativeValues::MendStreet);
     if (m_settings.negZip)
-        lengthen(address.zip, m_settings.maxZip, further(&Address::zip));
+        lengthen(address.zip, m_settings.maxZip, further(&Address::zip), NegativeValues::MendZip);
     if (m_settings.negTown)
-        lengthen(address.town, m_settings.maxTown, further(&Address::town));
+        lengthen(address.town, m_settings.maxTown, further(&Address::town), NegativeValues::MendTown);
     return address;
 }
 

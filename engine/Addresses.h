@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/NegativeValues.h"
+
 #include <QString>
 
 #include <functional>
@@ -73,7 +75,8 @@ private:
     // A drawn row holding at least one ";"; empty when 101 draws found none.
     static QStringList drawRowWithFields(const DataTable &table);
     QString phoneFor(const QString &country) const;
-    static void lengthen(QString &part, int maximum, const std::function<QString()> &further);
+    static void lengthen(QString &part, int maximum, const std::function<QString()> &further,
+                         NegativeValues::Mend mend);
 
     const DataTables &m_tables;
     Settings m_settings;

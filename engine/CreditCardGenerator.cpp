@@ -206,7 +206,12 @@ QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings 
     if (settings.negCreditCard) {
         const qint64 count = settings.maxCreditCard - 4 + RandomSource::uniform(0, 9);
         // Only the first sixteen digits can show.
-        number = FourBlocks(HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16))));
+        QString digits = HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16)));
+        // One in ten strings of digits passes the Luhn check: its last digit
+        // is then moved on by one, which changes the sum by one.
+        if (!digits.isEmpty() && luhn_checksum(digits) == 0)
+            digits.back() = QChar(u'0' + (digits.back().unicode() - u'0' + 1) % 10);
+        number = FourBlocks(digits);
     }
     return number;
 }

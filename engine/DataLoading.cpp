@@ -5,6 +5,7 @@
 #include "engine/ColumnCodes.h"
 #include "engine/DataTables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -85,8 +86,9 @@ bool DataLoading::read(const QString &name, QStringList &lines)
     case DataFileError::MissingFile: return true;
     default:
         lines.clear();
-        m_error =
-            result.message.isEmpty() ? QStringLiteral("Data file %1 could not be read").arg(name) : result.message;
+        m_error = result.message.isEmpty()
+            ? QCoreApplication::translate("DataLoading", "Data file %1 could not be read").arg(name)
+            : result.message;
         return false;
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/writers/OutputWriter.h"
 #include "engine/writers/ResultSink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -65,7 +66,7 @@ QString outOfRange(const ConfigRecord &config)
         const qint64 value = config.integer(entry.key);
         const Range range = rangeOf(entry.key);
         if (value < range.low || value > range.high)
-            return QStringLiteral("%1 is %2; it must lie between %3 and %4")
+            return QCoreApplication::translate("GenerationRun", "%1 is %2; it must lie between %3 and %4")
                 .arg(entry.key)
                 .arg(value)
                 .arg(range.low)
@@ -79,7 +80,9 @@ QString outOfRange(const ConfigRecord &config)
 namespace {
 QString stoppedAfter(qint64 delivered, qint64 records)
 {
-    return QStringLiteral("The run was stopped after %1 of %2 records").arg(delivered).arg(records);
+    return QCoreApplication::translate("GenerationRun", "The run was stopped after %1 of %2 records")
+        .arg(delivered)
+        .arg(records);
 }
 } // namespace
 
@@ -186,13 +189,14 @@ bool GenerationRun::StartLog()
         return false;
     }
     if (!m_log.OpenLog(m_logPath)) {
-        return fail(QStringLiteral("The run log %1 cannot be written: %2").arg(m_logPath, m_log.lastError()));
+        return fail(QCoreApplication::translate("GenerationRun", "The run log %1 cannot be written: %2")
+                        .arg(m_logPath, m_log.lastError()));
     }
     logLine(QStringLiteral("Starting Log"));
     logLine(QStringLiteral("START RUN"));
     // A NUL ends a path for the system: the files would land elsewhere.
     if (m_config.text(QStringLiteral("InputPath")).contains(QChar(0)))
-        return fail(QStringLiteral("InputPath may not hold a NUL character"));
+        return fail(QCoreApplication::translate("GenerationRun", "InputPath may not hold a NUL character"));
     m_outputPath = m_config.text(QStringLiteral("OutputPath"));
     m_outputDir = ConfigClass::get_OutputPath(m_outputPath);
     QDir().mkpath(m_outputDir);
@@ -210,8 +214,9 @@ bool GenerationRun::ReadKey()
     const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), m_inputPath, m_keyEnding);
     const CryptoKeyResult key = m_storage->CryptoKey_Read(keyPath);
     if (!key.ok())
-        return fail(key.message.isEmpty() ? QStringLiteral("The key file %1 cannot be used").arg(keyPath)
-                                          : key.message);
+        return fail(key.message.isEmpty()
+                        ? QCoreApplication::translate("GenerationRun", "The key file %1 cannot be used").arg(keyPath)
+                        : key.message);
     logLine(QStringLiteral("Crypto Key Read"));
     return true;
 }
@@ -223,7 +228,8 @@ bool GenerationRun::ReadColumns()
     // the run long before the first record.
     const QString order = m_config.text(QStringLiteral("ColumnOrder"));
     if (order.size() > ReadLimits::ColumnOrderLength)
-        return fail(QStringLiteral("ColumnOrder holds %1 characters; no choice of columns needs more than %2")
+        return fail(QCoreApplication::translate(
+                        "GenerationRun", "ColumnOrder holds %1 characters; no choice of columns needs more than %2")
                         .arg(order.size())
                         .arg(ReadLimits::ColumnOrderLength));
     m_colOrder = order;
@@ -236,25 +242,27 @@ bool GenerationRun::ReadColumns()
     }
     // Without a column the result would be an empty file passed off as a run.
     if (std::none_of(m_selected.cbegin(), m_selected.cend(), [](bool on) { return on; }))
-        return fail(QStringLiteral("No column is selected: choose the output columns first"));
+        return fail(
+            QCoreApplication::translate("GenerationRun", "No column is selected: choose the output columns first"));
     return true;
 }
 
 bool GenerationRun::ReadCounts()
 {
     if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords) || m_numberRecords < 0)
-        return fail(QStringLiteral("NumberRecords is not a whole number of records"));
+        return fail(QCoreApplication::translate("GenerationRun", "NumberRecords is not a whole number of records"));
     if (const QString problem = outOfRange(m_config); !problem.isEmpty())
         return fail(problem);
     m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
     if (m_dataSet.size() > ReadLimits::DatasetEntries)
-        return fail(QStringLiteral("Dataset names %1 countries; no choice of countries needs more than %2")
+        return fail(QCoreApplication::translate("GenerationRun",
+                                                "Dataset names %1 countries; no choice of countries needs more than %2")
                         .arg(m_dataSet.size())
                         .arg(ReadLimits::DatasetEntries));
     if (m_dataSet.isEmpty()) {
         // Not an error of the run: the user is asked to choose a country.
         m_noCountry = true;
-        m_error = QStringLiteral("No country selected");
+        m_error = QCoreApplication::translate("GenerationRun", "No country selected");
         return false;
     }
     return true;
@@ -264,7 +272,7 @@ bool GenerationRun::CheckResultName()
 {
     m_outputType = OutputTypeOf(m_config);
     if (!knownTypes.contains(m_outputType))
-        return fail(QStringLiteral("The output format %1 is unknown").arg(m_outputType));
+        return fail(QCoreApplication::translate("GenerationRun", "The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
     m_resultName = m_config.text(QStringLiteral("Resultfile"));
     // The name was checked with the run log's before the log opened.

@@ -234,7 +234,12 @@ QString IBANClass::NegativeIBAN(const QString &code) const
     const auto bounds = MinMax(m_min, m_max, 4, 32);
     const qint64 low = bounds.first - 2;
     const qint64 r = bounds.second >= low ? RandomSource::uniform(low, bounds.second) : low;
-    return code + HelperClass::RandomNumber(static_cast<int>(r - bounds.first));
+    QString value = code + HelperClass::RandomNumber(static_cast<int>(r - bounds.first));
+    // Digits of the country's length pass the check one time in 97: the last
+    // digit moved on by one makes the remainder another.
+    if (IBANGenerator::is_valid_iban(value))
+        value.back() = QChar(u'0' + (value.back().unicode() - u'0' + 1) % 10);
+    return value;
 }
 
 QString IBANClass::RegularIBAN(const QString &country, const QString &code, const DataTable &worldIban,

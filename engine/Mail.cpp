@@ -291,8 +291,15 @@ QString Mail::CreateMail(const QString &countryname, const QString &forename, co
     const int form = RandomSource::percent();
     if (form < 20)
         return local + QStringLiteral("(at)") + domain;
-    if (form < 40)
-        return local + QLatin1Char('@') + domain.left(qMax(0, domain.size() - 4));
+    if (form < 40) {
+        // A cut that leaves a dot ("uni.lodz.pl" to "uni.lo") still reads as
+        // a domain: it ends before the dot instead.
+        QString cut = domain.left(qMax(0, domain.size() - 4));
+        const qsizetype dot = cut.indexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            cut.truncate(dot);
+        return local + QLatin1Char('@') + cut;
+    }
     if (form < 60)
         return domain;
     if (form < 80)

@@ -8,6 +8,7 @@
 #include "engine/CombinedFields.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
+#include "engine/NegativeValues.h"
 
 #include <climits>
 
@@ -142,9 +143,9 @@ Names::Name Names::GetForename(const QString &countryname) const
 {
     Name first = GetFirstForename(countryname);
     if (m_settings.negForename) {
-        // Every step adds at least the hyphen, so the loop ends.
-        while (first.name.size() < qint64(m_settings.maxForename) - 1)
-            first.name += QLatin1Char('-') + GetFirstForename(countryname).name;
+        NegativeValues::Lengthen(
+            first.name, m_settings.maxForename, QLatin1Char('-'),
+            [this, &countryname]() { return GetFirstForename(countryname).name; }, NegativeValues::MendForename);
     }
     return first;
 }
@@ -166,15 +167,29 @@ Names::Name Names::GetLastname(const QString &countryname) const
     Name first = GetFirstLastname(countryname);
     if (m_settings.negLastname) {
         if (RandomSource::chance(50)) {
-            while (first.name.size() < qint64(m_settings.maxLastname) - 1)
-                first.name += QLatin1Char('-') + GetFirstLastname(countryname).name;
+            lengthenLastname(first.name, countryname);
         } else {
+            auto appendDigits = [&first](int digits) {
+                for (int i = 0; i < digits; ++i)
+                    first.name += QChar(u'0' + int(RandomSource::uniform(0, 9)));
+            };
             const int digits = int(RandomSource::uniform(0, 6));
-            for (int i = 0; i < digits; ++i)
-                first.name += QChar(u'0' + int(RandomSource::uniform(0, 9)));
+            appendDigits(digits);
+            // No digit leaves a plain name of the table, which no check refuses.
+            if (digits == 0) {
+                const RandomSource::AsideScope aside(NegativeValues::MendLastnameDigits);
+                appendDigits(int(RandomSource::uniform(1, 6)));
+            }
         }
     }
     return first;
+}
+
+void Names::lengthenLastname(QString &name, const QString &countryname) const
+{
+    NegativeValues::Lengthen(
+        name, m_settings.maxLastname, QLatin1Char('-'),
+        [this, &countryname]() { return GetFirstLastname(countryname).name; }, NegativeValues::MendLastname);
 }
 
 Names::Marriage Names::marriageRule(const QString &field)
@@ -215,6 +230,12 @@ Names::Name Names::FamilyForm(const QString &countryname, const Name &lastname, 
     Name result = lastname;
     if (result.name.startsWith(drawn))
         result.name.replace(0, drawn.size(), MaritalStatus == 1 ? maiden : married);
+    // A shorter form must not bring a negative name back within its maximum.
+    const qint64 maximum = m_settings.maxLastname;
+    if (m_settings.negLastname && lastname.name.size() > maximum && result.name.size() <= maximum) {
+        const RandomSource::AsideScope aside(NegativeValues::MendLastname);
+        lengthenLastname(result.name, countryname);
+    }
     return result;
 }
 
@@ -228,21 +249,51 @@ QString Names::GetBirthName(const QString &countryname, const QString &gender, i
     if (table.isEmpty())
         return placeholderLastname;
     QString name;
+    QString drawnGender;
     for (int withGender = 0; withGender < 10;) {
         const int index = table.randomIndex();
         const QStringList &row = table.row(index);
         if (row.size() < 2)
             return row.value(0);
         name = row.at(0);
+        drawnGender = row.at(1);
         QString married, maiden;
         // A birth name is always a maiden name: the family's maiden form.
         if (marriage == Marriage::Forms && familyOf(table, index, &married, &maiden))
             return maiden;
-        if (row.at(1) == QLatin1String("w"))
+        if (drawnGender == QLatin1String("w"))
             return name;
         ++withGender;
     }
+    // Ten lines without a female form: a woman was never born with the male
+    // form, so one of the forms she can bear is drawn instead.
+    if (drawnGender == QLatin1String("m")) {
+        const QVector<int> &rows = womensRows(countryname, table);
+        if (!rows.isEmpty()) {
+            const RandomSource::AsideScope aside(NegativeValues::MendBirthname);
+            name = table.field(rows.at(RandomSource::index(int(rows.size()))), 0);
+        }
+    }
     return name;
+}
+
+const QVector<int> &Names::womensRows(const QString &countryname, const DataTable &table) const
+{
+    if (m_womensRows.table == &table && m_womensRows.country == countryname)
+        return m_womensRows.rows;
+    m_womensRows.country = countryname;
+    m_womensRows.table = &table;
+    m_womensRows.rows.clear();
+    // The female forms; a table without any has its forms without a gender.
+    for (const QLatin1String wanted : {QLatin1String("w"), QLatin1String()}) {
+        for (int i = 0; i < table.rowCount(); ++i) {
+            if (table.field(i, 1) == wanted)
+                m_womensRows.rows << i;
+        }
+        if (!m_womensRows.rows.isEmpty())
+            break;
+    }
+    return m_womensRows.rows;
 }
 
 Names::Birthdate Names::createBirthdate(int minages, int maxages) const

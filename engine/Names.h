@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 class ConfigRecord;
 class DataTable;
@@ -95,6 +96,12 @@ private:
     // The married and the maiden form of the family of a Lastname record, by
     // the layout of Marriage::Forms; false where the record has no such family.
     bool familyOf(const DataTable &table, int row, QString *married, QString *maiden) const;
+    // Joins further drawn last names on until the name is longer than the
+    // maximum: the negative last name of the joined form.
+    void lengthenLastname(QString &name, const QString &countryname) const;
+    // The records of the table a woman can bear as her birth name, for the
+    // country asked last.
+    const QVector<int> &womensRows(const QString &countryname, const DataTable &table) const;
     const DataTable &forenames(const QString &countryname) const;
     const DataTable &lastnames(const QString &countryname) const;
 
@@ -110,4 +117,11 @@ private:
     };
     const NameTables &tablesOf(const QString &countryname) const;
     mutable NameTables m_own;
+    struct WomensRows
+    {
+        QString country;
+        const DataTable *table = nullptr;
+        QVector<int> rows;
+    };
+    mutable WomensRows m_womensRows;
 };

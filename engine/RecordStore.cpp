@@ -3,6 +3,8 @@
 #include "engine/SpillFile.h"
 #include "engine/Utf8.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -147,7 +149,7 @@ bool RecordStore::keepWithinBudget()
 bool RecordStore::spill(Part &part)
 {
     if (!m_spill)
-        m_spill = std::make_unique<SpillFile>(QStringLiteral("the records"));
+        m_spill = std::make_unique<SpillFile>(QCoreApplication::translate("RecordStore", "the records"));
     SpillFile &file = *m_spill;
     const qint64 offset = file.size();
     bool written = file.open(m_spillDirectory);
@@ -194,14 +196,15 @@ bool RecordStore::readColumn(size_t part, int column, Column &into) const
     if (!m_spill || !m_spill->read(at, into.text.data(), bytes)
         || !m_spill->read(at + bytes, reinterpret_cast<char *>(into.starts.data()), startBytes(count))) {
         into = Column();
-        return failed(m_spill ? m_spill->errorString() : QStringLiteral("The records' temporary file is gone"));
+        return failed(m_spill ? m_spill->errorString()
+                              : QCoreApplication::translate("RecordStore", "The records' temporary file is gone"));
     }
     // Offsets that do not rise within the text would read outside it.
     quint32 previous = 0;
     for (const quint32 start : into.starts) {
         if (start < previous || start > bytes) {
             into = Column();
-            return failed(QStringLiteral("The records' temporary file was changed"));
+            return failed(QCoreApplication::translate("RecordStore", "The records' temporary file was changed"));
         }
         previous = start;
     }

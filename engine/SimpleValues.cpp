@@ -5,6 +5,7 @@
 #include "config/RandomSource.h"
 #include "engine/BitcoinAddress.h"
 #include "engine/DataTable.h"
+#include "engine/NegativeValues.h"
 #include "engine/PassChars.h"
 
 #include <algorithm>
@@ -63,8 +64,15 @@ QString SimpleValues::CreateBitcoin(PassChars &pc, const ConfigRecord &config)
 {
     const qint64 minimum = config.integer(QStringLiteral("MinBitcoin"));
     const qint64 maximum = config.integer(QStringLiteral("MaxBitcoin"));
-    if (config.boolean(QStringLiteral("NegBitcoin")))
-        return drawString(pc.bitcoinChars, drawLength(maximum, maximum + 10));
+    if (config.boolean(QStringLiteral("NegBitcoin"))) {
+        QString text = drawString(pc.bitcoinChars, drawLength(maximum, maximum + 10));
+        // The maximum itself is an allowed length.
+        if (!pc.bitcoinChars.isEmpty() && text.size() <= maximum) {
+            const RandomSource::AsideScope aside(NegativeValues::MendBitcoin);
+            text += drawString(pc.bitcoinChars, drawLength(maximum + 1, maximum + 10) - int(text.size()));
+        }
+        return text;
+    }
     // Valid addresses have 26 to 34 characters: the settings' range is met
     // where it overlaps that, else the nearer end of it stands in. Drawn
     // among the addresses of the range rather than by a uniform length, so
@@ -81,7 +89,8 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
     // RFC 4122 variant (8, 9, a or b) at position 16, the first digit of the
     // fourth group.
     int count = 32;
-    if (config.boolean(QStringLiteral("NegUUID"))) {
+    const bool negative = config.boolean(QStringLiteral("NegUUID"));
+    if (negative) {
         const qint64 maximum = config.integer(QStringLiteral("MaxUUID"));
         count = drawLength(maximum, maximum + 5);
     }
@@ -109,6 +118,12 @@ QString SimpleValues::CreateUUID(PassChars &pc, const ConfigRecord &config)
     }
     for (; hyphen < std::size(hyphens); ++hyphen)
         *out++ = QLatin1Char('-');
+    // Thirty-two digits make a well-formed UUID: a negative one gets a
+    // thirty-third.
+    if (negative && digits == 32) {
+        const RandomSource::AsideScope aside(NegativeValues::MendUUID);
+        text += drawString(chars.isEmpty() ? QVector<QChar>{QLatin1Char('0')} : chars, 1);
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "config/HelperClass.h"
 #include "config/RandomSource.h"
 #include "engine/Mail.h"
+#include "engine/NegativeValues.h"
 
 #include <utility>
 
@@ -101,9 +102,18 @@ QString Social::create(const Service &service, const QString &extra, const QStri
     if (!extra.isEmpty())
         link.append(extra.at(0));
     const qint64 handleLength = link.size() - service.prefix.size();
-    const qint64 bound = m_config.integer(service.maxKey) - handleLength;
-    if (m_wordChain)
-        link.append(m_wordChain(countryname, bound));
+    const qint64 maximum = m_config.integer(service.maxKey);
+    if (!m_wordChain)
+        return link;
+    const QString chain = m_wordChain(countryname, maximum - handleLength);
+    link.append(chain);
+    // A chain that ends the handle at the maximum itself leaves it allowed:
+    // one more chain on a side stream, after a joining "_".
+    const qint64 length = link.size() - service.prefix.size();
+    if (!chain.isEmpty() && length <= maximum) {
+        const RandomSource::AsideScope aside(NegativeValues::MendSocial);
+        link += QLatin1Char('_') + m_wordChain(countryname, maximum - length);
+    }
     return link;
 }
 

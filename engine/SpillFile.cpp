@@ -1,5 +1,6 @@
 #include "engine/SpillFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryFile>
 
@@ -20,7 +21,7 @@ bool SpillFile::open(const QString &directory)
     // Its name is never asked for: that would give a file without one a name.
     auto file = std::make_unique<QTemporaryFile>(QDir(m_directory).filePath(QStringLiteral("pelgano-XXXXXX")));
     if (!file->open()) {
-        m_error = QStringLiteral("Cannot create a temporary file for %1 in %2: %3")
+        m_error = QCoreApplication::translate("SpillFile", "Cannot create a temporary file for %1 in %2: %3")
                       .arg(m_what, m_directory, file->errorString());
         return false;
     }
@@ -34,7 +35,7 @@ bool SpillFile::failWrite()
     // A write that failed in the buffer leaves the file's message empty
     // ("Unknown error"); the system's reason is in errno.
     const int error = errno;
-    m_error = QStringLiteral("Cannot write %1 to a temporary file in %2: %3")
+    m_error = QCoreApplication::translate("SpillFile", "Cannot write %1 to a temporary file in %2: %3")
                   .arg(m_what, m_directory, error != 0 ? qt_error_string(error) : m_file->errorString());
     return false;
 }
@@ -64,8 +65,10 @@ bool SpillFile::read(qint64 offset, char *data, qint64 size)
 {
     if (!m_file || !m_file->seek(offset) || (size > 0 && m_file->read(data, size) != size)) {
         const bool error = m_file && m_file->error() != QFileDevice::NoError;
-        m_error = QStringLiteral("Cannot read %1 back from their temporary file in %2: %3")
-                      .arg(m_what, m_directory, error ? m_file->errorString() : QStringLiteral("it ends too soon"));
+        m_error =
+            QCoreApplication::translate("SpillFile", "Cannot read %1 back from their temporary file in %2: %3")
+                .arg(m_what, m_directory,
+                     error ? m_file->errorString() : QCoreApplication::translate("SpillFile", "it ends too soon"));
         return false;
     }
     return true;

@@ -6,8 +6,10 @@
 #include "engine/DataTable.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
+#include "engine/NegativeValues.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <vector>
 
@@ -169,11 +171,31 @@ QString Words::CreateLongText(const DataTables &tables, const QString &countryna
                                        config.integer(QString::fromLatin1(key)),
                                        qint64(std::numeric_limits<int>::max())));
     };
-    const QPair<int, int> bounds = MinMax(setting("MinLongText"), setting("MaxLongText"), 10, 600);
-    if (RandomSource::percent() < 50)
-        return text.left(static_cast<int>(RandomSource::uniform(1, bounds.first)));
+    const int minimum = setting("MinLongText");
+    const int maximum = setting("MaxLongText");
+    const QPair<int, int> bounds = MinMax(minimum, maximum, 10, 600);
+    // What the field allows: the bounds in order, not clamped. The clamped
+    // ones reach into it (a cut down to 10 characters where 1 is allowed, a
+    // text of 650 where 1000 are), so a value inside is mended on a side
+    // stream.
+    const QPair<int, int> allowed = MinMax(minimum, maximum, INT_MIN, INT_MAX);
+    if (RandomSource::percent() < 50) {
+        const int cut = static_cast<int>(RandomSource::uniform(1, bounds.first));
+        if (cut < allowed.first)
+            return text.left(cut);
+        const RandomSource::AsideScope aside(NegativeValues::MendLongText);
+        // Nothing is shorter than a minimum of 0: too long instead.
+        if (allowed.first > 0)
+            return text.left(static_cast<int>(RandomSource::uniform(0, allowed.first - 1)));
+        return growTo(list, text, qint64(allowed.second) + RandomSource::uniform(5, 50));
+    }
     const qint64 excess = RandomSource::uniform(5, 50);
-    return growTo(list, text, bounds.second + excess);
+    QString longer = growTo(list, text, bounds.second + excess);
+    // An ordinary text may run past the maximum by a word, so the excess counts.
+    if (longer.size() >= qint64(allowed.second) + excess)
+        return longer;
+    const RandomSource::AsideScope aside(NegativeValues::MendLongText);
+    return growTo(list, longer, qint64(allowed.second) + excess);
 }
 
 void Words::Reset() { m_lists.clear(); }

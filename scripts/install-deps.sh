@@ -4,7 +4,7 @@
 #   test    what the test suite adds: GoogleTest, the oracles' Python
 #           packages, node and npm (the holiday oracle's npm package is
 #           installed by the suite itself), the database servers, a
-#           virtual display
+#           virtual display, strace
 #   fuzz    what the fuzz targets add: clang and its fuzzing runtime
 #   format  what `make format` adds: clang-format
 # With no argument it installs every set. Safe to run again: only what is
@@ -25,7 +25,8 @@ run_packages=(
 test_packages=(
     libgtest-dev googletest
     python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
-    sqlite3 iso-codes nodejs
+    python3-email-validator
+    sqlite3 iso-codes nodejs strace
     xvfb xauth imagemagick x11-apps
     postgresql mariadb-server mariadb-client
     clang-format

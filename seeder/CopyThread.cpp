@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 CopyThread::CopyThread(const QString &volumeRoot, const QString &destination, int pauseMs, QObject *parent)
     : QThread(parent),
@@ -30,10 +32,17 @@ QString CopyThread::expandHome(const QString &path)
 
 int CopyThread::create_dir(const QString &path)
 {
+    int error = 0;
+    return makeDir(path, &error);
+}
+
+int CopyThread::makeDir(const QString &path, int *error)
+{
     const QByteArray native = QFile::encodeName(expandHome(path));
     if (::mkdir(native.constData(), 0777) == 0)
         return Created;
-    switch (errno) {
+    *error = errno;
+    switch (*error) {
     case EEXIST: return Exists;
     case EACCES:
     case EPERM:
@@ -43,6 +52,71 @@ int CopyThread::create_dir(const QString &path)
 }
 
 namespace {
+
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// What stands at TARGET when it is anything but a regular file or nothing,
+// named as the user would look for it; empty otherwise. Opening a FIFO or a
+// device to compare it would block or read without end, and a write
+// through a dangling link would land somewhere the user did not choose.
+QString notARegularFile(const QString &target)
+{
+    const QByteArray native = QFile::encodeName(target);
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0)
+        return {};
+    if (S_ISLNK(info.st_mode)) {
+        const QString to = QFileInfo(target).symLinkTarget();
+        if (::stat(native.constData(), &info) != 0) {
+            if (errno == ENOENT)
+                return QStringLiteral("%1 is a link to %2, which does not exist").arg(target, to);
+            return QStringLiteral("%1 is a link to %2, which cannot be reached: %3").arg(target, to, errorText(errno));
+        }
+    }
+    if (S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a directory stands in the way: ") + target;
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO stands in the way: ") + target;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device stands in the way: ") + target;
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket stands in the way: ") + target;
+    return QStringLiteral("something that is not a file stands in the way: ") + target;
+}
+
+// Opens PATH for reading without ever waiting on it: whatever it is by the
+// time it is opened must be a regular file.
+bool openRegular(QFile &file, const QString &path, QString *problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = errorText(errno) + QLatin1String(": ") + path;
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *problem = QStringLiteral("not a regular file: ") + path;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *problem = file.errorString() + QLatin1String(": ") + path;
+        return false;
+    }
+    return true;
+}
+
+void printProblem(const QString &destination, const QString &problem)
+{
+    const QByteArray line = (QStringLiteral("JSON FILES TO COPY IN DIR: ") + destination + QStringLiteral(" PROBLEM: ")
+                             + problem + QLatin1Char('\n'))
+                                .toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
 
 QString failure(const QFileDevice &file, const QString &path)
 {
@@ -87,7 +161,7 @@ bool writeCopy(QFile &in, const QFileInfo &from, const QString &target, QString 
     for (;;) {
         const qint64 n = in.read(block.data(), CopyThread::blockSize);
         if (n < 0) {
-            *problem = failure(in, in.fileName());
+            *problem = failure(in, from.filePath());
             return false;
         }
         if (n == 0)
@@ -134,11 +208,9 @@ QString backupPath(const QString &dir, const QString &name, const QDateTime &whe
 // reads every file there as a possible template.
 bool CopyThread::copyOne(const QString &source, const QString &target, QString *problem) const
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *problem = failure(in, source);
+    QFile in;
+    if (!openRegular(in, source, problem))
         return false;
-    }
     const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
     const QString dir = targetInfo.path();
@@ -162,11 +234,9 @@ bool CopyThread::copyOne(const QString &source, const QString &target, QString *
         *problem = QStringLiteral("a directory stands in the way: ") + target;
         return false;
     }
-    QFile old(target);
-    if (!old.open(QIODevice::ReadOnly)) {
-        *problem = failure(old, target);
+    QFile old;
+    if (!openRegular(old, target, problem))
         return false;
-    }
     const bool sameBytes = sameContent(in, old);
     // A file the user protected is the user's to replace, not ours; one that
     // is read-only because the volume's file is stays ours.
@@ -217,13 +287,17 @@ bool CopyThread::extract_dmg(const QString &volumeRoot, const QString &destinati
     for (const QString &name : entries) {
         if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".json"), Qt::CaseSensitive))
             continue;
-        QString problem;
-        if (!copyOne(folder.filePath(name), target + QLatin1Char('/') + name, &problem)) {
-            const QByteArray line = (QStringLiteral("JSON FILES TO COPY IN DIR: ") + target
-                                     + QStringLiteral(" PROBLEM: ") + problem + QLatin1Char('\n'))
-                                        .toUtf8();
-            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-            std::fflush(stdout);
+        const QString to = target + QLatin1Char('/') + name;
+        // Something of the user's that is no file keeps its place; the
+        // other files are still copied.
+        QString problem = notARegularFile(to);
+        if (!problem.isEmpty()) {
+            printProblem(target, problem);
+            ok = false;
+            continue;
+        }
+        if (!copyOne(folder.filePath(name), to, &problem)) {
+            printProblem(target, problem);
             ok = false;
             break;
         }
@@ -239,12 +313,27 @@ void CopyThread::run()
 {
     const QString destination = expandHome(m_destination);
     const QString parent = QFileInfo(destination).path();
+    QString problem;
     for (const QString &dir : {parent, destination}) {
-        const int result = create_dir(dir);
-        // An existing non-directory is as bad as a refused creation.
-        if (result == PermissionDenied || result == OtherFailure || (result == Exists && !QFileInfo(dir).isDir()))
-            m_failed = true;
+        int error = 0;
+        const int result = makeDir(dir, &error);
+        // An existing non-directory is as bad as a refused creation. The
+        // line names the directory that could not be made: every copy into
+        // it would only fail with a file of it.
+        if (result == PermissionDenied || result == OtherFailure)
+            problem = QStringLiteral("cannot make the directory %1: %2").arg(dir, errorText(error));
+        else if (result == Exists && !QFileInfo(dir).isDir())
+            problem = QStringLiteral("%1 is not a directory").arg(dir);
+        if (!problem.isEmpty())
+            break;
     }
-    extract_dmg(m_volumeRoot, destination);
+    if (problem.isEmpty()) {
+        extract_dmg(m_volumeRoot, destination);
+    } else {
+        m_failed = true;
+        printProblem(destination, problem);
+        if (m_pauseMs > 0)
+            QThread::msleep(static_cast<unsigned long>(m_pauseMs));
+    }
     emit finished();
 }

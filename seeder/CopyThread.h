@@ -47,6 +47,8 @@ protected:
     void run() override;
 
 private:
+    // create_dir, with the system's error number of a failure in ERROR.
+    static int makeDir(const QString &path, int *error);
     bool copyOne(const QString &source, const QString &target, QString *problem) const;
 
     const QString m_volumeRoot;

@@ -8,12 +8,17 @@
 
 #include "ui_TemplatesWidget.h"
 
+#include "config/ConfigDirLock.h"
+#include "config/WholeFileWriter.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,9 +47,7 @@ public:
             QFile::remove(m_path);
             return;
         }
-        QSaveFile file(m_path);
-        if (file.open(QIODevice::WriteOnly) && file.write(m_bytes) == m_bytes.size())
-            file.commit();
+        WholeFileWriter::write(m_path, m_bytes);
     }
 
 private:
@@ -88,6 +91,11 @@ TemplatesWidget::TemplatesWidget(const QString &language, QWidget *parent)
         fillList();
         configsaved = saved = true;
         loaded = false;
+        // Another instance may change the list meanwhile: every save ends
+        // in a rename within the directory, which the watcher sees.
+        watcher = new QFileSystemWatcher(this);
+        watcher->addPath(ConfigClass::GetConfigPath());
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TemplatesWidget::refreshList);
         return;
     }
     configsaved = saved = loaded = false;
@@ -184,6 +192,75 @@ void TemplatesWidget::fillList()
     ui->listWidget->addItems(templatenames);
 }
 
+TemplatesWidget::ListChange
+TemplatesWidget::underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step)
+{
+    ListChange change;
+    const ConfigDirLock lock;
+    if (!lock.locked()) {
+        change.message = lock.message();
+        return change;
+    }
+    // A file that cannot be read now is not replaced: it may be the user's
+    // own edit, and the list it holds is unknown.
+    const JsonFileResult onDisk = cc().ReadJSON(cc().GetConfigFileJSON());
+    if (!onDisk.ok) {
+        change.message = onDisk.message;
+        return change;
+    }
+    change.listRead = true;
+    change.list = ConfigClass::ReadTemplatesList(onDisk.object);
+    step(change, onDisk.object);
+    return change;
+}
+
+void TemplatesWidget::takeList(const TemplateList &list)
+{
+    const TemplateList shown{templatenames, templatefiles, templateincluded};
+    int selected = -1;
+    const QList<QListWidgetItem *> items = ui->listWidget->selectedItems();
+    if (items.size() == 1) {
+        const int row = ui->listWidget->row(items.first());
+        selected = ConfigClass::FindTemplateEntry(list, templatenames.value(row), templatefiles.value(row),
+                                                  templateincluded.value(row), row);
+    }
+    if (loadedTemplateNumber >= 0)
+        loadedTemplateNumber = ConfigClass::FindTemplateEntry(list, loadedTemplateName, loadedTemplateFile,
+                                                              loadedTemplateIncluded, loadedTemplateNumber);
+    templatenames = list.names;
+    templatefiles = list.fileStems;
+    templateincluded = list.included;
+    if (!config.isEmpty())
+        ConfigClass::SetTemplateList(config, list);
+    if (list.names == shown.names && list.fileStems == shown.fileStems && list.included == shown.included)
+        return;
+    fillList();
+    if (selected >= 0)
+        ui->listWidget->setCurrentRow(selected);
+}
+
+void TemplatesWidget::refreshList()
+{
+    if (watcher && !watcher->directories().contains(ConfigClass::GetConfigPath()))
+        watcher->addPath(ConfigClass::GetConfigPath());
+    const JsonFileResult onDisk = cc().ReadJSON(cc().GetConfigFileJSON());
+    if (onDisk.ok)
+        takeList(ConfigClass::ReadTemplatesList(onDisk.object));
+}
+
+bool TemplatesWidget::takeChange(const ListChange &change)
+{
+    if (change.listRead)
+        takeList(change.list);
+    if (!change.written) {
+        MessageERROR(change.message, myLanguage);
+        return false;
+    }
+    if (!change.record.isEmpty())
+        config = change.record;
+    return true;
+}
+
 TemplateChoice TemplatesWidget::chooseSelected() const
 {
     QList<int> rows;
@@ -228,14 +305,26 @@ QString TemplatesWidget::stemUnsafe(const QString &stem) const
     return {};
 }
 
-QString TemplatesWidget::stemTaken(const QString &stem, int row) const
+QString TemplatesWidget::stemTaken(const QString &stem, int row, const TemplateList &list) const
 {
     // Case-insensitive file systems see these names as the same file.
-    for (int i = 0; i < templatefiles.size(); ++i) {
-        if (i != row && templatefiles.at(i).compare(stem, Qt::CaseInsensitive) == 0)
-            return tr("The template %1 already uses the file name %2").arg(templatenames.value(i), stem);
+    for (int i = 0; i < list.fileStems.size(); ++i) {
+        if (i != row && list.fileStems.at(i).compare(stem, Qt::CaseInsensitive) == 0)
+            return tr("The template %1 already uses the file name %2").arg(list.names.value(i), stem);
     }
     return {};
+}
+
+QString TemplatesWidget::stemOccupied(const QString &stem) const
+{
+    // Whatever stands there, a saved configuration, a template no entry
+    // names, a directory or a link, is the user's and is not replaced.
+    const QString path = ConfigClass::GetTemplateFileJSON(stem);
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return {};
+    return tr("The file %1 already exists in the configuration directory; choose another file name")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString TemplatesWidget::missingKeyText(const SectionCopy &copy) const
@@ -298,20 +387,27 @@ bool TemplatesWidget::SaveConfigManually()
 {
     if (needsConfiguration())
         return false;
-    // On a failed write the record keeps its old content, as the file does.
-    ConfigRecord next = config;
-    const StorageResult written = cc().ChooseOptionSave(templ, next, templatenames, templatefiles, templateincluded);
-    if (!written) {
-        if (written.message.isEmpty()) {
-            // No template held: nothing to save, and Close waits for a save.
-            MessageERROR(text_noconfigurationsaved, myLanguage);
-            configsaved = false;
-        } else {
-            MessageERROR(written.message, myLanguage);
-        }
+    if (templ.isEmpty()) {
+        // No template held: nothing to save, and Close waits for a save.
+        MessageERROR(text_noconfigurationsaved, myLanguage);
+        configsaved = false;
         return false;
     }
-    config = next;
+    // The list is the one on disk: another instance's entries stay. On a
+    // failed write the record keeps its old content, as the file does.
+    const ListChange change = underLock([this](ListChange &change, const ConfigRecord &) {
+        ConfigRecord next = config;
+        const StorageResult written =
+            cc().ChooseOptionSave(templ, next, change.list.names, change.list.fileStems, change.list.included);
+        if (!written) {
+            change.message = written.message;
+            return;
+        }
+        change.record = next;
+        change.written = true;
+    });
+    if (!takeChange(change))
+        return false;
     MessageOK(text_configurationsaved, myLanguage);
     configsaved = true;
     readBack();
@@ -354,50 +450,73 @@ TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog
     return collected;
 }
 
-bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row)
+bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row,
+                                    const QStringList &old)
 {
     ConfigRecord newTemplate = collected.templ;
     newTemplate.set(kTemplateKey, name);
     newTemplate.set(kTemplateIncludedKey, collected.included);
-    QStringList names = templatenames;
-    QStringList files = templatefiles;
-    QStringList included = templateincluded;
-    if (row < 0) {
-        names.append(name);
-        files.append(stem);
-        included.append(collected.included);
-        row = names.size() - 1;
-    } else {
-        names[row] = name;
-        files[row] = stem;
-        included[row] = collected.included;
-    }
 
-    const FileBackup backup(ConfigClass::GetTemplateFileJSON(stem));
-    const StorageResult templateWritten = cc().SaveTemplate(stem, newTemplate);
-    if (!templateWritten) {
-        MessageERROR(templateWritten.message, myLanguage);
+    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &) {
+        TemplateList &list = change.list;
+        int at = -1;
+        if (row >= 0) {
+            // The entry as this window showed it; another instance may have
+            // moved or removed it since.
+            at = ConfigClass::FindTemplateEntry(list, old.value(0), old.value(1), old.value(2), row);
+            if (at < 0) {
+                change.message = QStringLiteral("Template not in templatelist");
+                return;
+            }
+        }
+        // A new entry, or an edit that changes the stem, may not take a file
+        // that another entry names or that exists; an edit keeping its stem
+        // keeps its file.
+        if (at < 0 || stem != list.fileStems.at(at)) {
+            change.message = stemTaken(stem, at, list);
+            if (change.message.isEmpty())
+                change.message = stemOccupied(stem);
+            if (!change.message.isEmpty())
+                return;
+        }
+        TemplateList next = list;
+        if (at < 0) {
+            next.names.append(name);
+            next.fileStems.append(stem);
+            next.included.append(collected.included);
+            at = next.names.size() - 1;
+        } else {
+            next.names[at] = name;
+            next.fileStems[at] = stem;
+            next.included[at] = collected.included;
+        }
+        const FileBackup backup(ConfigClass::GetTemplateFileJSON(stem));
+        const StorageResult templateWritten = cc().SaveTemplate(stem, newTemplate);
+        if (!templateWritten) {
+            change.message = templateWritten.message;
+            return;
+        }
+        ConfigRecord record = config;
+        const StorageResult configWritten =
+            cc().ChooseOptionSave(newTemplate, record, next.names, next.fileStems, next.included);
+        if (!configWritten) {
+            backup.restore();
+            change.message = configWritten.message;
+            return;
+        }
+        list = next;
+        change.row = at;
+        change.record = record;
+        change.written = true;
+    });
+    if (!takeChange(change))
         return false;
-    }
-    ConfigRecord next = config;
-    const StorageResult configWritten = cc().ChooseOptionSave(newTemplate, next, names, files, included);
-    if (!configWritten) {
-        backup.restore();
-        MessageERROR(configWritten.message, myLanguage);
-        return false;
-    }
-
-    templatenames = names;
-    templatefiles = files;
-    templateincluded = included;
     templ = newTemplate;
     loadedTemplateName = name;
     loadedTemplateFile = stem;
     loadedTemplateIncluded = collected.included;
-    loadedTemplateNumber = row;
+    loadedTemplateNumber = change.row;
     loaded = true;
-    config = next;
-    fillList();
     SetLoaded();
     MessageOK(text_templatesaved, myLanguage);
     MessageOK(text_configurationsaved, myLanguage);
@@ -406,7 +525,7 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
     return true;
 }
 
-void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &order, int row)
+void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const QStringList &old)
 {
     const QString name = dialog.templateNameEdit()->text();
     const QString stem = dialog.fileNameEdit()->text();
@@ -415,11 +534,7 @@ void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &or
         MessageERROR(text_errorintemplate, myLanguage);
         return;
     }
-    QString problem = stemUnsafe(stem);
-    // A new entry, or an edit that changes the stem, may not take a file
-    // that another entry names; an edit keeping its stem keeps its file.
-    if (problem.isEmpty() && (row < 0 || stem != templatefiles.value(row)))
-        problem = stemTaken(stem, row);
+    const QString problem = stemUnsafe(stem);
     if (!problem.isEmpty()) {
         MessageERROR(problem, myLanguage);
         return;
@@ -429,7 +544,7 @@ void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &or
         MessageERROR(missingKeyText(collected.failure), myLanguage);
         return;
     }
-    if (storeTemplate(name, stem, collected, row) && row < 0)
+    if (storeTemplate(name, stem, collected, row, old) && row < 0)
         saved = true;
 }
 
@@ -461,6 +576,9 @@ void TemplatesWidget::EditButtonClicked()
     }
     MessageOK(text_templateloaded, myLanguage);
     SetLoaded();
+    // The entry as shown now; the list may change while the dialog is open.
+    const int row = loadedTemplateNumber;
+    const QStringList old{loadedTemplateName, loadedTemplateFile, loadedTemplateIncluded};
 
     EditTemplateDialog dialog(myLanguage);
     dialog.setWindowTitle(ConfigClass::progNameVersion);
@@ -493,7 +611,7 @@ void TemplatesWidget::EditButtonClicked()
         MessageERROR(text_editcancelled, myLanguage);
         return;
     }
-    finishDialog(dialog, templatesHelp::EditOrder(), loadedTemplateNumber);
+    finishDialog(dialog, templatesHelp::EditOrder(), row, old);
 }
 
 // ---------------------------------------------------------------------------
@@ -512,6 +630,12 @@ void TemplatesWidget::DeleteButtonClicked()
     const TemplateChoice choice = chooseSelected();
     if (!choice.ok) {
         takeChoice(choice);
+        const QString path = ConfigClass::GetTemplateFileJSON(choice.fileStem);
+        const QFileInfo file(path);
+        if (choice.row >= 0 && !path.isEmpty() && !file.exists() && !file.isSymLink()) {
+            offerToDropEntry(choice);
+            return;
+        }
         MessageERROR(choice.message, myLanguage);
         SetNotLoaded();
         return;
@@ -522,33 +646,80 @@ void TemplatesWidget::DeleteButtonClicked()
     if (!question.ask())
         return;
 
-    QStringList names = templatenames;
-    QStringList files = templatefiles;
-    QStringList included = templateincluded;
-    names.removeAt(choice.row);
-    files.removeAt(choice.row);
-    included.removeAt(choice.row);
     // The configuration is written before the file goes, so a failed write
     // leaves both the list entry and the file in place.
-    ConfigRecord next = config;
-    const StorageResult written = cc().ChooseOptionSave(choice.templ, next, names, files, included);
-    if (!written) {
-        MessageERROR(written.message.isEmpty() ? text_noconfigurationsaved : written.message, myLanguage);
+    bool removed = true;
+    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &) {
+        TemplateList next;
+        if (!withoutEntry(change, choice, &next))
+            return;
+        ConfigRecord record = config;
+        const StorageResult written =
+            cc().ChooseOptionSave(choice.templ, record, next.names, next.fileStems, next.included);
+        if (!written) {
+            change.message = written.message.isEmpty() ? text_noconfigurationsaved : written.message;
+            return;
+        }
+        change.list = next;
+        change.record = record;
+        change.written = true;
+        // Another entry may name the same file: it stays for that entry.
+        removed = next.fileStems.contains(choice.fileStem, Qt::CaseInsensitive) || DeleteTemplate(choice.fileStem);
+    });
+    if (!takeChange(change))
         return;
-    }
     takeChoice(choice);
-    // Another entry may name the same file: it stays for that entry.
-    const bool shared = files.contains(choice.fileStem, Qt::CaseInsensitive);
-    const bool removed = shared || DeleteTemplate(choice.fileStem);
-    templatenames = names;
-    templatefiles = files;
-    templateincluded = included;
-    config = next;
-    fillList();
     if (!removed)
         MessageERROR(text_errorfilenotfound, myLanguage);
     MessageOK(text_configurationsaved, myLanguage);
     readBack();
     configsaved = saved = true;
     SetNotLoaded();
+}
+
+bool TemplatesWidget::withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next)
+{
+    const int at =
+        ConfigClass::FindTemplateEntry(change.list, choice.name, choice.fileStem, choice.included, choice.row);
+    if (at < 0) {
+        change.message = QStringLiteral("Template not in templatelist");
+        return false;
+    }
+    *next = change.list;
+    next->names.removeAt(at);
+    next->fileStems.removeAt(at);
+    next->included.removeAt(at);
+    return true;
+}
+
+void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
+{
+    const QString path = QDir::toNativeSeparators(ConfigClass::GetTemplateFileJSON(choice.fileStem));
+    QuestionBox question(
+        QMessageBox::Question, ConfigClass::progNameVersion,
+        tr("The file %1 of the template %2 is missing. Remove the template from the list?").arg(path, choice.name),
+        tr("Yes"), tr("No"), this);
+    question.setDefaultButton(QMessageBox::No);
+    if (!question.ask()) {
+        SetNotLoaded();
+        return;
+    }
+    // Only the entry goes: the configuration is written as it is on disk,
+    // with the list one entry shorter.
+    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &onDisk) {
+        TemplateList next;
+        if (!withoutEntry(change, choice, &next))
+            return;
+        ConfigRecord record = onDisk;
+        ConfigClass::SetTemplateList(record, next);
+        const StorageResult written = cc().SaveConfig(record);
+        if (!written) {
+            change.message = written.message;
+            return;
+        }
+        change.list = next;
+        change.written = true;
+    });
+    SetNotLoaded();
+    takeChange(change);
 }

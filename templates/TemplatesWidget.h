@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class QFileSystemWatcher;
 class TemplateDialog;
 
 namespace Ui {
@@ -74,6 +76,34 @@ private:
         SectionCopy failure;
     };
 
+    // One change of the template list, made under the configuration
+    // directory's lock on the list as it is on disk; what it found is shown
+    // once the lock is given back.
+    struct ListChange
+    {
+        QString message; // why nothing was written; empty when all went well
+        bool listRead = false;
+        TemplateList list;   // the list on disk, after the change when one was written
+        ConfigRecord record; // what was written as the configuration
+        int row = -1;        // the added or edited entry's position in LIST
+        bool written = false;
+    };
+    // Runs STEP with the configuration file as it is now, under the lock.
+    static ListChange underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step);
+    // Shows LIST as the window's template list; the held template and the
+    // selected row keep their entries where LIST still holds them.
+    void takeList(const TemplateList &list);
+    // Shows the list of the configuration file when another instance changed it.
+    void refreshList();
+    // Shows the list a change found; false after showing why nothing was
+    // written, else true with the record written taken as the window's.
+    bool takeChange(const ListChange &change);
+    // NEXT: the list CHANGE found without CHOICE's entry; false, with the
+    // message set, when another instance removed or changed the entry.
+    static bool withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next);
+    // Removes the entry of a template whose file is gone, after a question.
+    void offerToDropEntry(const TemplateChoice &choice);
+
     // The list widget's selected rows and the storage's answer for them; an
     // unsafe stem, or one naming the configuration file itself, is refused
     // here. A stem that another entry shares is not: each entry works on its
@@ -87,18 +117,23 @@ private:
     QString stemUnsafe(const QString &stem) const;
     // A message when an entry other than ROW (-1: none) already names STEM;
     // empty when none does.
-    QString stemTaken(const QString &stem, int row) const;
+    QString stemTaken(const QString &stem, int row, const TemplateList &list) const;
+    // A message when a file of the configuration directory already has
+    // STEM's name; empty when none has.
+    QString stemOccupied(const QString &stem) const;
     QString missingKeyText(const SectionCopy &copy) const;
     // The sections ticked in DIALOG, in ORDER, collected from SOURCE.
     Collected collect(const TemplateDialog &dialog, const QStringList &order, ConfigRecord &source);
     // Writes the template and the configuration with the entry at ROW (-1:
-    // appended) and takes them as the window's state; on a failed write
+    // appended; else the entry that showed OLDNAME, OLDSTEM, OLDINCLUDED
+    // there) and takes them as the window's state; on a failed write
     // nothing changes and the old files stay.
-    bool storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row);
+    bool storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row,
+                       const QStringList &old);
     // Reads the configuration file just written back into the record.
     void readBack();
     // Takes the dialog's texts and runs the shared tail of Add and Edit.
-    void finishDialog(TemplateDialog &dialog, const QStringList &order, int row);
+    void finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const QStringList &old = {});
 
     ConfigRecord config;
     QStringList templatenames;
@@ -113,6 +148,7 @@ private:
     bool saved = false;
     bool configsaved = false;
     ConfigRecord template_new;
+    QFileSystemWatcher *watcher = nullptr;
 
     QString text_notemplate;
     QString text_noconfiguration;

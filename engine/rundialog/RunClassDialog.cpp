@@ -72,9 +72,11 @@ void RunClassDialog::set_language(const QString &lang)
 
 void RunClassDialog::set_language_output(const QString &shortCode)
 {
+    // Only the run's texts (the default column titles) are looked up in the
+    // output catalogue, directly: installed for the whole program it would
+    // turn the menus and every box of the run into the output language.
     auto *translator = new QTranslator(this);
-    if (translator->load(QStringLiteral(":/languages/") + shortCode))
-        QCoreApplication::installTranslator(translator);
+    static_cast<void>(translator->load(QStringLiteral(":/languages/") + shortCode));
     m_translator = translator;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/writers/XlsxOutputWriter.h"
 #include "engine/writers/XmlOutputWriter.h"
 
+#include <QCoreApplication>
 #include <QPair>
 
 std::unique_ptr<OutputWriter> OutputWriter::create(const QString &OutputType, WriterContext context)
@@ -48,7 +49,8 @@ bool OutputWriter::Headline(const QString &ResultFile)
     for (const QString &line : HeadlineLog(m_context.thisHeadline))
         log(line);
     if (!m_context.config || !m_context.values)
-        return fail(QStringLiteral("The writer was given no configuration or no records."));
+        return fail(
+            QCoreApplication::translate("OutputWriter", "The writer was given no configuration or no records."));
     const bool ok = writeHeading() && !m_failed;
     m_headingBytes = m_context.output ? m_context.output->utf8().size() : 0;
     m_headingPieces = m_context.output ? m_context.output->size() : 0;
@@ -69,7 +71,8 @@ bool OutputWriter::PrepareRecords()
     m_error.clear();
     m_failed = false;
     if (!m_context.config || !m_context.values)
-        return fail(QStringLiteral("The writer was given no configuration or no records."));
+        return fail(
+            QCoreApplication::translate("OutputWriter", "The writer was given no configuration or no records."));
     // The heading sets up what the records need; its text is not kept.
     PieceList *const output = m_context.output;
     PieceList heading;

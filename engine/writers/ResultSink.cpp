@@ -3,6 +3,8 @@
 #include "engine/writers/TextResultSink.h"
 #include "engine/writers/WorkbookResultSink.h"
 
+#include <QCoreApplication>
+
 std::unique_ptr<ResultSink> ResultSink::create(const QString &outputType, const WriterContext &context,
                                                const Names &names, PieceList &preview)
 {
@@ -33,5 +35,5 @@ bool ResultSink::failWith(const QString &writerError, const QString &fallback)
         return fail(writerError);
     if (!fallback.isEmpty())
         return fail(fallback);
-    return fail(QStringLiteral("The result file %1 could not be written").arg(m_resultFile));
+    return fail(QCoreApplication::translate("ResultSink", "The result file %1 could not be written").arg(m_resultFile));
 }

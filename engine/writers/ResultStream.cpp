@@ -2,6 +2,7 @@
 
 #include "config/BlockWriter.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 ResultStream::ResultStream() = default;
@@ -16,7 +17,8 @@ ResultStream::~ResultStream()
 bool ResultStream::fail(const QString &reason)
 {
     if (m_error.isEmpty())
-        m_error = QStringLiteral("Cannot write the result file %1: %2").arg(m_path, reason);
+        m_error =
+            QCoreApplication::translate("ResultStream", "Cannot write the result file %1: %2").arg(m_path, reason);
     return false;
 }
 

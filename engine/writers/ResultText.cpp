@@ -1,5 +1,6 @@
 #include "engine/writers/ResultText.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 bool ResultText::Write(const QString &path, const QByteArray &utf8, QString *error)
@@ -7,7 +8,8 @@ bool ResultText::Write(const QString &path, const QByteArray &utf8, QString *err
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size() || !file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write the result file %1: %2").arg(path, file.errorString());
+            *error = QCoreApplication::translate("ResultText", "Cannot write the result file %1: %2")
+                         .arg(path, file.errorString());
         return false;
     }
     return true;

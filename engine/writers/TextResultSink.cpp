@@ -4,6 +4,8 @@
 #include "engine/SpillFile.h"
 #include "engine/writers/ResultStream.h"
 
+#include <QCoreApplication>
+
 TextResultSink::TextResultSink(const QString &outputType, const WriterContext &context, const Names &names,
                                PieceList &preview)
     : ResultSink(outputType, context, names),
@@ -71,7 +73,7 @@ bool TextResultSink::write(ChunkPool::Chunk &chunk)
 bool TextResultSink::keepForLater(PieceList &pieces)
 {
     if (!m_later)
-        m_later = std::make_unique<SpillFile>(QStringLiteral("the result's records"));
+        m_later = std::make_unique<SpillFile>(QCoreApplication::translate("TextResultSink", "the result's records"));
     const QByteArray text = pieces.takeUtf8();
     return (m_later->open(QString()) && m_later->append(text) && m_later->flush()) || fail(m_later->errorString());
 }
@@ -97,7 +99,8 @@ bool TextResultSink::sendLater()
 bool TextResultSink::send(PieceList &pieces)
 {
     if (!m_stream)
-        return fail(QStringLiteral("The result file %1 was never opened").arg(m_resultFile));
+        return fail(
+            QCoreApplication::translate("TextResultSink", "The result file %1 was never opened").arg(m_resultFile));
     if (m_preview.size() < PreviewPieces)
         m_preview.appendList(pieces, PreviewPieces - m_preview.size());
     return m_stream->write(pieces.takeUtf8()) || fail(m_stream->errorString());

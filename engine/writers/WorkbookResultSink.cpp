@@ -2,6 +2,8 @@
 
 #include "engine/writers/XlsxOutputWriter.h"
 
+#include <QCoreApplication>
+
 WorkbookResultSink::WorkbookResultSink(const WriterContext &context, const Names &names)
     : ResultSink(QStringLiteral("XLSX"), context, names)
 {
@@ -29,7 +31,7 @@ void WorkbookResultSink::prepare(ChunkPool::Chunk &chunk) const
 bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)
 {
     if (!m_writer)
-        return fail(QStringLiteral("The workbook was never created."));
+        return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));
     const bool written = m_writer->WritePart(chunk.sheet) || failWith(m_writer->errorString());
     chunk.sheet = SheetPart();
     return written;
@@ -38,7 +40,7 @@ bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)
 bool WorkbookResultSink::commit(const std::function<void(const QString &line)> &log)
 {
     if (!m_writer)
-        return fail(QStringLiteral("The workbook was never created."));
+        return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));
     m_writer->setLog(log);
     if (!m_writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding))
         return failWith(m_writer->errorString());

@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "engine/RecordStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -212,12 +213,15 @@ QString XlsxOutputWriter::SizeProblem(qint64 records, qsizetype columns)
 {
     // One sheet only: a second one would be a different file for every reader.
     if (records > qint64(LXW_ROW_MAX) - 1) {
-        return QStringLiteral("A workbook sheet holds at most %1 records below its headings; %2 were asked for")
+        return QCoreApplication::translate(
+                   "XlsxOutputWriter",
+                   "A workbook sheet holds at most %1 records below its headings; %2 were asked for")
             .arg(qint64(LXW_ROW_MAX) - 1)
             .arg(records);
     }
     if (columns > LXW_COL_MAX)
-        return QStringLiteral("A workbook sheet holds at most %1 columns.").arg(LXW_COL_MAX);
+        return QCoreApplication::translate("XlsxOutputWriter", "A workbook sheet holds at most %1 columns.")
+            .arg(LXW_COL_MAX);
     return QString();
 }
 
@@ -238,7 +242,7 @@ bool XlsxOutputWriter::appendRow(QByteArray &xml, const RecordStore &values, qin
         if (text.isEmpty())
             continue;
         if (text.size() > MaxCellCharacters && characters(text) > MaxCellCharacters) {
-            part.error = QStringLiteral("Cannot write cell %1 of row %2: %3")
+            part.error = QCoreApplication::translate("XlsxOutputWriter", "Cannot write cell %1 of row %2: %3")
                              .arg(i + 1)
                              .arg(row + 1)
                              .arg(lxwMessage(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED));
@@ -281,12 +285,13 @@ SheetPart XlsxOutputWriter::PackRecords(const RecordStore &values, qint64 count,
 bool XlsxOutputWriter::WritePart(const SheetPart &part)
 {
     if (!m_package)
-        return fail(QStringLiteral("The workbook has no sheet."));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "The workbook has no sheet."));
     if (!part.error.isEmpty())
         return fail(part.error);
     m_lastRow = qMax(m_lastRow, part.lastRow);
     if (!m_package->addPiece(part.piece))
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), m_package->errorString()));
     return true;
 }
 
@@ -297,7 +302,8 @@ bool XlsxOutputWriter::createPackage()
     // or is killed leaves an earlier result as it was and nothing beside it.
     auto package = std::make_unique<ZipPackage>();
     if (!package->replace(resultFile()))
-        return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), package->errorString()));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: %2")
+                        .arg(resultFile(), package->errorString()));
     m_package = std::move(package);
     return true;
 }
@@ -321,32 +327,38 @@ bool XlsxOutputWriter::writeFrame()
     // own, gone with this scope.
     FrameFile frameFile(resultFile());
     if (!frameFile.open())
-        return fail(QStringLiteral("Cannot create the workbook %1: %2").arg(resultFile(), frameFile.errorString()));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: %2")
+                        .arg(resultFile(), frameFile.errorString()));
     const QByteArray path = QFile::encodeName(frameFile.fileName());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
     if (!workbook)
-        return fail(QStringLiteral("Cannot create the workbook %1.").arg(resultFile()));
+        return fail(
+            QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1.").arg(resultFile()));
     const QByteArray sheetName = SheetName(config().text(QStringLiteral("Resultfile"))).toUtf8();
     lxw_error error = workbook_validate_sheet_name(workbook, sheetName.constData());
     lxw_worksheet *sheet = error == LXW_NO_ERROR ? workbook_add_worksheet(workbook, sheetName.constData()) : nullptr;
     const QVector<OutputColumn> &columns = context().columns;
-    QString problem = error != LXW_NO_ERROR ? QStringLiteral("Invalid sheet name: ") + lxwMessage(error)
-        : !sheet                            ? QStringLiteral("Cannot add the sheet to the workbook.")
-                                            : QString();
+    QString problem = error != LXW_NO_ERROR
+        ? QCoreApplication::translate("XlsxOutputWriter", "Invalid sheet name: %1").arg(lxwMessage(error))
+        : !sheet ? QCoreApplication::translate("XlsxOutputWriter", "Cannot add the sheet to the workbook.")
+                 : QString();
     for (int i = 0; problem.isEmpty() && i < columns.size(); ++i) {
         const QByteArray title = withLiteralEscapes(columns.at(i).title.toUtf8());
         if (title.isEmpty())
             continue;
         error = worksheet_write_string(sheet, 0, lxw_col_t(i), title.constData(), nullptr);
         if (error != LXW_NO_ERROR)
-            problem = QStringLiteral("Cannot write cell %1 of row 1: %2").arg(i + 1).arg(lxwMessage(error));
+            problem = QCoreApplication::translate("XlsxOutputWriter", "Cannot write cell %1 of row 1: %2")
+                          .arg(i + 1)
+                          .arg(lxwMessage(error));
     }
     // workbook_close frees the workbook whatever it returns.
     error = workbook_close(workbook);
     if (problem.isEmpty() && error != LXW_NO_ERROR)
-        problem = QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), lxwMessage(error));
+        problem = QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                      .arg(resultFile(), lxwMessage(error));
     if (!problem.isEmpty())
         return fail(problem);
 
@@ -363,12 +375,16 @@ bool XlsxOutputWriter::writeFrame()
                 written = m_package->addPart(partName, content);
         });
     if (!check.isEmpty())
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), check));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), check));
     if (!written)
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), m_package->errorString()));
     const qsizetype rowsEnd = sheetXml.lastIndexOf(RowsEnd);
     if (rowsEnd < 0)
-        return fail(QStringLiteral("Cannot write the workbook %1: its sheet has no rows").arg(resultFile()));
+        return fail(
+            QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: its sheet has no rows")
+                .arg(resultFile()));
     QByteArray head = sheetXml.left(rowsEnd);
     m_sheetTail = sheetXml.mid(rowsEnd);
 
@@ -396,7 +412,8 @@ bool XlsxOutputWriter::writeFrame()
     const qint64 estimate =
         (context().recordCount + 1) * qMax<qint64>(1, columns.size()) * EstimatedCellBytes + sheetXml.size();
     if (!m_package->beginPart(SheetPartName, estimate >= Zip64Estimate, head))
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), m_package->errorString()));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), m_package->errorString()));
     return true;
 }
 
@@ -409,7 +426,7 @@ QByteArray XlsxOutputWriter::rangeReference(qint64 lastRow) const
 bool XlsxOutputWriter::writeRecord(qint64 record)
 {
     if (!m_package)
-        return fail(QStringLiteral("The workbook has no sheet."));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "The workbook has no sheet."));
     if (!appendRow(m_rows, *context().values, record, record + 1, m_rowsPart))
         return fail(m_rowsPart.error);
     return m_rows.size() < RowsPieceBytes || flushRows();
@@ -429,7 +446,7 @@ bool XlsxOutputWriter::flushRows()
 bool XlsxOutputWriter::save()
 {
     if (!m_package)
-        return fail(QStringLiteral("The workbook was never created."));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "The workbook was never created."));
     if (!flushRows())
         return false;
     bool written = true;
@@ -443,6 +460,7 @@ bool XlsxOutputWriter::save()
     const QString reason = m_package->errorString();
     m_package.reset();
     if (!written)
-        return fail(QStringLiteral("Cannot write the workbook %1: %2").arg(resultFile(), reason));
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), reason));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/writers/XlsxPackageCheck.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -124,7 +125,8 @@ public:
         if (m_size > ParsedBytes && cut && !m_root.isEmpty()
             && m_tail.trimmed().endsWith(QByteArray("</") + m_root + '>'))
             return QString();
-        return m_reader.hasError() ? m_reader.errorString() : QStringLiteral("Premature end of document.");
+        return m_reader.hasError() ? m_reader.errorString()
+                                   : QCoreApplication::translate("XlsxPackageCheck", "Premature end of document.");
     }
 
 private:
@@ -205,7 +207,7 @@ QString Problem(const QString &path, const PartTaker &take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read back");
+        return QCoreApplication::translate("XlsxPackageCheck", "it cannot be read back");
     // The end-of-central-directory record, at most 64 KiB of comment behind it.
     const qint64 tailStart = qMax<qint64>(0, file.size() - 22 - 65535);
     const QByteArray tail = readAt(file, tailStart, file.size() - tailStart);
@@ -217,28 +219,28 @@ QString Problem(const QString &path, const PartTaker &take)
         }
     }
     if (end < 0)
-        return QStringLiteral("it is no complete package");
+        return QCoreApplication::translate("XlsxPackageCheck", "it is no complete package");
     qint64 entries = le16(tail, end + 10);
     qint64 directorySize = le32(tail, end + 12);
     qint64 directoryAt = le32(tail, end + 16);
     if (directoryAt == Marked32 || entries == 0xFFFF) {
         // The ZIP64 end record, found through its locator just before.
         if (end < 20 || le32(tail, end - 20) != 0x07064b50)
-            return QStringLiteral("it is no complete package");
+            return QCoreApplication::translate("XlsxPackageCheck", "it is no complete package");
         const QByteArray record = readAt(file, le64(tail, end - 12), 56);
         if (record.isEmpty() || le32(record, 0) != 0x06064b50)
-            return QStringLiteral("it is no complete package");
+            return QCoreApplication::translate("XlsxPackageCheck", "it is no complete package");
         entries = le64(record, 32);
         directorySize = le64(record, 40);
         directoryAt = le64(record, 48);
     }
     const QByteArray directory = readAt(file, directoryAt, directorySize);
     if (directory.isEmpty() && entries > 0)
-        return QStringLiteral("its directory is damaged");
+        return QCoreApplication::translate("XlsxPackageCheck", "its directory is damaged");
     qsizetype entry = 0;
     for (qint64 i = 0; i < entries; ++i) {
         if (entry + 46 > directory.size() || le32(directory, entry) != 0x02014b50)
-            return QStringLiteral("its directory is damaged");
+            return QCoreApplication::translate("XlsxPackageCheck", "its directory is damaged");
         const int method = le16(directory, entry + 10);
         const quint32 crc = le32(directory, entry + 16);
         qint64 packed = le32(directory, entry + 20);
@@ -249,23 +251,23 @@ QString Problem(const QString &path, const PartTaker &take)
         const QString name = QString::fromUtf8(directory.mid(entry + 46, nameLength));
         if ((packed == Marked32 || size == Marked32 || local == Marked32)
             && !readZip64(directory.mid(entry + 46 + nameLength, extraLength), &size, &packed, &local))
-            return QStringLiteral("its directory is damaged");
+            return QCoreApplication::translate("XlsxPackageCheck", "its directory is damaged");
         entry += 46 + nameLength + extraLength + le16(directory, entry + 32);
         const QByteArray header = readAt(file, local, 30);
         if (header.isEmpty() || le32(header, 0) != 0x04034b50)
-            return QStringLiteral("part %1 is missing").arg(name);
+            return QCoreApplication::translate("XlsxPackageCheck", "part %1 is missing").arg(name);
         const qint64 data = local + 30 + le16(header, 26) + le16(header, 28);
         if (packed < 0 || packed > file.size() - data)
-            return QStringLiteral("part %1 is cut short").arg(name);
+            return QCoreApplication::translate("XlsxPackageCheck", "part %1 is cut short").arg(name);
         const bool xml = name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"));
         QByteArray content;
         PartReader part(xml, take ? &content : nullptr);
         if (!unpack(file, data, packed, method, part))
-            return QStringLiteral("part %1 cannot be unpacked").arg(name);
+            return QCoreApplication::translate("XlsxPackageCheck", "part %1 cannot be unpacked").arg(name);
         if (part.size() != size || part.crc() != crc)
-            return QStringLiteral("part %1 does not match its checksum").arg(name);
+            return QCoreApplication::translate("XlsxPackageCheck", "part %1 does not match its checksum").arg(name);
         if (const QString error = part.xmlError(); !error.isEmpty())
-            return QStringLiteral("part %1 is incomplete: %2").arg(name, error);
+            return QCoreApplication::translate("XlsxPackageCheck", "part %1 is incomplete: %2").arg(name, error);
         if (take)
             take(name, content);
     }

@@ -1,5 +1,7 @@
 #include "engine/writers/ZipPackage.h"
 
+#include <QCoreApplication>
+
 #include <zlib.h>
 
 #include <cerrno>
@@ -204,11 +206,11 @@ bool ZipPackage::writeLocalHeader(const Entry &entry)
 bool ZipPackage::addPart(const QByteArray &name, QByteArrayView content)
 {
     if (m_streaming)
-        return fail(QStringLiteral("a part is still open"));
+        return fail(QCoreApplication::translate("ZipPackage", "a part is still open"));
     const Piece piece = Pack(content, true);
     const QByteArray &packed = piece.packed;
     if (packed.isEmpty())
-        return fail(QStringLiteral("part %1 cannot be packed").arg(QString::fromUtf8(name)));
+        return fail(QCoreApplication::translate("ZipPackage", "part %1 cannot be packed").arg(QString::fromUtf8(name)));
     Entry entry;
     entry.name = name;
     entry.crc = piece.crc;
@@ -225,7 +227,7 @@ bool ZipPackage::addPart(const QByteArray &name, QByteArrayView content)
 bool ZipPackage::beginPart(const QByteArray &name, bool zip64, QByteArrayView head)
 {
     if (m_streaming)
-        return fail(QStringLiteral("a part is still open"));
+        return fail(QCoreApplication::translate("ZipPackage", "a part is still open"));
     m_open = Entry();
     m_open.name = name;
     m_open.offset = m_at;
@@ -256,7 +258,7 @@ bool ZipPackage::beginPart(const QByteArray &name, bool zip64, QByteArrayView he
 bool ZipPackage::rewriteHead(qsizetype offset, QByteArrayView bytes)
 {
     if (!m_streaming || offset < 0 || offset + bytes.size() > m_head.size())
-        return fail(QStringLiteral("no such place in the part's head"));
+        return fail(QCoreApplication::translate("ZipPackage", "no such place in the part's head"));
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype k = offset + i;
         const qsizetype n = qMin(bytes.size() - i, StoredBlock - k % StoredBlock);
@@ -275,9 +277,10 @@ bool ZipPackage::rewriteHead(qsizetype offset, QByteArrayView bytes)
 bool ZipPackage::addPiece(const Piece &piece)
 {
     if (!m_streaming)
-        return fail(QStringLiteral("no part is open"));
+        return fail(QCoreApplication::translate("ZipPackage", "no part is open"));
     if (piece.size > 0 && piece.packed.isEmpty())
-        return fail(QStringLiteral("part %1 cannot be packed").arg(QString::fromUtf8(m_open.name)));
+        return fail(
+            QCoreApplication::translate("ZipPackage", "part %1 cannot be packed").arg(QString::fromUtf8(m_open.name)));
     if (!put(piece.packed))
         return false;
     m_open.packed += piece.packed.size();
@@ -289,18 +292,19 @@ bool ZipPackage::addPiece(const Piece &piece)
 bool ZipPackage::endPart(QByteArrayView last)
 {
     if (!m_streaming)
-        return fail(QStringLiteral("no part is open"));
+        return fail(QCoreApplication::translate("ZipPackage", "no part is open"));
     const Piece closing = Pack(last, true);
     if (closing.packed.isEmpty())
-        return fail(QStringLiteral("part %1 cannot be packed").arg(QString::fromUtf8(m_open.name)));
+        return fail(
+            QCoreApplication::translate("ZipPackage", "part %1 cannot be packed").arg(QString::fromUtf8(m_open.name)));
     if (!addPiece(closing))
         return false;
     m_streaming = false;
     m_open.size = m_head.size() + m_piecesSize;
     m_open.crc = quint32(crc32_combine(checksum(m_head), m_piecesCrc, z_off_t(m_piecesSize)));
     if (!m_open.zip64 && (m_open.size >= Limit32 || m_open.packed >= Limit32))
-        return fail(
-            QStringLiteral("part %1 passes the 4 GiB a plain package holds").arg(QString::fromUtf8(m_open.name)));
+        return fail(QCoreApplication::translate("ZipPackage", "part %1 passes the 4 GiB a plain package holds")
+                        .arg(QString::fromUtf8(m_open.name)));
     // The header was written before the sizes and the checksum were known.
     if (!m_file->seek(m_open.offset))
         return fail(m_file->errorString());
@@ -317,7 +321,7 @@ bool ZipPackage::endPart(QByteArrayView last)
 bool ZipPackage::finish()
 {
     if (m_streaming)
-        return fail(QStringLiteral("a part is still open"));
+        return fail(QCoreApplication::translate("ZipPackage", "a part is still open"));
     const qint64 directoryAt = m_at;
     QByteArray directory;
     for (const Entry &entry : std::as_const(m_entries)) {

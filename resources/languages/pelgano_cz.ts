@@ -1707,6 +1707,10 @@
         <source>widowed</source>
         <translation>ovdovělý</translation>
     </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Načítání O aplikaci</translation>
+    </message>
 </context>
 <context>
     <name>NegativeWidgetDialog</name>
@@ -2378,6 +2382,14 @@
         <translation>Smazat šablonu %1?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Soubor %1 již v konfiguračním adresáři existuje; zvolte jiný název souboru</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Soubor %1 šablony %2 chybí. Odebrat šablonu ze seznamu?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ano</translation>
     </message>
@@ -2395,6 +2407,446 @@
     <message>
         <source>The document %1 cannot be read.</source>
         <translation>Dokument %1 nelze přečíst.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigClass</name>
+    <message>
+        <source>Data file %1 could not be decrypted: %2</source>
+        <translation>Datový soubor %1 nelze dešifrovat: %2</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be encrypted</source>
+        <translation>Datový soubor %1 nelze zašifrovat</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be read: %2</source>
+        <translation>Datový soubor %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Chyba při čtení konfigurace</translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation>Není zadán název souboru</translation>
+    </message>
+    <message>
+        <source>No key has been read</source>
+        <translation>Nebyl načten žádný klíč</translation>
+    </message>
+    <message>
+        <source>No random key could be made</source>
+        <translation>Nelze vytvořit náhodný klíč</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Soubor nebo adresář neexistuje</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>Není vybrána žádná šablona</translation>
+    </message>
+    <message>
+        <source>No valid key is held</source>
+        <translation>Není k dispozici platný klíč</translation>
+    </message>
+    <message>
+        <source>OutputPath may not hold a NUL character</source>
+        <translation>OutputPath nesmí obsahovat znak NUL</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Šablona není v seznamu šablon</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Soubor šablony nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>The configuration directory %1 cannot be listed</source>
+        <translation>Obsah konfiguračního adresáře %1 nelze vypsat</translation>
+    </message>
+    <message>
+        <source>The data file name %1 is not allowed</source>
+        <translation>Název datového souboru %1 není povolen</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted: %2</source>
+        <translation>Soubor %1 nelze dešifrovat: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted</source>
+        <translation>Soubor %1 nelze zašifrovat</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Soubor %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Soubor %1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read: %2</source>
+        <translation>Soubor s klíčem %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 holds no valid key</source>
+        <translation>Soubor s klíčem %1 neobsahuje platný klíč</translation>
+    </message>
+    <message>
+        <source>The result file and the run log would be one file, %1</source>
+        <translation>Výsledný soubor a protokol běhu by byly jedním souborem, %1</translation>
+    </message>
+    <message>
+        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Název výsledného souboru „%1“ nesmí obsahovat oddělovač cesty, „..“ ani řídicí znak</translation>
+    </message>
+    <message>
+        <source>The result file would write into %1, a file of the configuration</source>
+        <translation>Výsledný soubor by zapisoval do %1, souboru konfigurace</translation>
+    </message>
+    <message>
+        <source>The run log would write into %1, a file of the configuration</source>
+        <translation>Protokol běhu by zapisoval do %1, souboru konfigurace</translation>
+    </message>
+    <message>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Název protokolu běhu „%1“ nesmí obsahovat oddělovač cesty, „..“ ani řídicí znak</translation>
+    </message>
+    <message>
+        <source>The template file name %1 is not allowed</source>
+        <translation>Název souboru šablony %1 není povolen</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>je adresář</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most such a file may hold</source>
+        <translation>je větší než %1 bajtů, což je nejvíce, co takový soubor smí mít</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>nejde o text v UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>Výsledný soubor %1 je odkaz; běh nikdy nezapisuje přes odkaz</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>Protokol běhu %1 je odkaz; běh nikdy nezapisuje přes odkaz</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existující soubor %1 není zapisovatelný</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigJson</name>
+    <message>
+        <source>The value of %1 cannot be written as JSON</source>
+        <translation>Hodnotu %1 nelze zapsat jako JSON</translation>
+    </message>
+    <message>
+        <source>the file does not hold a JSON object</source>
+        <translation>soubor neobsahuje objekt JSON</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translation>soubor není platný JSON</translation>
+    </message>
+    <message>
+        <source>the file is not valid UTF-8</source>
+        <translation>soubor není platné UTF-8</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark</source>
+        <translation>soubor začíná značkou pořadí bajtů</translation>
+    </message>
+    <message>
+        <source>the number of %1 is too large</source>
+        <translation>číslo %1 je příliš velké</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text, number or boolean</source>
+        <translation>hodnota %1 není text, číslo ani logická hodnota</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoading</name>
+    <message>
+        <source>Data file %1 could not be read</source>
+        <translation>Datový soubor %1 nelze přečíst</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRun</name>
+    <message>
+        <source>%1 is %2; it must lie between %3 and %4</source>
+        <translation>%1 je %2; hodnota musí ležet mezi %3 a %4</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>
+        <translation>ColumnOrder obsahuje %1 znaků; žádný výběr sloupců nepotřebuje více než %2</translation>
+    </message>
+    <message>
+        <source>Dataset names %1 countries; no choice of countries needs more than %2</source>
+        <translation>Dataset uvádí %1 zemí; žádný výběr zemí nepotřebuje více než %2</translation>
+    </message>
+    <message>
+        <source>InputPath may not hold a NUL character</source>
+        <translation>InputPath nesmí obsahovat znak NUL</translation>
+    </message>
+    <message>
+        <source>No column is selected: choose the output columns first</source>
+        <translation>Není vybrán žádný sloupec: nejprve vyberte výstupní sloupce</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>Nebyla vybrána žádná země</translation>
+    </message>
+    <message>
+        <source>NumberRecords is not a whole number of records</source>
+        <translation>NumberRecords není celý počet záznamů</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be used</source>
+        <translation>Soubor s klíčem %1 nelze použít</translation>
+    </message>
+    <message>
+        <source>The output format %1 is unknown</source>
+        <translation>Výstupní formát %1 je neznámý</translation>
+    </message>
+    <message>
+        <source>The run log %1 cannot be written: %2</source>
+        <translation>Protokol běhu %1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1 of %2 records</source>
+        <translation>Generování bylo zastaveno po %1 z %2 záznamů</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>No run-log file is set</source>
+        <translation>Není nastaven soubor protokolu běhu</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be opened: %2</source>
+        <translation>Protokol běhu %1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be written: %2</source>
+        <translation>Protokol běhu %1 nelze zapsat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWriter</name>
+    <message>
+        <source>The writer was given no configuration or no records.</source>
+        <translation>Zápis nedostal konfiguraci ani záznamy.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records' temporary file is gone</source>
+        <translation>Dočasný soubor záznamů zmizel</translation>
+    </message>
+    <message>
+        <source>The records' temporary file was changed</source>
+        <translation>Dočasný soubor záznamů byl změněn</translation>
+    </message>
+    <message>
+        <source>the records</source>
+        <translation>záznamy</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSink</name>
+    <message>
+        <source>The result file %1 could not be written</source>
+        <translation>Výsledný soubor %1 nelze zapsat</translation>
+    </message>
+</context>
+<context>
+    <name>ResultStream</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Výsledný soubor %1 nelze zapsat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Výsledný soubor %1 nelze zapsat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpillFile</name>
+    <message>
+        <source>Cannot create a temporary file for %1 in %2: %3</source>
+        <translation>Pro %1 nelze v %2 vytvořit dočasný soubor: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 back from their temporary file in %2: %3</source>
+        <translation>%1 nelze načíst zpět z jejich dočasného souboru v %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to a temporary file in %2: %3</source>
+        <translation>%1 nelze zapsat do dočasného souboru v %2: %3</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>končí příliš brzy</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultSink</name>
+    <message>
+        <source>The result file %1 was never opened</source>
+        <translation>Výsledný soubor %1 nebyl nikdy otevřen</translation>
+    </message>
+    <message>
+        <source>the result's records</source>
+        <translation>záznamy výsledku</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookResultSink</name>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Sešit nebyl nikdy vytvořen.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxOutputWriter</name>
+    <message>
+        <source>A workbook sheet holds at most %1 columns.</source>
+        <translation>List sešitu pojme nejvýše %1 sloupců.</translation>
+    </message>
+    <message>
+        <source>A workbook sheet holds at most %1 records below its headings; %2 were asked for</source>
+        <translation>List sešitu pojme pod záhlavím nejvýše %1 záznamů; požadováno bylo %2</translation>
+    </message>
+    <message>
+        <source>Cannot add the sheet to the workbook.</source>
+        <translation>List nelze přidat do sešitu.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1.</source>
+        <translation>Sešit %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: %2</source>
+        <translation>Sešit %1 nelze vytvořit: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: no free temporary name</source>
+        <translation>Sešit %1 nelze vytvořit: žádný volný dočasný název</translation>
+    </message>
+    <message>
+        <source>Cannot replace the workbook %1.</source>
+        <translation>Sešit %1 nelze nahradit.</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row %2: %3</source>
+        <translation>Buňku %1 řádku %2 nelze zapsat: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row 1: %2</source>
+        <translation>Buňku %1 řádku 1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: %2</source>
+        <translation>Sešit %1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: its sheet has no rows</source>
+        <translation>Sešit %1 nelze zapsat: jeho list nemá žádné řádky</translation>
+    </message>
+    <message>
+        <source>Invalid sheet name: %1</source>
+        <translation>Neplatný název listu: %1</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>Sešit nemá žádný list.</translation>
+    </message>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Sešit nebyl nikdy vytvořen.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxPackageCheck</name>
+    <message>
+        <source>Premature end of document.</source>
+        <translation>Předčasný konec dokumentu.</translation>
+    </message>
+    <message>
+        <source>it cannot be read back</source>
+        <translation>nelze jej načíst zpět</translation>
+    </message>
+    <message>
+        <source>it is no complete package</source>
+        <translation>nejde o úplný balíček</translation>
+    </message>
+    <message>
+        <source>its directory is damaged</source>
+        <translation>jeho adresář je poškozen</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be unpacked</source>
+        <translation>část %1 nelze rozbalit</translation>
+    </message>
+    <message>
+        <source>part %1 does not match its checksum</source>
+        <translation>část %1 neodpovídá svému kontrolnímu součtu</translation>
+    </message>
+    <message>
+        <source>part %1 is cut short</source>
+        <translation>část %1 je zkrácená</translation>
+    </message>
+    <message>
+        <source>part %1 is incomplete: %2</source>
+        <translation>část %1 je neúplná: %2</translation>
+    </message>
+    <message>
+        <source>part %1 is missing</source>
+        <translation>část %1 chybí</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>a part is still open</source>
+        <translation>jedna část je stále otevřená</translation>
+    </message>
+    <message>
+        <source>no part is open</source>
+        <translation>žádná část není otevřená</translation>
+    </message>
+    <message>
+        <source>no such place in the part's head</source>
+        <translation>takové místo v hlavičce části neexistuje</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be packed</source>
+        <translation>část %1 nelze zabalit</translation>
+    </message>
+    <message>
+        <source>part %1 passes the 4 GiB a plain package holds</source>
+        <translation>část %1 přesahuje 4 GiB, které pojme prostý balíček</translation>
     </message>
 </context>
 </TS>

@@ -1707,6 +1707,10 @@
         <source>widowed</source>
         <translation>verwitwet</translation>
     </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Über wird geladen</translation>
+    </message>
 </context>
 <context>
     <name>NegativeWidgetDialog</name>
@@ -2378,6 +2382,14 @@
         <translation>Die Vorlage %1 löschen?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Die Datei %1 gibt es im Konfigurationsverzeichnis schon; wählen Sie einen anderen Dateinamen</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Die Datei %1 der Vorlage %2 fehlt. Die Vorlage aus der Liste entfernen?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -2395,6 +2407,446 @@
     <message>
         <source>The document %1 cannot be read.</source>
         <translation>Das Dokument %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigClass</name>
+    <message>
+        <source>Data file %1 could not be decrypted: %2</source>
+        <translation>Die Datendatei %1 konnte nicht entschlüsselt werden: %2</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be encrypted</source>
+        <translation>Die Datendatei %1 konnte nicht verschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be read: %2</source>
+        <translation>Die Datendatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Fehler beim Lesen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation>Kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>No key has been read</source>
+        <translation>Es wurde kein Schlüssel gelesen</translation>
+    </message>
+    <message>
+        <source>No random key could be made</source>
+        <translation>Es konnte kein Zufallsschlüssel erzeugt werden</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>Keine Vorlage ausgewählt</translation>
+    </message>
+    <message>
+        <source>No valid key is held</source>
+        <translation>Es liegt kein gültiger Schlüssel vor</translation>
+    </message>
+    <message>
+        <source>OutputPath may not hold a NUL character</source>
+        <translation>OutputPath darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Vorlage nicht in der Vorlagenliste</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Vorlagendatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The configuration directory %1 cannot be listed</source>
+        <translation>Das Konfigurationsverzeichnis %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The data file name %1 is not allowed</source>
+        <translation>Der Datendateiname %1 ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted: %2</source>
+        <translation>Die Datei %1 konnte nicht entschlüsselt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted</source>
+        <translation>Die Datei %1 konnte nicht verschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read: %2</source>
+        <translation>Die Schlüsseldatei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 holds no valid key</source>
+        <translation>Die Schlüsseldatei %1 enthält keinen gültigen Schlüssel</translation>
+    </message>
+    <message>
+        <source>The result file and the run log would be one file, %1</source>
+        <translation>Ergebnisdatei und Protokoll wären dieselbe Datei, %1</translation>
+    </message>
+    <message>
+        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Der Name der Ergebnisdatei „%1“ darf kein Pfadtrennzeichen, „..“ oder Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The result file would write into %1, a file of the configuration</source>
+        <translation>Die Ergebnisdatei würde in %1 schreiben, eine Datei der Konfiguration</translation>
+    </message>
+    <message>
+        <source>The run log would write into %1, a file of the configuration</source>
+        <translation>Das Protokoll würde in %1 schreiben, eine Datei der Konfiguration</translation>
+    </message>
+    <message>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Der Name des Protokolls „%1“ darf kein Pfadtrennzeichen, „..“ oder Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The template file name %1 is not allowed</source>
+        <translation>Der Vorlagendateiname %1 ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most such a file may hold</source>
+        <translation>sie ist größer als %1 Bytes, das Höchstmaß für eine solche Datei</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>Das Protokoll %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die vorhandene Datei %1 ist nicht beschreibbar</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigJson</name>
+    <message>
+        <source>The value of %1 cannot be written as JSON</source>
+        <translation>Der Wert von %1 kann nicht als JSON geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file does not hold a JSON object</source>
+        <translation>die Datei enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translation>die Datei ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>the file is not valid UTF-8</source>
+        <translation>die Datei ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark</source>
+        <translation>die Datei beginnt mit einer Bytereihenfolge-Markierung</translation>
+    </message>
+    <message>
+        <source>the number of %1 is too large</source>
+        <translation>die Zahl von %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text, number or boolean</source>
+        <translation>der Wert von %1 ist weder Text noch Zahl noch Wahrheitswert</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoading</name>
+    <message>
+        <source>Data file %1 could not be read</source>
+        <translation>Die Datendatei %1 konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRun</name>
+    <message>
+        <source>%1 is %2; it must lie between %3 and %4</source>
+        <translation>%1 ist %2; der Wert muss zwischen %3 und %4 liegen</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>
+        <translation>ColumnOrder enthält %1 Zeichen; keine Spaltenauswahl braucht mehr als %2</translation>
+    </message>
+    <message>
+        <source>Dataset names %1 countries; no choice of countries needs more than %2</source>
+        <translation>Dataset nennt %1 Länder; keine Länderauswahl braucht mehr als %2</translation>
+    </message>
+    <message>
+        <source>InputPath may not hold a NUL character</source>
+        <translation>InputPath darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>No column is selected: choose the output columns first</source>
+        <translation>Keine Spalte ausgewählt: wählen Sie zuerst die Ausgabespalten</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>Kein Land ausgewählt</translation>
+    </message>
+    <message>
+        <source>NumberRecords is not a whole number of records</source>
+        <translation>NumberRecords ist keine ganze Zahl von Datensätzen</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be used</source>
+        <translation>Die Schlüsseldatei %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>The output format %1 is unknown</source>
+        <translation>Das Ausgabeformat %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>The run log %1 cannot be written: %2</source>
+        <translation>Das Protokoll %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1 of %2 records</source>
+        <translation>Der Lauf wurde nach %1 von %2 Datensätzen angehalten</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>No run-log file is set</source>
+        <translation>Keine Protokolldatei festgelegt</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be opened: %2</source>
+        <translation>Das Protokoll %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be written: %2</source>
+        <translation>Das Protokoll %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWriter</name>
+    <message>
+        <source>The writer was given no configuration or no records.</source>
+        <translation>Der Ausgabe fehlen Konfiguration oder Datensätze.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records' temporary file is gone</source>
+        <translation>Die temporäre Datei der Datensätze ist verschwunden</translation>
+    </message>
+    <message>
+        <source>The records' temporary file was changed</source>
+        <translation>Die temporäre Datei der Datensätze wurde verändert</translation>
+    </message>
+    <message>
+        <source>the records</source>
+        <translation>die Datensätze</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSink</name>
+    <message>
+        <source>The result file %1 could not be written</source>
+        <translation>Die Ergebnisdatei %1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>ResultStream</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Die Ergebnisdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Die Ergebnisdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpillFile</name>
+    <message>
+        <source>Cannot create a temporary file for %1 in %2: %3</source>
+        <translation>Für %1 kann in %2 keine temporäre Datei angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 back from their temporary file in %2: %3</source>
+        <translation>%1 können nicht aus ihrer temporären Datei in %2 zurückgelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to a temporary file in %2: %3</source>
+        <translation>%1 können nicht in eine temporäre Datei in %2 geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>sie endet zu früh</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultSink</name>
+    <message>
+        <source>The result file %1 was never opened</source>
+        <translation>Die Ergebnisdatei %1 wurde nie geöffnet</translation>
+    </message>
+    <message>
+        <source>the result's records</source>
+        <translation>die Datensätze des Ergebnisses</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookResultSink</name>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Die Arbeitsmappe wurde nie angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxOutputWriter</name>
+    <message>
+        <source>A workbook sheet holds at most %1 columns.</source>
+        <translation>Ein Tabellenblatt fasst höchstens %1 Spalten.</translation>
+    </message>
+    <message>
+        <source>A workbook sheet holds at most %1 records below its headings; %2 were asked for</source>
+        <translation>Ein Tabellenblatt fasst unter seinen Überschriften höchstens %1 Datensätze; verlangt wurden %2</translation>
+    </message>
+    <message>
+        <source>Cannot add the sheet to the workbook.</source>
+        <translation>Das Tabellenblatt kann der Arbeitsmappe nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1.</source>
+        <translation>Die Arbeitsmappe %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: %2</source>
+        <translation>Die Arbeitsmappe %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: no free temporary name</source>
+        <translation>Die Arbeitsmappe %1 kann nicht angelegt werden: kein freier temporärer Name</translation>
+    </message>
+    <message>
+        <source>Cannot replace the workbook %1.</source>
+        <translation>Die Arbeitsmappe %1 kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row %2: %3</source>
+        <translation>Zelle %1 der Zeile %2 kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row 1: %2</source>
+        <translation>Zelle %1 der Zeile 1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: %2</source>
+        <translation>Die Arbeitsmappe %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: its sheet has no rows</source>
+        <translation>Die Arbeitsmappe %1 kann nicht geschrieben werden: ihr Tabellenblatt hat keine Zeilen</translation>
+    </message>
+    <message>
+        <source>Invalid sheet name: %1</source>
+        <translation>Ungültiger Name des Tabellenblatts: %1</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>Die Arbeitsmappe hat kein Tabellenblatt.</translation>
+    </message>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Die Arbeitsmappe wurde nie angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxPackageCheck</name>
+    <message>
+        <source>Premature end of document.</source>
+        <translation>Vorzeitiges Ende des Dokuments.</translation>
+    </message>
+    <message>
+        <source>it cannot be read back</source>
+        <translation>sie kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>it is no complete package</source>
+        <translation>sie ist kein vollständiges Paket</translation>
+    </message>
+    <message>
+        <source>its directory is damaged</source>
+        <translation>ihr Verzeichnis ist beschädigt</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be unpacked</source>
+        <translation>Teil %1 kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>part %1 does not match its checksum</source>
+        <translation>Teil %1 passt nicht zu seiner Prüfsumme</translation>
+    </message>
+    <message>
+        <source>part %1 is cut short</source>
+        <translation>Teil %1 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>part %1 is incomplete: %2</source>
+        <translation>Teil %1 ist unvollständig: %2</translation>
+    </message>
+    <message>
+        <source>part %1 is missing</source>
+        <translation>Teil %1 fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>a part is still open</source>
+        <translation>ein Teil ist noch offen</translation>
+    </message>
+    <message>
+        <source>no part is open</source>
+        <translation>kein Teil ist offen</translation>
+    </message>
+    <message>
+        <source>no such place in the part's head</source>
+        <translation>keine solche Stelle im Kopf des Teils</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be packed</source>
+        <translation>Teil %1 kann nicht gepackt werden</translation>
+    </message>
+    <message>
+        <source>part %1 passes the 4 GiB a plain package holds</source>
+        <translation>Teil %1 überschreitet die 4 GiB, die ein einfaches Paket fasst</translation>
     </message>
 </context>
 </TS>

@@ -1707,6 +1707,10 @@
         <source>widowed</source>
         <translation>widowed</translation>
     </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Loading About</translation>
+    </message>
 </context>
 <context>
     <name>NegativeWidgetDialog</name>
@@ -2378,6 +2382,14 @@
         <translation>Delete the template %1?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>The file %1 already exists in the configuration directory; choose another file name</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>The file %1 of the template %2 is missing. Remove the template from the list?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -2395,6 +2407,446 @@
     <message>
         <source>The document %1 cannot be read.</source>
         <translation>The document %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigClass</name>
+    <message>
+        <source>Data file %1 could not be decrypted: %2</source>
+        <translation>Data file %1 could not be decrypted: %2</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be encrypted</source>
+        <translation>Data file %1 could not be encrypted</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be read: %2</source>
+        <translation>Data file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Error in Reading Configuration</translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation>No file name given</translation>
+    </message>
+    <message>
+        <source>No key has been read</source>
+        <translation>No key has been read</translation>
+    </message>
+    <message>
+        <source>No random key could be made</source>
+        <translation>No random key could be made</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>No template selected</translation>
+    </message>
+    <message>
+        <source>No valid key is held</source>
+        <translation>No valid key is held</translation>
+    </message>
+    <message>
+        <source>OutputPath may not hold a NUL character</source>
+        <translation>OutputPath may not hold a NUL character</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Template not in templatelist</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Templatefile not found</translation>
+    </message>
+    <message>
+        <source>The configuration directory %1 cannot be listed</source>
+        <translation>The configuration directory %1 cannot be listed</translation>
+    </message>
+    <message>
+        <source>The data file name %1 is not allowed</source>
+        <translation>The data file name %1 is not allowed</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted: %2</source>
+        <translation>The file %1 could not be decrypted: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted</source>
+        <translation>The file %1 could not be encrypted</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read: %2</source>
+        <translation>The key file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 holds no valid key</source>
+        <translation>The key file %1 holds no valid key</translation>
+    </message>
+    <message>
+        <source>The result file and the run log would be one file, %1</source>
+        <translation>The result file and the run log would be one file, %1</translation>
+    </message>
+    <message>
+        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</translation>
+    </message>
+    <message>
+        <source>The result file would write into %1, a file of the configuration</source>
+        <translation>The result file would write into %1, a file of the configuration</translation>
+    </message>
+    <message>
+        <source>The run log would write into %1, a file of the configuration</source>
+        <translation>The run log would write into %1, a file of the configuration</translation>
+    </message>
+    <message>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</translation>
+    </message>
+    <message>
+        <source>The template file name %1 is not allowed</source>
+        <translation>The template file name %1 is not allowed</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>is a directory</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most such a file may hold</source>
+        <translation>it is larger than %1 bytes, the most such a file may hold</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>The result file %1 is a link; a run never writes through a link</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>The run log %1 is a link; a run never writes through a link</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigJson</name>
+    <message>
+        <source>The value of %1 cannot be written as JSON</source>
+        <translation>The value of %1 cannot be written as JSON</translation>
+    </message>
+    <message>
+        <source>the file does not hold a JSON object</source>
+        <translation>the file does not hold a JSON object</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translation>the file is not valid JSON</translation>
+    </message>
+    <message>
+        <source>the file is not valid UTF-8</source>
+        <translation>the file is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark</source>
+        <translation>the file starts with a byte-order mark</translation>
+    </message>
+    <message>
+        <source>the number of %1 is too large</source>
+        <translation>the number of %1 is too large</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text, number or boolean</source>
+        <translation>the value of %1 is not a text, number or boolean</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoading</name>
+    <message>
+        <source>Data file %1 could not be read</source>
+        <translation>Data file %1 could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRun</name>
+    <message>
+        <source>%1 is %2; it must lie between %3 and %4</source>
+        <translation>%1 is %2; it must lie between %3 and %4</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>
+        <translation>ColumnOrder holds %1 characters; no choice of columns needs more than %2</translation>
+    </message>
+    <message>
+        <source>Dataset names %1 countries; no choice of countries needs more than %2</source>
+        <translation>Dataset names %1 countries; no choice of countries needs more than %2</translation>
+    </message>
+    <message>
+        <source>InputPath may not hold a NUL character</source>
+        <translation>InputPath may not hold a NUL character</translation>
+    </message>
+    <message>
+        <source>No column is selected: choose the output columns first</source>
+        <translation>No column is selected: choose the output columns first</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>No country selected</translation>
+    </message>
+    <message>
+        <source>NumberRecords is not a whole number of records</source>
+        <translation>NumberRecords is not a whole number of records</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be used</source>
+        <translation>The key file %1 cannot be used</translation>
+    </message>
+    <message>
+        <source>The output format %1 is unknown</source>
+        <translation>The output format %1 is unknown</translation>
+    </message>
+    <message>
+        <source>The run log %1 cannot be written: %2</source>
+        <translation>The run log %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1 of %2 records</source>
+        <translation>The run was stopped after %1 of %2 records</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>No run-log file is set</source>
+        <translation>No run-log file is set</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be opened: %2</source>
+        <translation>The run log %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be written: %2</source>
+        <translation>The run log %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWriter</name>
+    <message>
+        <source>The writer was given no configuration or no records.</source>
+        <translation>The writer was given no configuration or no records.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records' temporary file is gone</source>
+        <translation>The records' temporary file is gone</translation>
+    </message>
+    <message>
+        <source>The records' temporary file was changed</source>
+        <translation>The records' temporary file was changed</translation>
+    </message>
+    <message>
+        <source>the records</source>
+        <translation>the records</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSink</name>
+    <message>
+        <source>The result file %1 could not be written</source>
+        <translation>The result file %1 could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>ResultStream</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Cannot write the result file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Cannot write the result file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpillFile</name>
+    <message>
+        <source>Cannot create a temporary file for %1 in %2: %3</source>
+        <translation>Cannot create a temporary file for %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 back from their temporary file in %2: %3</source>
+        <translation>Cannot read %1 back from their temporary file in %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to a temporary file in %2: %3</source>
+        <translation>Cannot write %1 to a temporary file in %2: %3</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>it ends too soon</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultSink</name>
+    <message>
+        <source>The result file %1 was never opened</source>
+        <translation>The result file %1 was never opened</translation>
+    </message>
+    <message>
+        <source>the result's records</source>
+        <translation>the result's records</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookResultSink</name>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>The workbook was never created.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxOutputWriter</name>
+    <message>
+        <source>A workbook sheet holds at most %1 columns.</source>
+        <translation>A workbook sheet holds at most %1 columns.</translation>
+    </message>
+    <message>
+        <source>A workbook sheet holds at most %1 records below its headings; %2 were asked for</source>
+        <translation>A workbook sheet holds at most %1 records below its headings; %2 were asked for</translation>
+    </message>
+    <message>
+        <source>Cannot add the sheet to the workbook.</source>
+        <translation>Cannot add the sheet to the workbook.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1.</source>
+        <translation>Cannot create the workbook %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: %2</source>
+        <translation>Cannot create the workbook %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: no free temporary name</source>
+        <translation>Cannot create the workbook %1: no free temporary name</translation>
+    </message>
+    <message>
+        <source>Cannot replace the workbook %1.</source>
+        <translation>Cannot replace the workbook %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row %2: %3</source>
+        <translation>Cannot write cell %1 of row %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row 1: %2</source>
+        <translation>Cannot write cell %1 of row 1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: %2</source>
+        <translation>Cannot write the workbook %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: its sheet has no rows</source>
+        <translation>Cannot write the workbook %1: its sheet has no rows</translation>
+    </message>
+    <message>
+        <source>Invalid sheet name: %1</source>
+        <translation>Invalid sheet name: %1</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>The workbook has no sheet.</translation>
+    </message>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>The workbook was never created.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxPackageCheck</name>
+    <message>
+        <source>Premature end of document.</source>
+        <translation>Premature end of document.</translation>
+    </message>
+    <message>
+        <source>it cannot be read back</source>
+        <translation>it cannot be read back</translation>
+    </message>
+    <message>
+        <source>it is no complete package</source>
+        <translation>it is no complete package</translation>
+    </message>
+    <message>
+        <source>its directory is damaged</source>
+        <translation>its directory is damaged</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be unpacked</source>
+        <translation>part %1 cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>part %1 does not match its checksum</source>
+        <translation>part %1 does not match its checksum</translation>
+    </message>
+    <message>
+        <source>part %1 is cut short</source>
+        <translation>part %1 is cut short</translation>
+    </message>
+    <message>
+        <source>part %1 is incomplete: %2</source>
+        <translation>part %1 is incomplete: %2</translation>
+    </message>
+    <message>
+        <source>part %1 is missing</source>
+        <translation>part %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>a part is still open</source>
+        <translation>a part is still open</translation>
+    </message>
+    <message>
+        <source>no part is open</source>
+        <translation>no part is open</translation>
+    </message>
+    <message>
+        <source>no such place in the part's head</source>
+        <translation>no such place in the part's head</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be packed</source>
+        <translation>part %1 cannot be packed</translation>
+    </message>
+    <message>
+        <source>part %1 passes the 4 GiB a plain package holds</source>
+        <translation>part %1 passes the 4 GiB a plain package holds</translation>
     </message>
 </context>
 </TS>

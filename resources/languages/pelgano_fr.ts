@@ -1707,6 +1707,10 @@
         <source>widowed</source>
         <translation>veuf</translation>
     </message>
+    <message>
+        <source>Loading About</source>
+        <translation>Chargement de À propos</translation>
+    </message>
 </context>
 <context>
     <name>NegativeWidgetDialog</name>
@@ -2378,6 +2382,14 @@
         <translation>Supprimer le modèle %1 ?</translation>
     </message>
     <message>
+        <source>The file %1 already exists in the configuration directory; choose another file name</source>
+        <translation>Le fichier %1 existe déjà dans le répertoire de configuration ; choisissez un autre nom de fichier</translation>
+    </message>
+    <message>
+        <source>The file %1 of the template %2 is missing. Remove the template from the list?</source>
+        <translation>Le fichier %1 du modèle %2 est introuvable. Retirer le modèle de la liste ?</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -2395,6 +2407,446 @@
     <message>
         <source>The document %1 cannot be read.</source>
         <translation>Le document %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigClass</name>
+    <message>
+        <source>Data file %1 could not be decrypted: %2</source>
+        <translation>Le fichier de données %1 n’a pas pu être déchiffré : %2</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be encrypted</source>
+        <translation>Le fichier de données %1 n’a pas pu être chiffré</translation>
+    </message>
+    <message>
+        <source>Data file %1 could not be read: %2</source>
+        <translation>Le fichier de données %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Error in Reading Configuration</source>
+        <translation>Erreur lors de la lecture de la configuration</translation>
+    </message>
+    <message>
+        <source>No file name given</source>
+        <translation>Aucun nom de fichier indiqué</translation>
+    </message>
+    <message>
+        <source>No key has been read</source>
+        <translation>Aucune clé n’a été lue</translation>
+    </message>
+    <message>
+        <source>No random key could be made</source>
+        <translation>Aucune clé aléatoire n’a pu être créée</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>No template selected</source>
+        <translation>Aucun modèle sélectionné</translation>
+    </message>
+    <message>
+        <source>No valid key is held</source>
+        <translation>Aucune clé valide n’est disponible</translation>
+    </message>
+    <message>
+        <source>OutputPath may not hold a NUL character</source>
+        <translation>OutputPath ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>Template not in templatelist</source>
+        <translation>Modèle absent de la liste des modèles</translation>
+    </message>
+    <message>
+        <source>Templatefile not found</source>
+        <translation>Fichier de modèle introuvable</translation>
+    </message>
+    <message>
+        <source>The configuration directory %1 cannot be listed</source>
+        <translation>Le répertoire de configuration %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The data file name %1 is not allowed</source>
+        <translation>Le nom de fichier de données %1 n’est pas autorisé</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be decrypted: %2</source>
+        <translation>Le fichier %1 n’a pas pu être déchiffré : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be encrypted</source>
+        <translation>Le fichier %1 n’a pas pu être chiffré</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Le fichier %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read: %2</source>
+        <translation>Le fichier de clé %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The key file %1 holds no valid key</source>
+        <translation>Le fichier de clé %1 ne contient aucune clé valide</translation>
+    </message>
+    <message>
+        <source>The result file and the run log would be one file, %1</source>
+        <translation>Le fichier de résultat et le journal seraient un seul fichier, %1</translation>
+    </message>
+    <message>
+        <source>The result file name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Le nom du fichier de résultat « %1 » ne peut contenir ni séparateur de chemin, ni « .. », ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>The result file would write into %1, a file of the configuration</source>
+        <translation>Le fichier de résultat écrirait dans %1, un fichier de la configuration</translation>
+    </message>
+    <message>
+        <source>The run log would write into %1, a file of the configuration</source>
+        <translation>Le journal écrirait dans %1, un fichier de la configuration</translation>
+    </message>
+    <message>
+        <source>The run-log name &quot;%1&quot; may not hold a path separator, &quot;..&quot; or a control character</source>
+        <translation>Le nom du journal « %1 » ne peut contenir ni séparateur de chemin, ni « .. », ni caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>The template file name %1 is not allowed</source>
+        <translation>Le nom de fichier de modèle %1 n’est pas autorisé</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>est un répertoire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most such a file may hold</source>
+        <translation>il dépasse %1 octets, le maximum pour un tel fichier</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>Le fichier de résultat %1 est un lien ; une exécution n’écrit jamais à travers un lien</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>Le journal %1 est un lien ; une exécution n’écrit jamais à travers un lien</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Le fichier existant %1 n’est pas accessible en écriture</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigJson</name>
+    <message>
+        <source>The value of %1 cannot be written as JSON</source>
+        <translation>La valeur de %1 ne peut pas être écrite en JSON</translation>
+    </message>
+    <message>
+        <source>the file does not hold a JSON object</source>
+        <translation>le fichier ne contient pas d’objet JSON</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translation>le fichier n’est pas du JSON valide</translation>
+    </message>
+    <message>
+        <source>the file is not valid UTF-8</source>
+        <translation>le fichier n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark</source>
+        <translation>le fichier commence par une marque d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>the number of %1 is too large</source>
+        <translation>le nombre de %1 est trop grand</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not a text, number or boolean</source>
+        <translation>la valeur de %1 n’est ni un texte, ni un nombre, ni un booléen</translation>
+    </message>
+</context>
+<context>
+    <name>DataLoading</name>
+    <message>
+        <source>Data file %1 could not be read</source>
+        <translation>Le fichier de données %1 n’a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationRun</name>
+    <message>
+        <source>%1 is %2; it must lie between %3 and %4</source>
+        <translation>%1 vaut %2 ; la valeur doit être comprise entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds %1 characters; no choice of columns needs more than %2</source>
+        <translation>ColumnOrder contient %1 caractères ; aucun choix de colonnes n’en demande plus de %2</translation>
+    </message>
+    <message>
+        <source>Dataset names %1 countries; no choice of countries needs more than %2</source>
+        <translation>Dataset nomme %1 pays ; aucun choix de pays n’en demande plus de %2</translation>
+    </message>
+    <message>
+        <source>InputPath may not hold a NUL character</source>
+        <translation>InputPath ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>No column is selected: choose the output columns first</source>
+        <translation>Aucune colonne n’est sélectionnée : choisissez d’abord les colonnes de sortie</translation>
+    </message>
+    <message>
+        <source>No country selected</source>
+        <translation>Aucun pays sélectionné</translation>
+    </message>
+    <message>
+        <source>NumberRecords is not a whole number of records</source>
+        <translation>NumberRecords n’est pas un nombre entier d’enregistrements</translation>
+    </message>
+    <message>
+        <source>The key file %1 cannot be used</source>
+        <translation>Le fichier de clé %1 ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <source>The output format %1 is unknown</source>
+        <translation>Le format de sortie %1 est inconnu</translation>
+    </message>
+    <message>
+        <source>The run log %1 cannot be written: %2</source>
+        <translation>Le journal %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The run was stopped after %1 of %2 records</source>
+        <translation>La génération a été arrêtée après %1 enregistrements sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>No run-log file is set</source>
+        <translation>Aucun fichier journal n’est défini</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be opened: %2</source>
+        <translation>Le journal %1 n’a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The run log %1 could not be written: %2</source>
+        <translation>Le journal %1 n’a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>OutputWriter</name>
+    <message>
+        <source>The writer was given no configuration or no records.</source>
+        <translation>L’écriture n’a reçu ni configuration ni enregistrements.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>The records' temporary file is gone</source>
+        <translation>Le fichier temporaire des enregistrements a disparu</translation>
+    </message>
+    <message>
+        <source>The records' temporary file was changed</source>
+        <translation>Le fichier temporaire des enregistrements a été modifié</translation>
+    </message>
+    <message>
+        <source>the records</source>
+        <translation>les enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>ResultSink</name>
+    <message>
+        <source>The result file %1 could not be written</source>
+        <translation>Le fichier de résultat %1 n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
+    <name>ResultStream</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Impossible d’écrire le fichier de résultat %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultText</name>
+    <message>
+        <source>Cannot write the result file %1: %2</source>
+        <translation>Impossible d’écrire le fichier de résultat %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpillFile</name>
+    <message>
+        <source>Cannot create a temporary file for %1 in %2: %3</source>
+        <translation>Impossible de créer un fichier temporaire pour %1 dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 back from their temporary file in %2: %3</source>
+        <translation>Impossible de relire %1 depuis leur fichier temporaire dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to a temporary file in %2: %3</source>
+        <translation>Impossible d’écrire %1 dans un fichier temporaire dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>il se termine trop tôt</translation>
+    </message>
+</context>
+<context>
+    <name>TextResultSink</name>
+    <message>
+        <source>The result file %1 was never opened</source>
+        <translation>Le fichier de résultat %1 n’a jamais été ouvert</translation>
+    </message>
+    <message>
+        <source>the result's records</source>
+        <translation>les enregistrements du résultat</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookResultSink</name>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Le classeur n’a jamais été créé.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxOutputWriter</name>
+    <message>
+        <source>A workbook sheet holds at most %1 columns.</source>
+        <translation>Une feuille de classeur contient au plus %1 colonnes.</translation>
+    </message>
+    <message>
+        <source>A workbook sheet holds at most %1 records below its headings; %2 were asked for</source>
+        <translation>Une feuille de classeur contient au plus %1 enregistrements sous ses titres ; %2 ont été demandés</translation>
+    </message>
+    <message>
+        <source>Cannot add the sheet to the workbook.</source>
+        <translation>Impossible d’ajouter la feuille au classeur.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1.</source>
+        <translation>Impossible de créer le classeur %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: %2</source>
+        <translation>Impossible de créer le classeur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the workbook %1: no free temporary name</source>
+        <translation>Impossible de créer le classeur %1 : aucun nom temporaire libre</translation>
+    </message>
+    <message>
+        <source>Cannot replace the workbook %1.</source>
+        <translation>Impossible de remplacer le classeur %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row %2: %3</source>
+        <translation>Impossible d’écrire la cellule %1 de la ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Cannot write cell %1 of row 1: %2</source>
+        <translation>Impossible d’écrire la cellule %1 de la ligne 1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: %2</source>
+        <translation>Impossible d’écrire le classeur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the workbook %1: its sheet has no rows</source>
+        <translation>Impossible d’écrire le classeur %1 : sa feuille n’a aucune ligne</translation>
+    </message>
+    <message>
+        <source>Invalid sheet name: %1</source>
+        <translation>Nom de feuille non valide : %1</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet.</source>
+        <translation>Le classeur n’a aucune feuille.</translation>
+    </message>
+    <message>
+        <source>The workbook was never created.</source>
+        <translation>Le classeur n’a jamais été créé.</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxPackageCheck</name>
+    <message>
+        <source>Premature end of document.</source>
+        <translation>Fin prématurée du document.</translation>
+    </message>
+    <message>
+        <source>it cannot be read back</source>
+        <translation>il ne peut pas être relu</translation>
+    </message>
+    <message>
+        <source>it is no complete package</source>
+        <translation>ce n’est pas un paquet complet</translation>
+    </message>
+    <message>
+        <source>its directory is damaged</source>
+        <translation>son répertoire est endommagé</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be unpacked</source>
+        <translation>la partie %1 ne peut pas être décompressée</translation>
+    </message>
+    <message>
+        <source>part %1 does not match its checksum</source>
+        <translation>la partie %1 ne correspond pas à sa somme de contrôle</translation>
+    </message>
+    <message>
+        <source>part %1 is cut short</source>
+        <translation>la partie %1 est tronquée</translation>
+    </message>
+    <message>
+        <source>part %1 is incomplete: %2</source>
+        <translation>la partie %1 est incomplète : %2</translation>
+    </message>
+    <message>
+        <source>part %1 is missing</source>
+        <translation>la partie %1 manque</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>a part is still open</source>
+        <translation>une partie est encore ouverte</translation>
+    </message>
+    <message>
+        <source>no part is open</source>
+        <translation>aucune partie n’est ouverte</translation>
+    </message>
+    <message>
+        <source>no such place in the part's head</source>
+        <translation>aucun emplacement de ce type dans l’en-tête de la partie</translation>
+    </message>
+    <message>
+        <source>part %1 cannot be packed</source>
+        <translation>la partie %1 ne peut pas être compressée</translation>
+    </message>
+    <message>
+        <source>part %1 passes the 4 GiB a plain package holds</source>
+        <translation>la partie %1 dépasse les 4 Gio qu’un paquet simple contient</translation>
     </message>
 </context>
 </TS>

@@ -667,6 +667,92 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
     EXPECT_TRUE(status(*window).startsWith(QStringLiteral("30 in "))) << status(*window).toStdString();
 }
 
+// In every interface language a run the user stopped (Escape on the progress window) says so
+// in that language, and so does the detail line of a save that failed.
+TEST_F(MainWindowTest, StoppedRunAndFailedSaveSpeakTheInterfaceLanguage)
+{
+    auto window = openWindow();
+    load(*window);
+    window->config.set(QStringLiteral("NumberRecords"), qint64(200000));
+    auto *confFile = requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"));
+    const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
+    struct Case
+    {
+        const char *code, *title, *stopped, *notWritten;
+    };
+    const Case cases[] = {
+        {"en", "Important", "^The run was stopped after \\d+ of 200000 records$", "The file %1 could not be written: "},
+        {"de", "Wichtig", "^Der Lauf wurde nach \\d+ von 200000 Datensätzen angehalten$",
+         "Die Datei %1 konnte nicht geschrieben werden: "},
+        {"fr", "Important", "^La génération a été arrêtée après \\d+ enregistrements sur 200000$",
+         "Le fichier %1 n’a pas pu être écrit : "},
+        {"cz", "Důležitý", "^Generování bylo zastaveno po \\d+ z 200000 záznamů$", "Soubor %1 nelze zapsat: "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        window->set_language(QStringLiteral(":/languages/") + QLatin1String(c.code));
+        ModalSeam::clearRecorded();
+        QTimer::singleShot(0, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *progress = qobject_cast<RunClassDialog *>(widget); progress && progress->isVisible())
+                    QTest::keyClick(progress, Qt::Key_Escape);
+            }
+        });
+        ModalSeam::setNextAnswer(QMessageBox::Ok);
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_EQ(boxes().at(0).title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.stopped)).match(boxes().at(0).text).hasMatch())
+            << boxes().at(0).text.toStdString();
+
+        confFile->setText(unwritable);
+        ModalSeam::setNextAnswer(QMessageBox::Ok);
+        ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionSave")));
+        confFile->setText(configFile());
+        ASSERT_EQ(boxes().size(), 2);
+        EXPECT_TRUE(boxes().at(1).detail.startsWith(QString::fromUtf8(c.notWritten).arg(unwritable)))
+            << boxes().at(1).detail.toStdString();
+    }
+    window->set_language(QStringLiteral(":/languages/en"));
+}
+
+// A run in another output language makes its column titles in that language, while the
+// menus, and every text the program looks up meanwhile, stay in the interface language.
+TEST_F(MainWindowTest, ARunInAnotherOutputLanguageKeepsTheInterfaceLanguage)
+{
+    auto window = openWindow();
+    load(*window);
+    window->config.set(QStringLiteral("Language"), qint64(0));
+    window->config.set(QStringLiteral("NumberRecords"), qint64(30));
+    window->config.set(QStringLiteral("ColumnOrder"), QStringLiteral("CFL"));
+    const auto menuTitles = [&] {
+        QStringList titles;
+        for (const QAction *menu : window->menuBar()->actions())
+            titles << menu->text();
+        return titles;
+    };
+    const QStringList english{"File", "Generate", "Language", "Help", "About"};
+    QStringList duringRun;
+    QString lookedUp;
+    QTimer::singleShot(0, [&] {
+        duringRun = menuTitles();
+        lookedUp = QCoreApplication::translate("MainWindow", "Language");
+    });
+    QStringList inPreview;
+    QString companyTitle;
+    ModalDriver<RunClassDialog> preview([&](RunClassDialog *dialog) {
+        inPreview = menuTitles();
+        companyTitle = dialog->run().thisHeadline().value(0);
+    });
+    ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
+    ASSERT_TRUE(preview.handled());
+    EXPECT_EQ(duringRun, english);
+    EXPECT_EQ(lookedUp, QStringLiteral("Language"));
+    EXPECT_EQ(inPreview, english);
+    EXPECT_EQ(menuTitles(), english);
+    EXPECT_EQ(companyTitle, QStringLiteral("Firma"));
+}
+
 // The settings buttons open their dialog on the loaded record; leaving it
 // without OK changes nothing.
 TEST_F(MainWindowTest, SettingsDialogsOpenOnTheRecordAndCancelKeepsIt)

@@ -1,5 +1,6 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
+#include "config/ConfigMaintenance.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -183,32 +187,62 @@ TEST(TemplateStorageTest, ChooseOptionSave)
     EXPECT_TRUE(search.templates.names.isEmpty());
 }
 
-TEST(TemplateStorageTest, SearchListsOnlyTemplates)
+// Every scan of the directory (Init's and the maintenance command's rebuild) takes a file only
+// when a template's load would find it again: STEM.json with a safe stem. What a killed save
+// leaves, a backup, another ending or the configuration itself is never listed, whatever it holds.
+TEST(TemplateStorageTest, ScansTakeOnlyStemDotJsonWithASafeStem)
 {
+    const QByteArray templ = "{\"Template\":\"T\",\"Templateincluded\":\"Extra\"}";
+    const struct
+    {
+        const char *file;
+        QByteArray bytes;
+        bool listed;
+    } cases[] = {
+        {"Good.json", "{\"Template\":\"Good\",\"Templateincluded\":\"Extra\"}", true},
+        {"Pelgano.json.GrSspF", templ, false},               // a temporary file of an earlier save
+        {".Pelgano.json.pelgano-save-1x2y3z", templ, false}, // one of ours, between link and rename
+        {"k2.json.AbCdEf", templ, false},
+        {"Other.tpl", templ, false}, // loading looks for Other.json
+        {"Backup.json~", templ, false},
+        {"upper.JSON", templ, false},
+        {"pelgano.json", templ, false}, // the configuration's name in another case
+        {"Pelgano.config", templ, false},
+        {"line\nbreak.json", templ, false},
+        {"notes.txt", "just words", false},
+        {"array.json", "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]", false},
+        {"half.json", "{\"Templateincluded\":\"y\"}", false},
+    };
     TempConfigDir home;
     ConfigClass cc;
-    const QString dir = home.configDir() + QLatin1Char('/');
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Other.tpl"),
-                                          "{\"Template\":\"Other ending\",\"Templateincluded\":\"Extra,\"}"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("notes.txt"), "just words"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("array.json"),
-                                          "[{\"Template\":\"x\",\"Templateincluded\":\"y\"}]"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("half.json"), "{\"Templateincluded\":\"y\"}"));
-    ASSERT_TRUE(TempConfigDir::writeBytes(dir + QStringLiteral("Pelgano.config"),
-                                          "{\"Template\":\"x\",\"Templateincluded\":\"y\"}"));
+    for (const auto &c : cases)
+        ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QString::fromUtf8(c.file)), c.bytes)) << c.file;
 
     ConfigRecord record;
     record.set(QStringLiteral("Keep"), 1);
     const TemplateSearch search = cc.Look_For_Templates(record);
     ASSERT_TRUE(search.ok);
     EXPECT_TRUE(search.record == record);
-    EXPECT_EQ(search.templates.names, names({"Other ending"}));
-    EXPECT_EQ(search.templates.fileStems, names({"Other"}));
-    EXPECT_EQ(search.templates.included, names({"Extra,"}));
-    // Listed by its stem, but loading looks for the stem's .json file.
-    EXPECT_EQ(
-        cc.LoadTemplate(QStringLiteral("Other ending"), search.templates.names, search.templates.fileStems).message,
-        QStringLiteral("Templatefile not found"));
+    for (const auto &c : cases) {
+        const QString file = QString::fromUtf8(c.file);
+        const bool listed = std::any_of(search.templates.fileStems.cbegin(), search.templates.fileStems.cend(),
+                                        [&](const QString &stem) { return file.startsWith(stem + QLatin1Char('.')); });
+        EXPECT_EQ(listed, c.listed) << c.file;
+    }
+    EXPECT_EQ(search.templates.names, names({"Good"}));
+    EXPECT_EQ(search.templates.fileStems, names({"Good"}));
+
+    // Init writes the same list, and every listed template loads.
+    ASSERT_TRUE(cc.InitConfig().ok);
+    const TemplateList list = ConfigClass::ReadTemplatesList(cc.LoadConfig().record);
+    EXPECT_EQ(list.fileStems, names({"Good"}));
+    EXPECT_TRUE(cc.LoadTemplate(QStringLiteral("Good"), list.names, list.fileStems).ok);
+
+    // So does the maintenance command's rebuild.
+    std::istringstream answers("y\nn\n");
+    std::ostringstream out;
+    EXPECT_EQ(ConfigMaintenance(cc, answers, out).Run(), 0) << out.str();
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(cc.LoadConfig().record).fileStems, names({"Good"}));
 
     ASSERT_TRUE(QDir(home.configDir()).removeRecursively());
     const TemplateSearch missing = cc.Look_For_Templates(record);
@@ -245,4 +279,33 @@ TEST(TemplateStorageTest, StemsThatLeaveTheDirectoryAreRefused)
     EXPECT_EQ(f.readAll(), configBefore);
     for (const char *stem : {"TempFile_1", "Mein Template", "Šablona", ".hidden"})
         EXPECT_TRUE(ConfigClass::isSafeFileStem(QString::fromUtf8(stem))) << stem;
+}
+
+// A save of the default configuration by a window that read it earlier keeps the template list
+// the file holds now; a save to another file writes the record's own list.
+TEST(TemplateStorageTest, SaveOfTheDefaultConfigurationKeepsTheListOnDisk)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ConfigRecord stale = ConfigKeys::DefaultRecord();
+    addTriple(stale, 0, QStringLiteral("Old"), QStringLiteral("old"), QStringLiteral("Output,"));
+    ASSERT_TRUE(cc.SaveConfig(stale).ok);
+    // Another instance adds a template meanwhile.
+    ConfigRecord onDisk = stale;
+    addTriple(onDisk, 1, QStringLiteral("New"), QStringLiteral("new"), QStringLiteral("Extra,"));
+    ASSERT_TRUE(cc.SaveConfig(onDisk).ok);
+
+    stale.set(QStringLiteral("NumberRecords"), 77);
+    ASSERT_TRUE(cc.SaveConfigKeepingTemplateList(stale).ok);
+    const ConfigRecord saved = cc.LoadConfig().record;
+    EXPECT_EQ(saved.integer(QStringLiteral("NumberRecords")), 77);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(saved).names, names({"Old", "New"}));
+    EXPECT_EQ(stale, saved);
+
+    ConfigClass other;
+    other.SetConfigFile(home.configFile(QStringLiteral("Copy.json")));
+    ConfigRecord copy = ConfigKeys::DefaultRecord();
+    addTriple(copy, 0, QStringLiteral("Mine"), QStringLiteral("mine"), QStringLiteral("Input,"));
+    ASSERT_TRUE(other.SaveConfigKeepingTemplateList(copy).ok);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(other.LoadConfig().record).names, names({"Mine"}));
 }

@@ -3,6 +3,7 @@
 #include "engine/DataTables.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -48,21 +49,37 @@ TEST(AddressesTest, NegativeLengtheningJoinsFurtherDraws)
     Addresses placeholder(none, settings);
     EXPECT_EQ(placeholder.Get_Company_Address(FR).name, QStringLiteral("No Company_No Company_No Company"));
 
+    // Zip codes shorter than, at, and beyond the maximum of 7: each is a
+    // valid code as drawn, so every one gets a further code joined on, and
+    // the value ends longer than the maximum. Streets end beyond theirs too,
+    // also one drawn with the maximum minus 1 or the maximum itself.
     DataTables tables;
     tables.setCountry(
         FR, QStringLiteral("Address"),
-        table({QStringLiteral("Street;Zip;Town;State;Country"), QStringLiteral("1 rue A;75001;Paris;IDF;FR"),
-               QStringLiteral("2 rue B;123456;Lyon;ARA;FR")}));
+        table({QStringLiteral("Street;Zip;Town;State;Country"),
+               QStringLiteral("12345678901234567890123456789;75001;Paris;IDF;FR"),
+               QStringLiteral("123456789012345678901234567890;123456;Lyon;ARA;FR"),
+               QStringLiteral("1 rue A;1234567;Nice;PAC;FR"), QStringLiteral("2 rue B;SW1A 1AA;Nice;PAC;FR")}));
     settings = Addresses::Settings();
     settings.negZip = true;
     settings.maxZip = 7;
+    settings.negAddress = true;
+    settings.maxAddress = 30;
     Addresses addresses(tables, settings);
-    for (int i = 0; i < 50; ++i) {
-        const QString zip = addresses.Get_Address(FR).zip;
-        // Five characters get one more zip appended; six or more stay as drawn.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(75001_(75001|123456)|123456)$")).match(zip).hasMatch())
-            << zip.toStdString();
+    const QSet<QString> codes{QStringLiteral("75001"), QStringLiteral("123456"), QStringLiteral("1234567"),
+                              QStringLiteral("SW1A 1AA")};
+    QSet<QString> firsts;
+    for (int i = 0; i < 200; ++i) {
+        const Addresses::Address address = addresses.Get_Address(FR);
+        const QStringList zips = address.zip.split(QLatin1Char('_'));
+        firsts << zips.first();
+        EXPECT_GE(zips.size(), 2) << address.zip.toStdString();
+        EXPECT_GT(address.zip.size(), 7) << address.zip.toStdString();
+        for (const QString &zip : zips)
+            EXPECT_TRUE(codes.contains(zip)) << address.zip.toStdString();
+        EXPECT_GT(address.street.size(), 30) << address.street.toStdString();
     }
+    EXPECT_EQ(firsts.size(), 4);
 }
 
 TEST(AddressesTest, GermanStreetsCarryHouseNumbersInTheirRange)

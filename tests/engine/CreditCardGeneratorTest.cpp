@@ -246,6 +246,14 @@ TEST_F(CreditCardTest, NegativeValuesKeepTheirMalformedForms)
         EXPECT_TRUE(matches("^(1[3-9]|20)/(1[7-9]|2[0-9]|3[0-5])$", card.expiry)) << card.expiry.toStdString();
         EXPECT_TRUE(matches("^[0-9]{5}$", card.cvv));
     }
+    // No negative number passes the Luhn check, one in ten would by chance.
+    for (const int maximum : {5, 17, 20}) {
+        config.set(QStringLiteral("MaxCreditCard"), maximum);
+        for (int i = 0; i < 2000; ++i) {
+            const QString digits = CreditCardGenerator::GetCreditCard(cards, config, 100).number.remove(u' ');
+            ASSERT_FALSE(CreditCardGenerator::luhn_checksum(digits) == 0) << digits.toStdString();
+        }
+    }
     config.set(QStringLiteral("MaxCreditCard"), -5);
     EXPECT_EQ(CreditCardGenerator::GetCreditCard(cards, config, 100).number, QStringLiteral("   "));
 }

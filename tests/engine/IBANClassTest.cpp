@@ -134,6 +134,16 @@ TEST_F(IBANClassTest, NegativeValuesHaveTheirMalformedLengths)
             EXPECT_LE(value.size(), c.longest) << c.min << " " << c.max;
         }
     }
+    // Twenty digits after "DE" have the length of a German IBAN, and one
+    // such value in 97 would pass its check digits: none does.
+    configure(false, true, 4, 24);
+    int germanLength = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const QString value = create(QStringLiteral("DE"));
+        germanLength += value.size() == 22;
+        ASSERT_FALSE(IBANGenerator::is_valid_iban(value)) << value.toStdString();
+    }
+    EXPECT_GT(germanLength, 970); // some dozen of them would have passed
     // No range left for the draw: the code alone.
     configure(false, true, 40, 1);
     EXPECT_EQ(create(QStringLiteral("DE")), QStringLiteral("DE"));

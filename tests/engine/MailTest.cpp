@@ -341,4 +341,24 @@ TEST_F(MailTest, NegativeAddressesTakeTheFiveMalformedForms)
     EXPECT_EQ(forms, (QSet<QString>{"(at)", "cut", "domain", "joined", "local"}));
 }
 
+TEST_F(MailTest, CutDomainsKeepNoDot)
+{
+    // Four characters off "uni.lodz.pl" and "tuwien.ac.at" leave "uni.lo"
+    // and "tuwien.a", which read as domains: the cut ends before the dot.
+    tables.setWorld(QStringLiteral("WORLD_Mail"),
+                    DataTable::fromRows({
+                        {"PL", "UL", "U", "", "uni.lodz.pl"},
+                        {"PL", "TU", "U", "", "tuwien.ac.at"},
+                    }));
+    config.set(QStringLiteral("NegMail"), true);
+    Mail mail(tables, config);
+    QSet<QString> cuts;
+    for (int i = 0; i < 400; ++i) {
+        const QString value = mail.CreateMail("PL", "Anna", "Berg", "1990", "1", "2");
+        if (value.contains(QLatin1Char('@')))
+            cuts << domainOf(value);
+    }
+    EXPECT_EQ(cuts, (QSet<QString>{"uni", "tuwien"}));
+}
+
 } // namespace

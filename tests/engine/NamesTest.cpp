@@ -65,42 +65,50 @@ TEST_F(NamesTest, HeaderOnlyOrMissingTablesGivePlaceholders)
     }
 }
 
-TEST_F(NamesTest, NegativeForenameIsLongEnoughAndKeepsFirstGender)
+TEST_F(NamesTest, NegativeForenameIsLongerThanTheMaximumAndKeepsFirstGender)
 {
     DataTables tables;
     tables.setCountry(QStringLiteral("DE"), QStringLiteral("Forename"),
                       table({QStringLiteral("Name;Gender"), QStringLiteral("Eva;w"), QStringLiteral("Max;m")}));
     Names::Settings settings;
     settings.negForename = true;
-    settings.maxForename = 30;
-    const Names names(tables, settings);
-    for (int i = 0; i < 50; ++i) {
-        const Names::Name forename = names.GetForename(QStringLiteral("DE"));
-        EXPECT_GE(forename.name.size(), 29);
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Eva|Max)(-(Eva|Max))+$")).match(forename.name).hasMatch())
-            << forename.name.toStdString();
-        EXPECT_EQ(forename.gender, forename.name.startsWith(QLatin1String("Eva")) ? "w" : "m");
+    // 27 and 31 characters of joined names of three letters lie at the
+    // maximum minus 1 (where joining once stopped) and beyond the maximum.
+    for (const int maximum : {28, 30, 31}) {
+        settings.maxForename = maximum;
+        const Names names(tables, settings);
+        for (int i = 0; i < 50; ++i) {
+            const Names::Name forename = names.GetForename(QStringLiteral("DE"));
+            EXPECT_GT(forename.name.size(), maximum) << forename.name.toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^(Eva|Max)(-(Eva|Max))+$")).match(forename.name).hasMatch())
+                << forename.name.toStdString();
+            EXPECT_EQ(forename.gender, forename.name.startsWith(QLatin1String("Eva")) ? "w" : "m");
+        }
     }
 }
 
-TEST_F(NamesTest, NegativeLastnameIsJoinedOrCarriesDigits)
+TEST_F(NamesTest, NegativeLastnameIsLongerThanTheMaximumOrCarriesDigits)
 {
     DataTables tables;
     tables.setCountry(QStringLiteral("DE"), QStringLiteral("Lastname"),
                       table({QStringLiteral("Name;Gender"), QStringLiteral("Schulz;"), QStringLiteral("Weber;w")}));
     Names::Settings settings;
     settings.negLastname = true;
-    settings.maxLastname = 20;
+    settings.maxLastname = 17; // joining once stopped at "Weber-Weber-Weber", 17 characters
     const Names names(tables, settings);
     const QRegularExpression joined(QStringLiteral("^(Schulz|Weber)(-(Schulz|Weber))+$"));
-    const QRegularExpression digits(QStringLiteral("^(Schulz|Weber)\\d{0,6}$"));
-    for (int i = 0; i < 100; ++i) {
+    const QRegularExpression digits(QStringLiteral("^(Schulz|Weber)\\d{1,6}$"));
+    int withDigits = 0;
+    for (int i = 0; i < 200; ++i) {
         const Names::Name lastname = names.GetLastname(QStringLiteral("DE"));
         const bool isJoined = joined.match(lastname.name).hasMatch();
-        EXPECT_TRUE((isJoined && lastname.name.size() >= 19) || digits.match(lastname.name).hasMatch())
+        withDigits += digits.match(lastname.name).hasMatch();
+        EXPECT_TRUE((isJoined && lastname.name.size() > 17) || digits.match(lastname.name).hasMatch())
             << lastname.name.toStdString();
         EXPECT_EQ(lastname.gender, lastname.name.startsWith(QLatin1String("Weber")) ? "w" : "");
     }
+    EXPECT_GT(withDigits, 50);
+    EXPECT_LT(withDigits, 150);
 }
 
 TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
@@ -113,6 +121,55 @@ TEST_F(NamesTest, BirthNameOnlyForMarriedWomen)
     EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 1), QStringLiteral("-"));
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(names.GetBirthName(QStringLiteral("DE"), QStringLiteral("w"), 3), QStringLiteral("Nováková"));
+}
+
+TEST_F(NamesTest, BirthNameOfAWomanIsNeverAMaleForm)
+{
+    // One female form among many male ones: ten draws often find none.
+    QStringList lines{QStringLiteral("Name;Gender"), QStringLiteral("Nowakowska;w"), QStringLiteral("Nowak;")};
+    for (int i = 0; i < 20; ++i)
+        lines << QStringLiteral("Kowalski%1;m").arg(i);
+    const struct
+    {
+        QStringList lines;
+        QSet<QString> allowed;
+    } cases[] = {
+        {lines, {QStringLiteral("Nowakowska"), QStringLiteral("Nowak")}},
+        // No female forms: the forms without a gender stand in.
+        {{QStringLiteral("Name;Gender"), QStringLiteral("Nowak;"), QStringLiteral("Wolski;m")},
+         {QStringLiteral("Nowak")}},
+        // Male forms alone: nothing else to take.
+        {{QStringLiteral("Name;Gender"), QStringLiteral("Wolski;m")}, {QStringLiteral("Wolski")}},
+    };
+    for (const auto &c : cases) {
+        DataTables tables;
+        tables.setCountry(QStringLiteral("PL"), QStringLiteral("Lastname"), table(c.lines));
+        const Names names(tables, Names::Settings());
+        QSet<QString> seen;
+        for (int i = 0; i < 300; ++i)
+            seen << names.GetBirthName(QStringLiteral("PL"), QStringLiteral("w"), 2 + i % 3);
+        EXPECT_EQ(seen, c.allowed) << c.lines.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(NamesTest, NegativeLastnameStaysLongerThanTheMaximumInTheOtherForm)
+{
+    // The maiden form is a character shorter than the married one.
+    DataTables tables;
+    tables.setCountry(QStringLiteral("LT"), QStringLiteral("Lastname"),
+                      table({QStringLiteral("Name;Gender"), QStringLiteral("Vaitkus;m"),
+                             QString::fromUtf8("Vaitkienė;w"), QString::fromUtf8("Vaitkutė;w")}));
+    Names::Settings settings;
+    settings.negLastname = true;
+    for (int maximum = 8; maximum < 30; ++maximum) {
+        settings.maxLastname = maximum;
+        const Names names(tables, settings);
+        for (int i = 0; i < 40; ++i) {
+            const Names::Name drawn = names.GetLastname(QStringLiteral("LT"));
+            const QString form = names.FamilyForm(QStringLiteral("LT"), drawn, 1 + i % 4).name;
+            EXPECT_TRUE(form.size() > maximum || form.back().isDigit()) << form.toStdString() << " " << maximum;
+        }
+    }
 }
 
 TEST_F(NamesTest, SurnameFormsFollowTheMaritalStatusAndKeptSurnamesHaveNoOtherBirthName)

@@ -119,7 +119,7 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
     pc.SetBitcoinChars();
     // Ordinary addresses are valid ones: 26 to 34 characters of Base58
     // beginning with "1" or "3"; settings beyond that range take its nearer
-    // end. Negative values stay random letters and digits past MaxBitcoin.
+    // end. Negative values are random letters and digits longer than MaxBitcoin.
     struct Case
     {
         bool negative;
@@ -130,7 +130,7 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
     const Case cases[] = {
         {false, 25, 40, 26, 34, "[1-9A-HJ-NP-Za-km-z]"}, {false, 30, 28, 28, 30, "[1-9A-HJ-NP-Za-km-z]"},
         {false, -4, -1, 26, 26, "[1-9A-HJ-NP-Za-km-z]"}, {false, 50, 60, 34, 34, "[1-9A-HJ-NP-Za-km-z]"},
-        {true, 26, 40, 40, 50, "[a-zA-Z0-9]"},
+        {true, 26, 40, 41, 50, "[a-zA-Z0-9]"},           {true, 20, 0, 1, 10, "[a-zA-Z0-9]"},
     };
     for (const Case &c : cases) {
         config.set(QStringLiteral("NegBitcoin"), c.negative);
@@ -167,6 +167,8 @@ TEST_F(SimpleValuesTest, UUIDs)
     };
     const Case cases[] = {
         {35, "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{15,20}"},
+        // 32 digits would be a well-formed UUID: they get a 33rd.
+        {32, "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{13,17}"},
         {10, "[0-9a-f]{8}-[0-9a-f]{2,4}-(4[0-9a-f]{0,3})?-[-]?"},
         {0, "[0-9a-f]{0,5}----"},
     };

@@ -62,7 +62,7 @@ protected:
     // characters: the chain a word list gives.
     Social::WordChain chain = [this](const QString &country, qint64 max) {
         lastCountry = country;
-        lastBound = max;
+        bounds << max;
         QString words = QStringLiteral("wortwort");
         while (words.size() < max)
             words = QStringLiteral("wortwort_") + words;
@@ -71,7 +71,7 @@ protected:
 
     ConfigRecord config;
     QString lastCountry;
-    qint64 lastBound = 0;
+    QList<qint64> bounds; // of every chain asked for
 };
 
 TEST_F(SocialTest, LinksArePrefixAndOneOfTheHandleForms)
@@ -171,25 +171,31 @@ TEST_F(SocialTest, TelegramUserNamesCarryNoPrefix)
     EXPECT_TRUE(joined);
 }
 
-TEST_F(SocialTest, NegativeHandlesReachTheMaximumWithSeparatorAndWords)
+TEST_F(SocialTest, NegativeHandlesExceedTheMaximumWithSeparatorAndWords)
 {
+    bool atMaximum = false;
     for (const ServiceCase &s : kServices) {
         config.set(QStringLiteral("Neg") + QLatin1String(s.stem), true);
         Social social(config, chain);
         const qint64 max = config.integer(QStringLiteral("Max") + QLatin1String(s.stem));
         for (int i = 0; i < 200; ++i) {
+            bounds.clear();
             const QString link = (social.*s.create)("AT", "Anna", "Berg");
             const QString handle = link.mid(int(qstrlen(s.prefix)));
-            EXPECT_GE(handle.size(), max) << s.stem << ": " << handle.toStdString();
+            EXPECT_GT(handle.size(), max) << s.stem << ": " << handle.toStdString();
             EXPECT_EQ(lastCountry, QLatin1String("AT"));
+            // A first chain that ended the handle at the maximum got a second.
+            ASSERT_FALSE(bounds.isEmpty());
+            atMaximum = atMaximum || bounds.size() == 2;
             // The chain follows the separator's first character directly.
-            const int n = int(max - lastBound);
+            const int n = int(max - bounds.first());
             const QString first = QString::fromLatin1(s.separator).left(1);
             EXPECT_TRUE(handle.left(n).endsWith(first)) << s.stem << ": " << handle.toStdString();
             EXPECT_TRUE(QRegularExpression(QStringLiteral("^(wortwort_)*wortwort$")).match(handle.mid(n)).hasMatch())
                 << s.stem << ": " << handle.toStdString();
         }
     }
+    EXPECT_TRUE(atMaximum);
 }
 
 TEST_F(SocialTest, LongOrdinaryHandleStillGetsSeparatorAndOneWord)

@@ -113,25 +113,35 @@ TEST_F(WordsTest, CountryListThenWorldListThenNothing)
     EXPECT_EQ(words.CreateLongText(tables, QStringLiteral("IT"), 10, config), QString());
 }
 
-TEST_F(WordsTest, NegativeLongTextsAreTooShortOrTooLong)
+TEST_F(WordsTest, NegativeLongTextsLieOutsideTheAllowedLengths)
 {
     tables.setWorld(QStringLiteral("WORLD_WordList"), DataTable::fromRows({{"wort"}, {"satzbau"}}));
     config.set(QStringLiteral("NegLongText"), true);
     struct Case
     {
         qint64 min, max;
-        int shortest, longAtLeast;
+        int below; // the short texts have fewer characters than this, or none are made
+        int longAtLeast;
     };
-    // 30 above 20: the minimum becomes 19; defaults 1 and 500: at most 10 or at least 505.
-    const Case cases[] = {{30, 20, 19, 25}, {1, 500, 10, 505}};
+    const Case cases[] = {
+        {30, 20, 19, 25},   // 30 above 20: the minimum becomes 19
+        {1, 500, 1, 505},   // the defaults: nothing shorter than 1 but the empty text
+        {40, 800, 40, 805}, // a maximum beyond the draw's clamp of 600
+        {0, 100, 0, 105},   // nothing is shorter than 0: all too long
+    };
     for (const Case &c : cases) {
         config.set(QStringLiteral("MinLongText"), c.min);
         config.set(QStringLiteral("MaxLongText"), c.max);
+        int shorter = 0;
         for (int i = 0; i < 200; ++i) {
             const QString text = words.CreateLongText(tables, QStringLiteral("DE"), c.max, config);
-            EXPECT_TRUE((text.size() >= 1 && text.size() <= c.shortest) || text.size() >= c.longAtLeast)
-                << c.min << " " << c.max << " " << text.size();
-            EXPECT_LT(text.size(), 600 + 50 + 9);
+            if (text.size() < c.below)
+                ++shorter;
+            else
+                EXPECT_GE(text.size(), c.longAtLeast) << c.min << " " << c.max << " " << text.size();
+            EXPECT_LT(text.size(), c.longAtLeast + 50 + 8) << c.min << " " << c.max;
         }
+        EXPECT_EQ(shorter > 0, c.below > 0) << c.min << " " << c.max;
+        EXPECT_LT(shorter, 200) << c.min << " " << c.max;
     }
 }

@@ -80,9 +80,10 @@ TEST(RunSettings, NoColumnSelectedRefusesTheRun)
         EXPECT_TRUE(outcome.error.contains(QString::fromLatin1(c.message))) << outcome.error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Pelgano.csv"))));
         EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("run.log"))), c.logged);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(
                 readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED: " + QByteArray(c.message)));
+        }
     }
 }
 

@@ -191,3 +191,137 @@ TEST_F(SeederWindow, ClosingTheWindowEarlyStillLetsTheCopyingFinish)
 }
 
 } // namespace
+
+namespace {
+
+// The real program as an ordinary user, with the shipped files on the installer volume.
+class SeederShipped : public SeederFixture
+{
+protected:
+    void SetUp() override
+    {
+        SeederFixture::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root: the child gets its own /Volumes in a private mount namespace, then runs as "
+                            "nobody";
+        if (::mkdir("/Volumes", 0755) != 0 && errno != EEXIST)
+            GTEST_SKIP() << "no /Volumes to mount the test volume on: " << std::strerror(errno);
+        volumes = root.filePath("Volumes");
+        volume = volumes + "/Pelgano_Installer";
+        const QString shippedDir = PELGANO_SOURCE_DIR "/ConfigData";
+        shipped = QDir(shippedDir).entryList({"*.json"}, QDir::Files, QDir::Name);
+        ASSERT_TRUE(shipped.contains("Pelgano.json"));
+        for (const QString &name : shipped)
+            put(volume + "/Configuration/" + name, read(shippedDir + "/" + name));
+        home = root.filePath("Home");
+    }
+
+    // Runs the program; its lines of output, or a failure when it had to be killed.
+    int run(QStringList *lines)
+    {
+        QByteArray output;
+        const int status = runOrvaneAsNobody(home, volumes, &output, 30000);
+        *lines = QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
+        return status;
+    }
+
+    static void giveToNobody(const QStringList &paths)
+    {
+        for (const QString &path : paths)
+            ::lchown(QFile::encodeName(path).constData(), 65534, 65534);
+    }
+
+    QString volumes;
+    QString home;
+    QStringList shipped;
+};
+
+// What is no file under a shipped name stays as the user left it, is named in a line of its
+// own, and the other files are copied; nothing waits on a FIFO.
+TEST_F(SeederShipped, WhatIsNoFileInTheDestinationIsNamedAndTheRestCopied)
+{
+    ASSERT_TRUE(QDir().mkpath(dest));
+    const QString fifo = dest + "/Pelgano.json";
+    const QString directory = dest + "/" + shipped.at(0);
+    const QString link = dest + "/" + shipped.at(1);
+    const QString missing = root.filePath("Elsewhere/" + shipped.at(1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    put(directory + "/inside.json", "mine");
+    ASSERT_EQ(::symlink(QFile::encodeName(missing).constData(), QFile::encodeName(link).constData()), 0);
+    put(dest + "/MyConfig.json", "my own");
+    giveToNobody({home, home + "/Library", home + "/Library/Pelgano", dest, fifo, directory, directory + "/inside.json",
+                  link, dest + "/MyConfig.json"});
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList lines;
+    const int status = run(&lines);
+    if (status == notIsolated)
+        GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+    ASSERT_NE(status, timedOut) << "Orvane still ran after 30 s";
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_EQ(status, 1) << lines.join('\n').toStdString();
+
+    const QString head = "JSON FILES TO COPY IN DIR: " + dest + " PROBLEM: ";
+    const QStringList expected{"a FIFO stands in the way: " + fifo, "a directory stands in the way: " + directory,
+                               link + " is a link to " + missing + ", which does not exist"};
+    ASSERT_EQ(lines.size(), expected.size()) << lines.join('\n').toStdString();
+    for (const QString &problem : expected)
+        EXPECT_TRUE(lines.contains(head + problem)) << problem.toStdString() << "\n" << lines.join('\n').toStdString();
+
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(read(directory + "/inside.json"), "mine");
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(read(dest + "/MyConfig.json"), "my own");
+    for (const QString &name : shipped.mid(2)) {
+        if (name == "Pelgano.json")
+            continue;
+        EXPECT_EQ(read(dest + "/" + name), read(volume + "/Configuration/" + name)) << name.toStdString();
+    }
+}
+
+// A directory that cannot be made is named with the reason, not a file that could not go into it.
+TEST_F(SeederShipped, TheDirectoryThatCannotBeMadeIsNamedWithTheReason)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &home)> prepare;
+        QString problem; // after the home directory
+    } cases[] = {
+        {"LibraryNotWritable",
+         [](const QString &home) {
+             QDir().mkpath(home + "/Library");
+             ::chown(QFile::encodeName(home).constData(), 65534, 65534);
+         },
+         "cannot make the directory %1/Library/Pelgano: Permission denied"},
+        {"NoLibrary",
+         [](const QString &home) {
+             QDir().mkpath(home);
+             ::chown(QFile::encodeName(home).constData(), 65534, 65534);
+         },
+         "cannot make the directory %1/Library/Pelgano: No such file or directory"},
+        {"FileInTheWay",
+         [this](const QString &home) {
+             put(home + "/Library/Pelgano", "a file");
+             giveToNobody({home, home + "/Library", home + "/Library/Pelgano"});
+         },
+         "%1/Library/Pelgano is not a directory"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(home).removeRecursively();
+        c.prepare(home);
+        QStringList lines;
+        const int status = run(&lines);
+        if (status == notIsolated)
+            GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(lines, QStringList{"JSON FILES TO COPY IN DIR: " + dest + " PROBLEM: " + c.problem.arg(home)});
+    }
+}
+
+} // namespace

@@ -279,9 +279,10 @@ TEST_F(SeederCopy, AFailureMidwayKeepsEarlierCopiesSkipsTheRestAndSaysSoOnce)
         putSource(name, name);
     const QStringList order = QDir(volume + "/Configuration").entryList(QDir::Files, QDir::Unsorted);
     ASSERT_EQ(order.size(), 4);
-    // A directory in the way of the second file in listing order: no write
-    // can replace it, not even root's.
-    ASSERT_TRUE(QDir().mkpath(dest + "/" + order[1] + "/inside"));
+    // The second file in listing order is the user's own, and its backup
+    // cannot be kept: a file stands where the backup folder would go.
+    put(dest + "/" + order[1], "mine");
+    put(dest + "/Backups", "a file in the way");
 
     CopyThread worker(volume, dest, 0);
     StdoutCapture out;
@@ -289,13 +290,13 @@ TEST_F(SeederCopy, AFailureMidwayKeepsEarlierCopiesSkipsTheRestAndSaysSoOnce)
     const QByteArray text = out.text();
     EXPECT_TRUE(worker.failed());
     EXPECT_EQ(read(dest + "/" + order[0]), order[0].toUtf8());
-    EXPECT_TRUE(QFileInfo(dest + "/" + order[1]).isDir());
+    EXPECT_EQ(read(dest + "/" + order[1]), "mine");
     EXPECT_FALSE(QFileInfo::exists(dest + "/" + order[2]));
     EXPECT_FALSE(QFileInfo::exists(dest + "/" + order[3]));
     EXPECT_EQ(text.count("JSON FILES TO COPY IN DIR: " + dest.toUtf8() + " PROBLEM: "), 1) << text.constData();
     EXPECT_EQ(text.count('\n'), 1);
     // Nothing half-written is left beside the files.
-    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST_F(SeederCopy, AReadOnlyFileInTheDestinationStopsTheCopying)

@@ -3,14 +3,17 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -68,8 +71,10 @@ protected:
     // /Volumes (the installer volume's path is fixed): the child enters a
     // private mount namespace, binds VOLUMES there and only then drops root,
     // so the machine's own /Volumes stays as it is. Needs root. Returns the
-    // exit status; the program's standard output goes to OUTPUT.
-    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output)
+    // exit status; the program's standard output goes to OUTPUT. A program still running after
+    // TIMEOUTMS is killed: the result is then timedOut.
+    static constexpr int timedOut = -2;
+    static int runOrvaneAsNobody(const QString &home, const QString &volumes, QByteArray *output, int timeoutMs = 60000)
     {
         QByteArray program(PELGANO_RUNTIME_DIR "/Orvane");
         QByteArray name("Orvane");
@@ -100,12 +105,28 @@ protected:
             ::_exit(127);
         }
         ::close(out[1]);
+        QElapsedTimer clock;
+        clock.start();
+        bool killed = false;
         char block[4096];
-        for (ssize_t n; (n = ::read(out[0], block, sizeof block)) > 0;)
+        for (;;) {
+            const qint64 left = timeoutMs - clock.elapsed();
+            pollfd ready{out[0], POLLIN, 0};
+            if (left <= 0 || ::poll(&ready, 1, int(left)) == 0) {
+                ::kill(pid, SIGKILL);
+                killed = true;
+                break;
+            }
+            const ssize_t n = ::read(out[0], block, sizeof block);
+            if (n <= 0)
+                break;
             output->append(block, n);
+        }
         ::close(out[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        if (killed)
+            return timedOut;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

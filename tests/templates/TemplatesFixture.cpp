@@ -65,10 +65,10 @@ void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &s
     QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
 }
 
-QMap<QString, QByteArray> snapshot(const QString &dir)
+QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra)
 {
     QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(dir).entryList(QDir::Files))
+    for (const QString &name : QDir(dir).entryList(QDir::Files | extra))
         files.insert(name, TempConfigDir::readBytes(dir + QLatin1Char('/') + name));
     return files;
 }

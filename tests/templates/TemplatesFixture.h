@@ -5,6 +5,7 @@
 #include "tests/support/TempConfigDir.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -39,8 +40,8 @@ private:
 // Ticks the boxes of SECTIONS, types NAME and STEM and presses OK.
 void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &stem, const QStringList &sections);
 
-// Every file of DIR with its bytes.
-QMap<QString, QByteArray> snapshot(const QString &dir);
+// Every file of DIR with its bytes; EXTRA adds hidden or system files.
+QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra = {});
 
 // Runs the check of a template and the configuration file written with it
 // by Python's json; empty on success, else what the check printed.

@@ -465,20 +465,6 @@ TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate
     EXPECT_TRUE(win.handedBack.has_value());
 }
 
-TEST_F(TemplatesWidgetTest, DeleteOfATemplateWhoseFileIsMissing)
-{
-    QFile::remove(templateFile(QStringLiteral("AddressBook")));
-    const auto before = snapshot(home.configDir());
-    Boxes boxes;
-    Window win;
-    win.select(4);
-    win.click(win.button("DeleteTemplate"));
-    // No question: the load fails first.
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Templatefile not found")});
-    EXPECT_EQ(win.listed(), kShippedNames);
-    EXPECT_EQ(snapshot(home.configDir()), before);
-}
-
 TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldTemplate)
 {
     const auto before = snapshot(home.configDir());

@@ -358,7 +358,8 @@ TEST_F(RunFixture, ProgressComesBeforeEachRecord)
 
 TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
 {
-    // A stop the user asked for (closing the progress window) is no error.
+    // A stop the user asked for (closing the progress window) is no error. Every text is the
+    // interface language's.
     const struct
     {
         const char *dataset, *resultName;
@@ -366,8 +367,8 @@ TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
         const char *title, *text, *icon;
     } cases[] = {
         {"", "result", false, "Wichtig", "Kein Land ausgewählt", ""},
-        {"DE", "../result", false, "Wichtig", "may not hold a path separator", "Critical"},
-        {"DE", "result", true, "Wichtig", "The run was stopped after", "Information"},
+        {"DE", "../result", false, "Wichtig", "darf kein Pfadtrennzeichen", "Critical"},
+        {"DE", "result", true, "Wichtig", "Der Lauf wurde nach", "Information"},
     };
     for (const auto &c : cases) {
         config.set(QStringLiteral("Dataset"), QString::fromUtf8(c.dataset));
