@@ -450,7 +450,7 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
         }
     }
     for (const auto &file : written) {
-        if (const QString problem = WriteTargetProblem(file.path, QLatin1String(file.what)); !problem.isEmpty())
+        if (const QString problem = WriteTargetProblem(file.path, file.what == RunFile::Log); !problem.isEmpty())
             return refuse(problem);
     }
     return files;

@@ -91,7 +91,7 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
     return writeBytes(path, bytes, QStringLiteral("ERROR IN APPENDING TO FILE: "));
 }
 
-QString ConfigClass::WriteTargetProblem(const QString &path, const QString &what)
+QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
 {
     if (path.isEmpty())
         return QString();
@@ -100,7 +100,7 @@ QString ConfigClass::WriteTargetProblem(const QString &path, const QString &what
     // the output directory, or replace the link the user made.
     if (info.isSymLink()) {
         const QString shown = QDir::toNativeSeparators(path);
-        return what == QLatin1String("run log")
+        return runLog
             ? QCoreApplication::translate("ConfigClass", "The run log %1 is a link; a run never writes through a link")
                   .arg(shown)
             : QCoreApplication::translate("ConfigClass",

@@ -469,8 +469,7 @@ bool GenerationRun::OpenResult()
 {
     m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
     // Checked at the start; again here, as the data took time to load.
-    if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, QStringLiteral("result file"));
-        !problem.isEmpty())
+    if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, false); !problem.isEmpty())
         return fail(problem);
     return m_sink->open(m_resultFile) || fail(m_sink->errorString());
 }
