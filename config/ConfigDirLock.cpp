@@ -3,6 +3,7 @@
 #include "config/ConfigClass.h"
 #include "config/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 ConfigDirLock::ConfigDirLock()
@@ -17,11 +18,11 @@ ConfigDirLock::ConfigDirLock()
     const QString path = QDir::toNativeSeparators(m_file.fileName());
     switch (m_file.error()) {
     case QLockFile::LockFailedError:
-        m_message = QStringLiteral("The configuration directory is in use by another program (lock file %1)").arg(path);
+        m_message = QCoreApplication::translate("ConfigClass", "The configuration directory is in use by another program (lock file %1)").arg(path);
         break;
     case QLockFile::PermissionError:
-        m_message = QStringLiteral("The lock file %1 cannot be made: permission denied").arg(path);
+        m_message = QCoreApplication::translate("ConfigClass", "The lock file %1 cannot be made: permission denied").arg(path);
         break;
-    default: m_message = QStringLiteral("The lock file %1 cannot be made").arg(path); break;
+    default: m_message = QCoreApplication::translate("ConfigClass", "The lock file %1 cannot be made").arg(path); break;
     }
 }

@@ -1,5 +1,6 @@
 #include "config/WholeFileWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,9 +102,9 @@ std::optional<QString> viaUnnamedFile(const QString &target, const QByteArray &b
     struct stat existing;
     const bool exists = ::stat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return QStringLiteral("Filename refers to a directory");
+        return QCoreApplication::translate("ConfigClass", "Filename refers to a directory");
     if (exists && ::access(native.constData(), W_OK) != 0)
-        return QStringLiteral("Existing file %1 is not writable").arg(target);
+        return QCoreApplication::translate("ConfigClass", "Existing file %1 is not writable").arg(target);
 
     // Until its mode is set the file is the owner's alone.
     const Descriptor fd(::open(directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, exists ? 0600 : 0666));
@@ -154,7 +155,7 @@ std::optional<QString> viaUnnamedFile(const QString &target, const QByteArray &b
 QString WholeFileWriter::write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
-        return QStringLiteral("No file name given");
+        return QCoreApplication::translate("ConfigClass", "No file name given");
 #ifdef Q_OS_LINUX
     if (const std::optional<QString> result = viaUnnamedFile(finalTarget(path), bytes))
         return *result;

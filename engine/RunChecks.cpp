@@ -8,6 +8,7 @@
 #include "engine/writers/SqlIdentifiers.h"
 #include "engine/writers/SqlOutputWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -19,6 +20,8 @@ namespace {
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 
+QString text(const char *source) { return QCoreApplication::translate("RunChecks", source); }
+
 // The first few texts for a message; a message of thousands helps no one.
 QString shownList(const QStringList &texts)
 {
@@ -27,7 +30,7 @@ QString shownList(const QStringList &texts)
     for (qsizetype i = 0; i < texts.size() && i < shownAtMost; ++i)
         shown << Shown(texts.at(i));
     if (texts.size() > shownAtMost)
-        shown << QStringLiteral("and %1 more").arg(texts.size() - shownAtMost);
+        shown << QCoreApplication::translate("RunChecks", "and %1 more").arg(texts.size() - shownAtMost);
     return shown.join(QStringLiteral(", "));
 }
 
@@ -50,7 +53,8 @@ QString controlInNames(const ConfigRecord &config, const QStringList &titles, co
 {
     for (int i = 0; i < titles.size() && i < VarLists::names.size(); ++i) {
         if (HoldsControl(titles.at(i)))
-            return QStringLiteral("The heading of %1, %2, holds a control character; no heading may hold one")
+            return QCoreApplication::translate(
+                       "RunChecks", "The heading of %1, %2, holds a control character; no heading may hold one")
                 .arg(VarLists::names.at(i), Shown(titles.at(i)));
     }
     QStringList keys;
@@ -61,23 +65,69 @@ QString controlInNames(const ConfigRecord &config, const QStringList &titles, co
     for (const QString &key : std::as_const(keys)) {
         const QString name = config.text(key);
         if (HoldsControl(name))
-            return QStringLiteral("%1 %2 holds a control character; no name may hold one").arg(key, Shown(name));
+            return QCoreApplication::translate("RunChecks", "%1 %2 holds a control character; no name may hold one")
+                .arg(key, Shown(name));
     }
     return QString();
+}
+
+// What the refusal of an SQL name says of each fault, for the table and for a column: whole
+// sentences, so that every language orders them its own way. The name is %1; a column's
+// heading follows it; a name too long ends with its length and the limit, in bytes.
+struct SqlNameTexts
+{
+    SqlIdentifiers::NameFault fault;
+    const char *table;
+    const char *column;
+};
+
+// One literal a line, as the catalogue tools and the check of the catalogues read them.
+// clang-format off
+constexpr SqlNameTexts sqlNameTexts[] = {
+    {SqlIdentifiers::NameFault::Empty,
+     QT_TRANSLATE_NOOP("RunChecks", "The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse"),
+     QT_TRANSLATE_NOOP("RunChecks", "The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse")},
+    {SqlIdentifiers::NameFault::EndsInBlank,
+     QT_TRANSLATE_NOOP("RunChecks", "The table name %1 (tableName) ends in a blank, which MariaDB refuses"),
+     QT_TRANSLATE_NOOP("RunChecks", "The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses")},
+    {SqlIdentifiers::NameFault::OutsideBmp,
+     QT_TRANSLATE_NOOP("RunChecks", "The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses"),
+     QT_TRANSLATE_NOOP("RunChecks", "The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses")},
+    {SqlIdentifiers::NameFault::TooLong,
+     QT_TRANSLATE_NOOP("RunChecks", "The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)"),
+     QT_TRANSLATE_NOOP("RunChecks", "The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)")},
+};
+// clang-format on
+
+// Why NAME may not be the table's name (HEADING empty) or the column name of the column
+// HEADING, or the empty text when every database takes it.
+QString sqlNameRefusal(const QString &name, const QString &heading)
+{
+    const SqlIdentifiers::NameFault fault = SqlIdentifiers::Fault(name);
+    const auto entry = std::find_if(std::cbegin(sqlNameTexts), std::cend(sqlNameTexts),
+                                    [fault](const SqlNameTexts &e) { return e.fault == fault; });
+    if (entry == std::cend(sqlNameTexts))
+        return QString();
+    // One pass over all arguments, so that a name holding "%1" stays as it is.
+    const QString shown = Shown(name);
+    const QString bytes = QString::number(name.toUtf8().size());
+    const QString limit = QString::number(SqlIdentifiers::MaxNameBytes);
+    const bool tooLong = fault == SqlIdentifiers::NameFault::TooLong;
+    if (heading.isEmpty())
+        return tooLong ? text(entry->table).arg(shown, bytes, limit) : text(entry->table).arg(shown);
+    return tooLong ? text(entry->column).arg(shown, heading, bytes, limit) : text(entry->column).arg(shown, heading);
 }
 
 // The first table or column name of an SQL script that a database refuses.
 QString refusedSqlName(const ConfigRecord &config, const QStringList &titles)
 {
-    const QString table = config.text(QStringLiteral("tableName"));
-    if (const QString why = SqlIdentifiers::Refusal(table); !why.isEmpty())
-        return QStringLiteral("The table name %1 (tableName) %2").arg(Shown(table), why);
+    if (const QString why = sqlNameRefusal(config.text(QStringLiteral("tableName")), QString()); !why.isEmpty())
+        return why;
     const QVector<OutputColumn> columns = ColumnTitles::Columns(config.text(QStringLiteral("ColumnOrder")), titles);
     const QStringList names = SqlOutputWriter::ColumnNames(columns);
     for (int i = 0; i < names.size(); ++i) {
-        if (const QString why = SqlIdentifiers::Refusal(names.at(i)); !why.isEmpty())
-            return QStringLiteral("The column name %1 (the heading of %2) %3")
-                .arg(Shown(names.at(i)), columns.at(i).name, why);
+        if (const QString why = sqlNameRefusal(names.at(i), columns.at(i).name); !why.isEmpty())
+            return why;
     }
     return QString();
 }
@@ -117,10 +167,13 @@ QStringList CodesWithoutData(const QString &dataset, const QString &inputDir)
 QString Refusal(const ConfigRecord &config, const QStringList &titles, const QString &inputDir,
                 const QString &outputType)
 {
-    if (const QStringList codes = CodesWithoutData(config.text(QStringLiteral("Dataset")), inputDir); !codes.isEmpty())
-        return QStringLiteral("Dataset names %1 without data files in %2: %3")
-            .arg(codes.size() == 1 ? QStringLiteral("a country code") : QStringLiteral("country codes"),
-                 QDir::toNativeSeparators(inputDir), shownList(codes));
+    if (const QStringList codes = CodesWithoutData(config.text(QStringLiteral("Dataset")), inputDir);
+        !codes.isEmpty()) {
+        const QString message = codes.size() == 1
+            ? QCoreApplication::translate("RunChecks", "Dataset names a country code without data files in %1: %2")
+            : QCoreApplication::translate("RunChecks", "Dataset names country codes without data files in %1: %2");
+        return message.arg(QDir::toNativeSeparators(inputDir), shownList(codes));
+    }
     if (const QString unknown = ConsoleHelp::unknownColumnCodes(config.text(QStringLiteral("ColumnOrder")));
         !unknown.isEmpty()) {
         QStringList each;
@@ -128,8 +181,10 @@ QString Refusal(const ConfigRecord &config, const QStringList &titles, const QSt
             if (!each.contains(QString(c)))
                 each << QString(c);
         }
-        return QStringLiteral("ColumnOrder holds %1 that no column has: %2")
-            .arg(each.size() == 1 ? QStringLiteral("a code") : QStringLiteral("codes"), shownList(each));
+        return (each.size() == 1
+                    ? QCoreApplication::translate("RunChecks", "ColumnOrder holds a code that no column has: %1")
+                    : QCoreApplication::translate("RunChecks", "ColumnOrder holds codes that no column has: %1"))
+            .arg(shownList(each));
     }
     if (const QString control = controlInNames(config, titles, outputType); !control.isEmpty())
         return control;

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace SqlIdentifiers {
 
 namespace {
@@ -86,22 +88,17 @@ QString Identifier(const QString &name)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-QString Refusal(const QString &name)
+NameFault Fault(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("is empty, which PostgreSQL and MariaDB refuse");
+        return NameFault::Empty;
     if (name.back() == QLatin1Char(' '))
-        return QStringLiteral("ends in a blank, which MariaDB refuses");
-    for (const QChar c : name) {
-        if (c.isSurrogate())
-            return QStringLiteral("holds a character outside the Basic Multilingual Plane, which MariaDB refuses");
-    }
-    if (const qsizetype bytes = name.toUtf8().size(); bytes > MaxNameBytes)
-        return QStringLiteral("is %1 bytes long; the limit is %2 bytes (PostgreSQL cuts longer names, MariaDB "
-                              "refuses those of more than 64 characters)")
-            .arg(bytes)
-            .arg(MaxNameBytes);
-    return QString();
+        return NameFault::EndsInBlank;
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSurrogate(); }))
+        return NameFault::OutsideBmp;
+    if (name.toUtf8().size() > MaxNameBytes)
+        return NameFault::TooLong;
+    return NameFault::None;
 }
 
 } // namespace SqlIdentifiers

@@ -24,11 +24,16 @@ QString Identifier(const QString &name);
 // MariaDB takes.
 inline constexpr qsizetype MaxNameBytes = 63;
 
-// Why PostgreSQL or MariaDB would refuse NAME as a table or column name, or
-// the empty text when all three databases take it: the empty name, one that
-// ends in a blank (or is only blanks), one holding a character outside the
-// Basic Multilingual Plane, one longer than MaxNameBytes. The text follows
-// the name, as in "The table name "x" " + Refusal(name).
-QString Refusal(const QString &name);
+// Why PostgreSQL or MariaDB would refuse a table or column name, if they do.
+enum class NameFault {
+    None,        // all three databases take the name
+    Empty,       // PostgreSQL and MariaDB refuse it
+    EndsInBlank, // MariaDB refuses it (a name of blanks only, too)
+    OutsideBmp,  // MariaDB refuses a character outside the Basic Multilingual Plane
+    TooLong,     // over MaxNameBytes: PostgreSQL cuts it, MariaDB refuses more than 64 characters
+};
+
+// The first of those faults NAME has, in the order above.
+NameFault Fault(const QString &name);
 
 } // namespace SqlIdentifiers

@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>Konfigurační adresář používá jiný program (soubor zámku %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>Soubor zámku %1 nelze vytvořit: přístup odepřen</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>Soubor zámku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Název souboru označuje adresář</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Do existujícího souboru %1 nelze zapisovat</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Datový soubor %1 nelze dešifrovat: %2</translation>
     </message>
@@ -2689,6 +2709,69 @@
     <message>
         <source>Cannot write the result file %1: %2</source>
         <translation>Výsledný soubor %1 nelze zapsat: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 obsahuje řídicí znak; žádný název jej nesmí obsahovat</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder obsahuje kód, který nemá žádný sloupec: %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder obsahuje kódy, které nemá žádný sloupec: %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset uvádí kód země bez datových souborů v %1: %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset uvádí kódy zemí bez datových souborů v %1: %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>Název sloupce %1 (záhlaví sloupce %2) končí mezerou, což MariaDB odmítá</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Název sloupce %1 (záhlaví sloupce %2) obsahuje znak mimo základní vícejazyčnou rovinu (BMP), což MariaDB odmítá</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Název sloupce %1 (záhlaví sloupce %2) má %3 bajtů; limit je %4 bajtů (PostgreSQL delší názvy zkracuje, MariaDB odmítá názvy delší než 64 znaků)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Název sloupce %1 (záhlaví sloupce %2) je prázdný, což PostgreSQL i MariaDB odmítají</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>Záhlaví sloupce %1, %2, obsahuje řídicí znak; žádné záhlaví jej nesmí obsahovat</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>Název tabulky %1 (tableName) končí mezerou, což MariaDB odmítá</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Název tabulky %1 (tableName) obsahuje znak mimo základní vícejazyčnou rovinu (BMP), což MariaDB odmítá</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Název tabulky %1 (tableName) má %2 bajtů; limit je %3 bajtů (PostgreSQL delší názvy zkracuje, MariaDB odmítá názvy delší než 64 znaků)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Název tabulky %1 (tableName) je prázdný, což PostgreSQL i MariaDB odmítají</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a ještě %1</translation>
     </message>
 </context>
 <context>

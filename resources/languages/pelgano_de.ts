@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>Das Konfigurationsverzeichnis wird von einem anderen Programm verwendet (Sperrdatei %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Der Dateiname bezeichnet ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die vorhandene Datei %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Die Datendatei %1 konnte nicht entschlüsselt werden: %2</translation>
     </message>
@@ -2689,6 +2709,69 @@
     <message>
         <source>Cannot write the result file %1: %2</source>
         <translation>Die Ergebnisdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 enthält ein Steuerzeichen; kein Name darf eines enthalten</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder enthält einen Code, den keine Spalte hat: %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder enthält Codes, die keine Spalte hat: %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset nennt einen Ländercode ohne Datendateien in %1: %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset nennt Ländercodes ohne Datendateien in %1: %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) endet mit einem Leerzeichen, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) enthält ein Zeichen außerhalb der Basic Multilingual Plane, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) ist %3 Bytes lang; die Grenze liegt bei %4 Bytes (PostgreSQL kürzt längere Namen, MariaDB lehnt solche mit mehr als 64 Zeichen ab)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Der Spaltenname %1 (die Überschrift von %2) ist leer, was PostgreSQL und MariaDB ablehnen</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>Die Überschrift von %1, %2, enthält ein Steuerzeichen; keine Überschrift darf eines enthalten</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>Der Tabellenname %1 (tableName) endet mit einem Leerzeichen, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Der Tabellenname %1 (tableName) enthält ein Zeichen außerhalb der Basic Multilingual Plane, was MariaDB ablehnt</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Der Tabellenname %1 (tableName) ist %2 Bytes lang; die Grenze liegt bei %3 Bytes (PostgreSQL kürzt längere Namen, MariaDB lehnt solche mit mehr als 64 Zeichen ab)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Der Tabellenname %1 (tableName) ist leer, was PostgreSQL und MariaDB ablehnen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>

@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>The configuration directory is in use by another program (lock file %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>The lock file %1 cannot be made: permission denied</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>The lock file %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Data file %1 could not be decrypted: %2</translation>
     </message>
@@ -2689,6 +2709,69 @@
     <message>
         <source>Cannot write the result file %1: %2</source>
         <translation>Cannot write the result file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 holds a control character; no name may hold one</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder holds a code that no column has: %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder holds codes that no column has: %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset names a country code without data files in %1: %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset names country codes without data files in %1: %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>The heading of %1, %2, holds a control character; no heading may hold one</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>The table name %1 (tableName) ends in a blank, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>

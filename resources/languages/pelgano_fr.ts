@@ -2412,6 +2412,26 @@
 <context>
     <name>ConfigClass</name>
     <message>
+        <source>The configuration directory is in use by another program (lock file %1)</source>
+        <translation>Le répertoire de configuration est utilisé par un autre programme (fichier de verrou %1)</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: permission denied</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé : permission refusée</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made</source>
+        <translation>Le fichier de verrou %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Le nom de fichier désigne un répertoire</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Le fichier existant %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
         <source>Data file %1 could not be decrypted: %2</source>
         <translation>Le fichier de données %1 n’a pas pu être déchiffré : %2</translation>
     </message>
@@ -2689,6 +2709,69 @@
     <message>
         <source>Cannot write the result file %1: %2</source>
         <translation>Impossible d’écrire le fichier de résultat %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunChecks</name>
+    <message>
+        <source>%1 %2 holds a control character; no name may hold one</source>
+        <translation>%1 %2 contient un caractère de contrôle ; aucun nom ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds a code that no column has: %1</source>
+        <translation>ColumnOrder contient un code qu’aucune colonne n’a : %1</translation>
+    </message>
+    <message>
+        <source>ColumnOrder holds codes that no column has: %1</source>
+        <translation>ColumnOrder contient des codes qu’aucune colonne n’a : %1</translation>
+    </message>
+    <message>
+        <source>Dataset names a country code without data files in %1: %2</source>
+        <translation>Dataset nomme un code de pays sans fichiers de données dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Dataset names country codes without data files in %1: %2</source>
+        <translation>Dataset nomme des codes de pays sans fichiers de données dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) ends in a blank, which MariaDB refuses</source>
+        <translation>Le nom de colonne %1 (le titre de %2) se termine par une espace, ce que MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Le nom de colonne %1 (le titre de %2) contient un caractère hors du plan multilingue de base, ce que MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is %3 bytes long; the limit is %4 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Le nom de colonne %1 (le titre de %2) fait %3 octets ; la limite est de %4 octets (PostgreSQL tronque les noms plus longs, MariaDB refuse ceux de plus de 64 caractères)</translation>
+    </message>
+    <message>
+        <source>The column name %1 (the heading of %2) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Le nom de colonne %1 (le titre de %2) est vide, ce que PostgreSQL et MariaDB refusent</translation>
+    </message>
+    <message>
+        <source>The heading of %1, %2, holds a control character; no heading may hold one</source>
+        <translation>Le titre de %1, %2, contient un caractère de contrôle ; aucun titre ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) ends in a blank, which MariaDB refuses</source>
+        <translation>Le nom de table %1 (tableName) se termine par une espace, ce que MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) holds a character outside the Basic Multilingual Plane, which MariaDB refuses</source>
+        <translation>Le nom de table %1 (tableName) contient un caractère hors du plan multilingue de base, ce que MariaDB refuse</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is %2 bytes long; the limit is %3 bytes (PostgreSQL cuts longer names, MariaDB refuses those of more than 64 characters)</source>
+        <translation>Le nom de table %1 (tableName) fait %2 octets ; la limite est de %3 octets (PostgreSQL tronque les noms plus longs, MariaDB refuse ceux de plus de 64 caractères)</translation>
+    </message>
+    <message>
+        <source>The table name %1 (tableName) is empty, which PostgreSQL and MariaDB refuse</source>
+        <translation>Le nom de table %1 (tableName) est vide, ce que PostgreSQL et MariaDB refusent</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>

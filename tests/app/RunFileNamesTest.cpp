@@ -260,8 +260,9 @@ TEST_P(RunFileNames, TheConsoleRunRefusesAndChangesNoFile)
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    if (GetParam().status != 0)
+    if (GetParam().status != 0) {
         EXPECT_EQ(run.exitCode(), GetParam().status);
+    }
     EXPECT_NE(run.exitCode(), 0);
     EXPECT_TRUE(errors.contains(QStringLiteral("pelgano-generate: the run cannot start: "))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();

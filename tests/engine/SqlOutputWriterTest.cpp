@@ -111,30 +111,27 @@ TEST(SqlOutputWriterTest, PlainNamesStandBareOthersAreQuoted)
 // end counts.
 TEST(SqlOutputWriterTest, NamesTheDatabasesRefuseAreNamedWithTheReason)
 {
+    using Fault = SqlIdentifiers::NameFault;
     const QString a63 = QStringLiteral("a").repeated(63);
     const struct
     {
         const char *what;
         QString name;
-        const char *reason; // empty: every database takes the name
+        Fault fault;
     } cases[] = {
-        {"plain", QStringLiteral("Pelgano"), ""},
-        {"63 bytes", a63, ""},
-        {"63 bytes of two-byte letters and one", QStringLiteral("\u00E4").repeated(31) + QLatin1Char('a'), ""},
-        {"leading and inner blanks", QStringLiteral(" a b"), ""},
-        {"another space at the end", QStringLiteral("a\u00A0"), ""},
-        {"empty", QString(), "is empty"},
-        {"blank", QStringLiteral(" "), "ends in a blank"},
-        {"trailing blank", QStringLiteral("Pelgano "), "ends in a blank"},
-        {"outside the BMP", QStringLiteral("a\U0001F600b"), "outside the Basic Multilingual Plane"},
-        {"64 bytes", a63 + QLatin1Char('b'), "is 64 bytes long; the limit is 63 bytes"},
-        {"64 bytes of two-byte letters", QStringLiteral("\u00E4").repeated(32), "is 64 bytes long"},
+        {"plain", QStringLiteral("Pelgano"), Fault::None},
+        {"63 bytes", a63, Fault::None},
+        {"63 bytes of two-byte letters and one", QStringLiteral("\u00E4").repeated(31) + QLatin1Char('a'), Fault::None},
+        {"leading and inner blanks", QStringLiteral(" a b"), Fault::None},
+        {"another space at the end", QStringLiteral("a\u00A0"), Fault::None},
+        {"empty", QString(), Fault::Empty},
+        {"blank", QStringLiteral(" "), Fault::EndsInBlank},
+        {"trailing blank", QStringLiteral("Pelgano "), Fault::EndsInBlank},
+        {"outside the BMP", QStringLiteral("a\U0001F600b"), Fault::OutsideBmp},
+        {"outside the BMP and too long", QStringLiteral("\U0001F600").repeated(16), Fault::OutsideBmp},
+        {"64 bytes", a63 + QLatin1Char('b'), Fault::TooLong},
+        {"64 bytes of two-byte letters", QStringLiteral("\u00E4").repeated(32), Fault::TooLong},
     };
-    for (const auto &c : cases) {
-        const QString reason = SqlIdentifiers::Refusal(c.name);
-        if (*c.reason == '\0')
-            EXPECT_TRUE(reason.isEmpty()) << c.what << ": " << reason.toStdString();
-        else
-            EXPECT_TRUE(reason.contains(QString::fromLatin1(c.reason))) << c.what << ": " << reason.toStdString();
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(SqlIdentifiers::Fault(c.name), c.fault) << c.what;
 }
