@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "config/ConsoleHelp.h"
 #include "config/RuntimeDir.h"
+#include "config/StopSignals.h"
 #include "engine/ChunkPool.h"
 #include "engine/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
@@ -76,15 +77,18 @@ int main(int argc, char *argv[])
 
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());
     RunClassDialog dialog(ConfigClass().ReadLanguageFile(), logFile, config);
+    StopSignals::install();
     const QString result = dialog.Run(false);
     if (result.isEmpty()) {
         // A setting no run can take is the configuration's fault, not the run's.
         if (dialog.run().refused())
             return fail(QStringLiteral("the run cannot start: %1").arg(dialog.errorString()), ConsoleHelp::UsageStatus);
         // The text of a run without a country is already printed.
-        if (dialog.run().stoppedForNoCountry())
-            return 1;
-        return fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+        const int status = dialog.run().stoppedForNoCountry()
+            ? 1
+            : fail(QStringLiteral("the run stopped: %1").arg(dialog.errorString()));
+        // Stopped by a signal: the status a shell expects of one.
+        return StopSignals::requested() ? 128 + StopSignals::signal() : status;
     }
     std::printf("Result file: %s\nRun log: %s\n", QDir::toNativeSeparators(result).toLocal8Bit().constData(),
                 QDir::toNativeSeparators(logFile).toLocal8Bit().constData());

@@ -9,6 +9,7 @@
 #include "config/Log.h"
 #include "config/RandomSource.h"
 #include "config/RuntimeDir.h"
+#include "config/StopSignals.h"
 #include "config/Variables.h"
 #include "engine/ChunkPool.h"
 #include "engine/GenerationRun.h"
@@ -211,6 +212,7 @@ int main(int argc, char *argv[])
     Q_UNUSED(seed)
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
     dialog.setThreads(int(threads));
+    StopSignals::install();
     const QString result = dialog.Run(false);
     const GenerationRun &run = dialog.run();
 #else
@@ -224,7 +226,11 @@ int main(int argc, char *argv[])
     run.setThreads(int(threads));
     run.setChunkSize(chunkSize);
     run.setChunkBounds(bounds);
-    const QString result = run.Run({});
+    // SIGTERM and SIGINT stop the run as the window's Stop does.
+    StopSignals::install();
+    GenerationRun::Hooks hooks;
+    hooks.stopRequested = [] { return StopSignals::requested(); };
+    const QString result = run.Run(hooks);
 #endif
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (result.isEmpty())

@@ -21,15 +21,33 @@ class BlockWriter
 public:
     static constexpr qint64 DefaultQueueBytes = 64 * 1024 * 1024;
 
+    // How blocks reach the device.
+    enum class Lines {
+        // Each block as it is; after a failed write later blocks are dropped.
+        Any,
+        // Blocks of whole lines (each ending in a line feed) appended to a
+        // file that ends with a whole line, such as a log: the file ends
+        // with a whole line whenever the process ends, and a write that
+        // fails is taken back to the last whole line. A kill (SIGKILL) can
+        // cut a write only at a page boundary of the file, so a block goes
+        // in writes that cross one only inside their first line: the one
+        // line a kill can still cut is the line that crosses a boundary,
+        // while the system copies it. Later blocks are still tried: a disk
+        // that has room again (a failed run freed its files) takes the
+        // lines that say why.
+        Whole,
+    };
+
     // The device is used by the writer's thread alone until finish() returns.
-    explicit BlockWriter(QIODevice &device, qint64 queueBytes = DefaultQueueBytes);
+    explicit BlockWriter(QIODevice &device, qint64 queueBytes = DefaultQueueBytes, Lines lines = Lines::Any);
     // Writes what is queued and ends the thread.
     ~BlockWriter();
     BlockWriter(const BlockWriter &) = delete;
     BlockWriter &operator=(const BlockWriter &) = delete;
 
     // Queues the block, waiting while the queue is full. False once a write
-    // has failed; later blocks are dropped. Hand over blocks that share no
+    // has failed; later blocks are dropped (Lines::Any) or still queued
+    // (Lines::Whole). Hand over blocks that share no
     // data with another array: the writer thread then owns what it writes.
     bool write(QByteArray block);
     // Waits until every queued block is written; false when one failed.
@@ -47,9 +65,17 @@ public:
 
 private:
     void run();
+    // Writes the bytes, continuing after a short write; the bytes written.
+    qint64 writeAll(const char *data, qint64 bytes);
+    // BLOCK as whole lines (Lines::Whole); false, with the file taken back
+    // to its last whole line and the system's reason in ERROR, when a write
+    // failed.
+    bool writeLines(const QByteArray &block, QString &error);
 
     QIODevice &m_device;
     const qint64 m_limit;
+    const Lines m_lines;
+    qint64 m_end = -1; // Lines::Whole: the file's size, known to the writer thread
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;

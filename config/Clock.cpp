@@ -59,6 +59,15 @@ qint64 Clock::msecsSinceEpoch()
     return fixed.isValid() ? fixed.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
+qint64 Clock::microsSinceEpoch()
+{
+    const QDateTime &fixed = pinned();
+    if (fixed.isValid())
+        return fixed.toMSecsSinceEpoch() * 1000;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 QString Clock::localText(qint64 msecsSinceEpoch, const QString &format)
 {
     const std::lock_guard<std::mutex> lock(zoneLock());

@@ -12,6 +12,8 @@ public:
     static QDateTime now();
     // Milliseconds since the epoch of "now": cheap, for stamps made often.
     static qint64 msecsSinceEpoch();
+    // Microseconds since the epoch of "now": a clock read, for a stamp per line.
+    static qint64 microsSinceEpoch();
     // The local date and time of a moment, as text in the format. The C
     // library's time-zone code is reached under one lock: the workers of a
     // run ask for it at once.

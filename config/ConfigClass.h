@@ -214,6 +214,12 @@ public:
     // before any file is opened.
     static RunFiles GetRunFiles(const ConfigRecord &config, const QString &configFile = QString(),
                                 const QString &logFile = QString());
+    // Why a run may not write its result file (or, RUNLOG, its run log) at
+    // PATH: PATH is a link, dangling or not (a run never writes through
+    // one), or an existing file the user protected (not writable, or without
+    // any write permission bit, which counts also for the superuser). Empty
+    // when it may.
+    static QString WriteTargetProblem(const QString &path, bool runLog);
 
     // ---- configuration file ----
     void SetConfigFile(const QString &path);

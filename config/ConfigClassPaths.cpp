@@ -459,5 +459,9 @@ RunFiles ConfigClass::GetRunFiles(const ConfigRecord &config, const QString &con
             return refuse(message.arg(QDir::toNativeSeparators(hit)));
         }
     }
+    for (const auto &file : written) {
+        if (const QString problem = WriteTargetProblem(file.path, file.what == RunFile::Log); !problem.isEmpty())
+            return refuse(problem);
+    }
     return files;
 }

@@ -5,11 +5,17 @@
 #include "config/Variables.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <limits>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace ConfigClassDetail;
 
@@ -83,6 +89,41 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
     }
     bytes.append(joinPieces(pieces));
     return writeBytes(path, bytes, QStringLiteral("ERROR IN APPENDING TO FILE: "));
+}
+
+QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    // A link is refused whatever it points to: the run would write outside
+    // the output directory, or replace the link the user made.
+    if (info.isSymLink()) {
+        const QString shown = QDir::toNativeSeparators(path);
+        return runLog
+            ? QCoreApplication::translate("ConfigClass", "The run log %1 is a link; a run never writes through a link")
+                  .arg(shown)
+            : QCoreApplication::translate("ConfigClass",
+                                          "The result file %1 is a link; a run never writes through a link")
+                  .arg(shown);
+    }
+    if (!info.exists())
+        return QString();
+#ifdef Q_OS_UNIX
+    // The superuser may write any file: a file without a write permission
+    // bit is one the user protected, and is kept for every user.
+    struct stat status = {};
+    const QByteArray name = QFile::encodeName(path);
+    const bool protectedFile = ::stat(name.constData(), &status) == 0
+        && (::access(name.constData(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+#else
+    const bool protectedFile = !info.isWritable();
+#endif
+    // The text the text formats' save file gives for such a file.
+    if (protectedFile)
+        return QCoreApplication::translate("ConfigClass", "Existing file %1 is not writable")
+            .arg(QDir::toNativeSeparators(path));
+    return QString();
 }
 
 void ConfigClass::fprint(const QString &text) const

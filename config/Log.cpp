@@ -7,7 +7,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -31,11 +37,6 @@ QString Log::timeStamp(const QDateTime &moment)
         stamp += QStringLiteral(".%1").arg(micros, 6, 10, QLatin1Char('0'));
     return stamp;
 }
-
-namespace {
-// Lines are handed to the file once this much has collected.
-constexpr qsizetype bufferBytes = 256 * 1024;
-} // namespace
 
 void Log::close()
 {
@@ -70,50 +71,67 @@ bool Log::open(bool truncate)
     }
     auto file = std::make_unique<QFile>(filename);
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
-    if (!file->open(mode | QIODevice::Unbuffered)) {
-        m_error = QCoreApplication::translate("Log", "The run log %1 could not be opened: %2")
-                      .arg(filename, file->errorString());
+#ifdef Q_OS_UNIX
+    // Never through a link: the run checks the name first, and a link put
+    // there since is not followed either.
+    const int descriptor = ::open(QFile::encodeName(filename).constData(),
+                                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+    const bool opened =
+        descriptor >= 0 && file->open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    const QString reason = descriptor < 0 ? qt_error_string(errno) : file->errorString();
+    if (descriptor >= 0 && !opened)
+        ::close(descriptor);
+#else
+    const bool opened = file->open(mode | QIODevice::Unbuffered);
+    const QString reason = file->errorString();
+#endif
+    if (!opened) {
+        m_error = QCoreApplication::translate("Log", "The run log %1 could not be opened: %2").arg(filename, reason);
         m_failed = true;
         return false;
     }
     m_file = std::move(file);
-    m_writer = std::make_unique<BlockWriter>(*m_file);
+    m_writer = std::make_unique<BlockWriter>(*m_file, BlockWriter::DefaultQueueBytes, BlockWriter::Lines::Whole);
     m_openName = filename;
     m_buffer.clear();
-    m_buffer.reserve(bufferBytes + 4096);
     m_lineEnd =
         ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     return true;
 }
 
-void Log::stampAt(qint64 msecs)
+void Log::stampAt(qint64 micros)
 {
-    const qint64 second = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
+    // Lines made in the same microsecond share the stamp as it stands.
+    if (micros == m_stampMicros)
+        return;
+    m_stampMicros = micros;
+    constexpr qint64 perSecond = 1000000;
+    const qint64 second = micros >= 0 ? micros / perSecond : (micros - perSecond + 1) / perSecond;
+    // The date and time are formatted once a second (the time-zone rules
+    // are slow); within the second only the fraction is made.
     if (second != m_stampSecond) {
         m_stampSecond = second;
-        m_stampText = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        const QByteArray text = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        m_stampTextSize = qMin(text.size(), qsizetype(sizeof m_stampLine - 8));
+        std::memcpy(m_stampLine, text.constData(), size_t(m_stampTextSize));
     }
-    const int millis = int(msecs - second * 1000);
-    // Microseconds, six digits: the clock gives milliseconds. The formatted
-    // second is the same text (19 characters) for all its lines.
-    const qsizetype stampBytes = qMin(m_stampText.size(), qsizetype(sizeof m_stampLine - 8));
-    std::memcpy(m_stampLine, m_stampText.constData(), size_t(stampBytes));
-    char *out = m_stampLine + stampBytes;
-    if (millis != 0) {
-        const char fraction[7] = {
-            '.', char('0' + millis / 100), char('0' + millis / 10 % 10), char('0' + millis % 10), '0', '0', '0'};
-        std::memcpy(out, fraction, sizeof fraction);
-        out += sizeof fraction;
+    int fraction = int(micros - second * perSecond);
+    char *out = m_stampLine + m_stampTextSize;
+    // Six digits; none, and no point, at a whole second.
+    if (fraction != 0) {
+        *out = '.';
+        for (int digit = 6; digit >= 1; --digit) {
+            out[digit] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += 7;
     }
     *out++ = ' ';
     m_stampSize = out - m_stampLine;
 }
 
-bool Log::writeLine(QByteArrayView text, QByteArrayView tail)
+void Log::appendLine(QByteArrayView text, QByteArrayView tail)
 {
-    // A part of a run keeps the stamp of its start (StartMemory).
-    if (!m_memory)
-        stampAt(Clock::msecsSinceEpoch());
     // One resize and plain copies: this runs for every value of a run.
     const qsizetype start = m_buffer.size();
     m_buffer.resize(start + m_stampSize + text.size() + tail.size() + m_lineEnd.size());
@@ -127,7 +145,14 @@ bool Log::writeLine(QByteArrayView text, QByteArrayView tail)
     put(text.data(), text.size());
     put(tail.data(), tail.size());
     put(m_lineEnd.constData(), m_lineEnd.size());
-    return m_buffer.size() < bufferBytes || writeBuffer();
+}
+
+bool Log::writeLine(QByteArrayView text, QByteArrayView tail)
+{
+    stampAt(Clock::microsSinceEpoch());
+    appendLine(text, tail);
+    // A line of the file log goes to the file at once.
+    return m_memory || writeBuffer();
 }
 
 bool Log::writeBuffer()
@@ -135,9 +160,7 @@ bool Log::writeBuffer()
     if (m_buffer.isEmpty() || !m_file)
         return true;
     const bool ok = m_writer->write(std::move(m_buffer));
-    m_buffer = m_writer->spare();
-    if (m_buffer.capacity() < bufferBytes)
-        m_buffer.reserve(bufferBytes + 4096);
+    m_buffer = QByteArray();
     return ok || writerFailed();
 }
 
@@ -165,14 +188,9 @@ bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArray
 {
     if (!open(false))
         return false;
-    if (!m_memory) {
-        for (qsizetype i = 0; i < count; ++i) {
-            if (!writeLine(heads[i], tail))
-                return false;
-        }
-        return true;
-    }
-    // One stamp for the part: one resize for all the lines, then copies.
+    // One clock read for the lines made at once; one resize for all of
+    // them, then copies.
+    stampAt(Clock::microsSinceEpoch());
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < count; ++i)
         bytes += m_stampSize + heads[i].size() + tail.size() + m_lineEnd.size();
@@ -191,7 +209,7 @@ bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArray
         std::memcpy(out, m_lineEnd.constData(), size_t(m_lineEnd.size()));
         out += m_lineEnd.size();
     }
-    return true;
+    return m_memory || writeBuffer();
 }
 
 bool Log::CloseLog()
@@ -216,7 +234,6 @@ void Log::StartMemory(const QByteArray &lineEnd, QByteArray room)
     close();
     m_memory = true;
     m_lineEnd = lineEnd;
-    stampAt(Clock::msecsSinceEpoch());
     room.resize(0); // keeps the room
     m_buffer.swap(room);
 }
@@ -233,19 +250,17 @@ bool Log::WriteRaw(QByteArrayView lines)
     if (!open(false))
         return false;
     m_buffer.append(lines);
-    return m_buffer.size() < bufferBytes || writeBuffer();
+    return m_memory || writeBuffer();
 }
 
 bool Log::WriteBlock(QByteArray lines)
 {
     if (!open(false))
         return false;
-    if (!m_file || lines.size() < bufferBytes)
+    if (!m_file)
         return WriteRaw(lines);
-    // The lines collected before go first.
-    if (!writeBuffer())
-        return false;
-    return m_writer->write(std::move(lines)) || writerFailed();
+    // Handed to the writer thread as it is, after any lines before it.
+    return writeBuffer() && (m_writer->write(std::move(lines)) || writerFailed());
 }
 
 QByteArray Log::spareBlock() { return m_writer ? m_writer->spare() : QByteArray(); }

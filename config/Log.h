@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 class BlockWriter;
@@ -12,10 +13,12 @@ class QFile;
 
 // The run log: time-stamped lines between a start and an end marker, appended
 // to one UTF-8 file. The file stays open from the first line of a run to
-// CloseLog; lines collect in memory and go to the file in large blocks on a
-// writer thread of their own. CloseLog and flush() wait until everything is
-// on disk; call flush() before reporting an error so that the log on disk
-// shows what led to it.
+// CloseLog; each call's lines go to the file at once, on a writer thread of
+// their own, as whole lines (BlockWriter::Lines::Whole): the file ends with a
+// whole line however the process ends. CloseLog and flush() wait until
+// everything is on disk; call flush() before the run makes its records and
+// before reporting an error, so that the log on disk shows what led to it.
+// Each line carries the moment it was made, to the microsecond.
 class Log
 {
 public:
@@ -49,9 +52,9 @@ public:
     // A log that only collects its lines in memory, ending them as a run log
     // opened with that line end would: one part of a run writes its lines
     // here and the run appends them to the file in order. The lines go into
-    // room, a buffer that keeps its capacity (see spareBlock()). The clock is
-    // read once, here: every line of the part carries the moment it began
-    // (a part takes milliseconds, and its lines are many).
+    // room, a buffer that keeps its capacity (see spareBlock()). Each call
+    // reads the clock once: the lines a call writes at once (a record's,
+    // one per value) share its moment.
     void StartMemory(const QByteArray &lineEnd, QByteArray room = QByteArray());
     QByteArray TakeMemory();
     // Appends lines collected by such a log, as they are.
@@ -75,7 +78,10 @@ public:
 private:
     bool open(bool truncate);
     // The stamp of the moment and one blank, in m_stampLine.
-    void stampAt(qint64 msecs);
+    void stampAt(qint64 micros);
+    // Adds the line, stamped with the moment in m_stampLine, to m_buffer.
+    void appendLine(QByteArrayView text, QByteArrayView tail = QByteArrayView());
+    // One stamped line, handed to the file (or kept, in memory).
     bool writeLine(QByteArrayView text, QByteArrayView tail = QByteArrayView());
     // Hands the collected lines to the writer thread.
     bool writeBuffer();
@@ -90,11 +96,13 @@ private:
     // file opens and the formatted second is reused until it changes.
     QByteArray m_lineEnd = QByteArrayLiteral("\n");
     qint64 m_stampSecond = -1;
-    QByteArray m_stampText;
-    // The whole stamp of the line, fraction and blank included.
-    char m_stampLine[32] = {};
+    qint64 m_stampMicros = std::numeric_limits<qint64>::min();
+    // The whole stamp of the line, fraction and blank included; its first
+    // m_stampTextSize characters are the formatted second.
+    char m_stampLine[40] = {};
+    qsizetype m_stampTextSize = 0;
     qsizetype m_stampSize = 0;
-    // Lines collected here go to the (unbuffered) file in large blocks.
+    // The lines of one call, or of a part in memory.
     QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;

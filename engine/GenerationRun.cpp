@@ -104,6 +104,15 @@ QString outOfRange(const ConfigRecord &config)
 
 } // namespace
 
+namespace {
+QString stoppedAfter(qint64 delivered, qint64 records)
+{
+    return QCoreApplication::translate("GenerationRun", "The run was stopped after %1 of %2 records")
+        .arg(delivered)
+        .arg(records);
+}
+} // namespace
+
 GenerationRun::GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath)
     : m_config(config),
       m_log(log),
@@ -367,8 +376,15 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     // One draw of the program-wide generator seeds the whole run.
     const quint64 runSeed = RandomSource::engine()();
     const QByteArray lineEnd = m_log.lineEnd();
+    // A stop asked for while the data loaded opens no result.
+    if (hooks.stopRequested && hooks.stopRequested())
+        return fail(stoppedAfter(0, m_numberRecords));
+    // The start of the log and the run's settings are on disk before the
+    // first record is made.
+    if (!m_log.flush())
+        return fail(m_log.lastError());
     if (!OpenResult())
-        return fail(m_sink->errorString());
+        return false;
 
     qint64 delivered = 0;
     const auto progress = [&] {
@@ -421,11 +437,7 @@ bool GenerationRun::MakeRecords(const Hooks &hooks)
     m_peakFlightBytes = pool.peakFlightBytes();
     if (!complete) {
         m_sink.reset();
-        return fail(!failure.isEmpty()
-                        ? failure
-                        : QCoreApplication::translate("GenerationRun", "The run was stopped after %1 of %2 records")
-                              .arg(delivered)
-                              .arg(m_numberRecords));
+        return fail(!failure.isEmpty() ? failure : stoppedAfter(delivered, m_numberRecords));
     }
     // Countries left without a record still say so, after the last record.
     for (int c = 0; c < m_dataSet.size(); ++c) {
@@ -516,7 +528,10 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
 bool GenerationRun::OpenResult()
 {
     m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
-    return m_sink->open(m_resultFile);
+    // Checked at the start; again here, as the data took time to load.
+    if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, false); !problem.isEmpty())
+        return fail(problem);
+    return m_sink->open(m_resultFile) || fail(m_sink->errorString());
 }
 
 bool GenerationRun::WriteResult()

@@ -5,6 +5,7 @@
 #include "config/Log.h"
 #include "config/ModalSeam.h"
 #include "config/RandomSource.h"
+#include "config/StopSignals.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
 #include "engine/CombinedFields.h"
@@ -110,7 +111,8 @@ QString RunClassDialog::Run(bool ingui)
             std::fflush(stdout);
         }
     };
-    hooks.stopRequested = [this] { return m_stopRequested; };
+    // SIGTERM and SIGINT of a console program stop the run as Stop does.
+    hooks.stopRequested = [this] { return m_stopRequested || StopSignals::requested(); };
     m_stopRequested = false;
     m_running = true;
     const QString result = m_run->Run(hooks);

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <cctype>
@@ -17,7 +16,60 @@
 
 #include <xlsxwriter.h>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The file the library writes the frame into: a file in memory that has no
+// name in any directory where the system has them (the library opens it by
+// its /proc name), so that a run killed while it stands leaves nothing; a
+// temporary file beside the result otherwise.
+class FrameFile
+{
+public:
+    explicit FrameFile(const QString &resultFile)
+        : m_beside(resultFile + QStringLiteral(".XXXXXX.frame"))
+    {
+    }
+    ~FrameFile()
+    {
+#ifdef Q_OS_LINUX
+        if (m_memory >= 0)
+            ::close(m_memory);
+#endif
+    }
+    FrameFile(const FrameFile &) = delete;
+    FrameFile &operator=(const FrameFile &) = delete;
+
+    bool open()
+    {
+#ifdef Q_OS_LINUX
+        m_memory = ::memfd_create("pelgano-workbook-frame", MFD_CLOEXEC);
+        if (m_memory >= 0) {
+            m_name = QStringLiteral("/proc/self/fd/%1").arg(m_memory);
+            if (QFileInfo::exists(m_name))
+                return true;
+            ::close(m_memory);
+            m_memory = -1;
+        }
+#endif
+        if (!m_beside.open())
+            return false;
+        m_beside.close();
+        m_name = m_beside.fileName();
+        return true;
+    }
+    QString fileName() const { return m_name; }
+    QString errorString() const { return m_beside.errorString(); }
+
+private:
+    QTemporaryFile m_beside;
+    QString m_name;
+    int m_memory = -1;
+};
 
 QString lxwMessage(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
 
@@ -253,24 +305,15 @@ bool XlsxOutputWriter::WritePart(const SheetPart &part)
 
 bool XlsxOutputWriter::createPackage()
 {
-    // A name of its own, made with O_EXCL: a file or link already at the
-    // place, such as one planted at a fixed temporary name, is never
-    // followed.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = resultFile() + QLatin1Char('.')
-            + QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".part");
-        auto package = std::make_unique<ZipPackage>();
-        if (package->create(name)) {
-            m_package = std::move(package);
-            return true;
-        }
-        const QFileInfo taken(name);
-        if (!taken.exists() && !taken.isSymLink())
-            return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: %2")
-                            .arg(resultFile(), package->errorString()));
-    }
-    return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: no free temporary name")
-                    .arg(resultFile()));
+    // Written into a temporary file of its own (unnamed where the system
+    // has them) and put in place whole by save(): a run that stops, fails
+    // or is killed leaves an earlier result as it was and nothing beside it.
+    auto package = std::make_unique<ZipPackage>();
+    if (!package->replace(resultFile()))
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: %2")
+                        .arg(resultFile(), package->errorString()));
+    m_package = std::move(package);
+    return true;
 }
 
 bool XlsxOutputWriter::writeHeading()
@@ -289,12 +332,11 @@ bool XlsxOutputWriter::writeHeading()
 bool XlsxOutputWriter::writeFrame()
 {
     // The library writes a workbook of the title row alone to a file of its
-    // own beside the result, gone with this scope.
-    QTemporaryFile frameFile(resultFile() + QStringLiteral(".XXXXXX.frame"));
+    // own, gone with this scope.
+    FrameFile frameFile(resultFile());
     if (!frameFile.open())
         return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot create the workbook %1: %2")
                         .arg(resultFile(), frameFile.errorString()));
-    frameFile.close();
     const QByteArray path = QFile::encodeName(frameFile.fileName());
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
@@ -421,20 +463,12 @@ bool XlsxOutputWriter::save()
         reference.append(QByteArray(qMax<qsizetype>(0, m_referenceRoom - reference.size()), ' '));
         written = reference.size() == m_referenceRoom && m_package->rewriteHead(m_referenceAt, reference);
     }
+    // finish() puts the package in place of the result.
     written = written && m_package->endPart(m_sheetTail) && m_package->finish();
-    const QString partPath = m_package->fileName();
-    if (!written) {
-        const QString reason = m_package->errorString();
-        m_package.reset();
+    const QString reason = m_package->errorString();
+    m_package.reset();
+    if (!written)
         return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
                         .arg(resultFile(), reason));
-    }
-    m_package.reset();
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(resultFile()).constData()) != 0
-        && !(QFile::remove(resultFile()) && QFile::rename(partPath, resultFile()))) {
-        QFile::remove(partPath);
-        return fail(
-            QCoreApplication::translate("XlsxOutputWriter", "Cannot replace the workbook %1.").arg(resultFile()));
-    }
     return true;
 }

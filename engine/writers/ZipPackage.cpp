@@ -153,15 +153,28 @@ bool ZipPackage::failWrite()
     // A write cut short by a full disk or a size limit leaves the file's
     // message empty ("Unknown error"); the system's reason is in errno.
     const int error = errno;
-    return fail(error != 0 ? qt_error_string(error) : m_file.errorString());
+    return fail(error != 0 ? qt_error_string(error) : m_file->errorString());
 }
 
 bool ZipPackage::create(const QString &path)
 {
-    m_file.setFileName(path);
+    discard();
+    m_file = std::make_unique<QFile>(path);
     // Unbuffered: each write is the system's, and so is a failure's reason.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(m_file.errorString());
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fail(m_file->errorString());
+    m_created = true;
+    return true;
+}
+
+bool ZipPackage::replace(const QString &path)
+{
+    discard();
+    auto file = std::make_unique<QSaveFile>(path);
+    m_save = file.get();
+    m_file = std::move(file);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_file->errorString());
     m_created = true;
     return true;
 }
@@ -171,7 +184,7 @@ bool ZipPackage::put(QByteArrayView bytes)
     if (m_failed)
         return false;
     errno = 0;
-    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
         return failWrite();
     m_at += bytes.size();
     return true;
@@ -262,13 +275,13 @@ bool ZipPackage::rewriteHead(qsizetype offset, QByteArrayView bytes)
         const qsizetype n = qMin(bytes.size() - i, StoredBlock - k % StoredBlock);
         const qint64 at = m_headAt + 5 * (k / StoredBlock + 1) + k;
         errno = 0;
-        if (!m_file.seek(at) || m_file.write(bytes.data() + i, n) != n)
+        if (!m_file->seek(at) || m_file->write(bytes.data() + i, n) != n)
             return failWrite();
         i += n;
     }
     m_head.replace(offset, bytes.size(), bytes.toByteArray());
-    if (!m_file.seek(m_at))
-        return fail(m_file.errorString());
+    if (!m_file->seek(m_at))
+        return fail(m_file->errorString());
     return true;
 }
 
@@ -304,12 +317,12 @@ bool ZipPackage::endPart(QByteArrayView last)
         return fail(QCoreApplication::translate("ZipPackage", "part %1 passes the 4 GiB a plain package holds")
                         .arg(QString::fromUtf8(m_open.name)));
     // The header was written before the sizes and the checksum were known.
-    if (!m_file.seek(m_open.offset))
-        return fail(m_file.errorString());
+    if (!m_file->seek(m_open.offset))
+        return fail(m_file->errorString());
     m_at = m_open.offset;
     const qint64 end = m_open.offset + 30 + m_open.name.size() + (m_open.zip64 ? 20 : 0) + m_open.packed;
-    if (!writeLocalHeader(m_open) || !m_file.seek(end))
-        return fail(m_file.errorString());
+    if (!writeLocalHeader(m_open) || !m_file->seek(end))
+        return fail(m_file->errorString());
     m_at = end;
     m_entries.append(m_open);
     m_head.clear();
@@ -391,20 +404,33 @@ bool ZipPackage::finish()
     if (!put(end))
         return false;
     errno = 0;
-    if (!m_file.flush())
+    if (!m_file->flush())
         return failWrite();
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
-        return fail(m_file.errorString());
+    if (m_save) {
+        if (!m_save->commit())
+            return fail(m_save->errorString());
+    } else {
+        m_file->close();
+        if (m_file->error() != QFileDevice::NoError)
+            return fail(m_file->errorString());
+    }
     m_finished = true;
     return true;
 }
 
 void ZipPackage::discard()
 {
-    if (m_file.isOpen())
-        m_file.close();
-    if (m_created && !m_finished)
-        m_file.remove();
+    if (m_save) {
+        // Its temporary file goes with it; the file at the name stays.
+        if (!m_finished && m_save->isOpen())
+            m_save->cancelWriting();
+    } else if (m_file) {
+        if (m_file->isOpen())
+            m_file->close();
+        if (m_created && !m_finished)
+            static_cast<QFile *>(m_file.get())->remove();
+    }
+    m_save = nullptr;
+    m_file.reset();
     m_created = false;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -65,7 +66,12 @@ public:
     // such as one planted at the name, is never followed or replaced.
     // False when it exists; errorString() then says why.
     bool create(const QString &path);
-    QString fileName() const { return m_file.fileName(); }
+    // Writes the package that finish() puts at PATH, in place of a file
+    // already there: until then into an unnamed temporary file beside it
+    // where the system has them (a named one of its own otherwise), so that
+    // a run that ends before finish(), however it ends, leaves nothing.
+    bool replace(const QString &path);
+    QString fileName() const { return m_file ? m_file->fileName() : QString(); }
 
     // A part deflated whole.
     bool addPart(const QByteArray &name, QByteArrayView content);
@@ -83,7 +89,7 @@ public:
     // The last bytes, deflated with the final block, close the part.
     bool endPart(QByteArrayView last);
 
-    // The directory; the file is complete and closed.
+    // The directory; the file is complete, closed and (replace()) in place.
     bool finish();
     // Closes and removes the file this package created, unless finish()
     // has completed it.
@@ -107,7 +113,8 @@ private:
     bool fail(const QString &reason);
     bool failWrite();
 
-    QFile m_file;
+    std::unique_ptr<QFileDevice> m_file; // a QFile (create) or a QSaveFile (replace)
+    QSaveFile *m_save = nullptr;         // m_file when it replaces a file
     QVector<Entry> m_entries;
     Entry m_open; // the part being streamed
     bool m_streaming = false;

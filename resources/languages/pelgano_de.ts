@@ -2563,6 +2563,18 @@
         <source>it is not a regular file</source>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>Die Ergebnisdatei %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>Das Protokoll %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Die vorhandene Datei %1 ist nicht beschreibbar</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

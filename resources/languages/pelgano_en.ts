@@ -2563,6 +2563,18 @@
         <source>it is not a regular file</source>
         <translation>it is not a regular file</translation>
     </message>
+    <message>
+        <source>The result file %1 is a link; a run never writes through a link</source>
+        <translation>The result file %1 is a link; a run never writes through a link</translation>
+    </message>
+    <message>
+        <source>The run log %1 is a link; a run never writes through a link</source>
+        <translation>The run log %1 is a link; a run never writes through a link</translation>
+    </message>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

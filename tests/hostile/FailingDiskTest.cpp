@@ -134,6 +134,8 @@ TEST(FailingDisk, RunLogWriteErrorFailsTheRun)
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("run log"))) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.contains(kTooLarge)) << outcome.error.toStdString();
     EXPECT_TRUE(readAll(log).startsWith(old));
+    // Whole lines only: the line the limit cut is taken back.
+    EXPECT_TRUE(readAll(log).endsWith('\n'));
 }
 
 TEST(FailingDisk, AFullDiskGivesTheSystemsReason)

@@ -1,0 +1,106 @@
+// A console run ended from outside at a few points of its way: killed
+// outright (SIGKILL) or asked to end (SIGTERM, which stops it as the window's
+// Stop does). Whatever the point, the output directory holds the earlier
+// result, whole, and the run log of whole lines; nothing else.
+
+#include "tests/app/ConsoleRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// Where the run stands when the signal comes, by the size of its log: its
+// first lines are on disk; the records are being made; far into them.
+constexpr qint64 kPoints[] = {1, 1 << 20, 8 << 20};
+
+// Waits until the file at PATH holds at least BYTES, or the run ended.
+bool waitForLog(QProcess &run, const QString &path, qint64 bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000) {
+        if (QFileInfo(path).size() >= bytes)
+            return true;
+        if (run.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(2);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(KilledRun, LeavesTheEarlierResultAndALogOfWholeLines)
+{
+    const QRegularExpression stamped(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d{6})? "));
+    for (const char *format : {"Excel", "CSV"}) {
+        for (const int signal : {SIGKILL, SIGTERM}) {
+            for (const qint64 point : kPoints) {
+                SCOPED_TRACE(std::string(format) + (signal == SIGKILL ? " SIGKILL" : " SIGTERM") + " at "
+                             + std::to_string(point));
+                QTemporaryDir root;
+                ASSERT_TRUE(root.isValid());
+                const QString output = root.filePath(QStringLiteral("out"));
+                ASSERT_TRUE(QDir().mkpath(output));
+                // Long enough that every point comes before its end.
+                ConfigRecord config = ConsoleRun::config(output, QString::fromLatin1(format), 1000000);
+                config.set(QStringLiteral("ColumnOrder"), QStringLiteral("SFLA"));
+                const QString result = ConsoleRun::resultFile(config);
+                const QString log = ConsoleRun::logFile(config);
+                const QByteArray earlier = "the result of an earlier run\n";
+                ASSERT_TRUE(TempConfigDir::writeBytes(result, earlier));
+
+                QProcess run;
+                ConsoleRun::start(run, config, root.filePath(QStringLiteral("Pelgano.json")), root.path());
+                ASSERT_TRUE(run.waitForStarted());
+                ASSERT_TRUE(waitForLog(run, log, point)) << run.readAllStandardError().toStdString();
+                ASSERT_EQ(::kill(pid_t(run.processId()), signal), 0);
+                ASSERT_TRUE(run.waitForFinished(120000));
+                if (signal == SIGKILL) {
+                    EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
+                } else {
+                    // Stopped as Stop does: a status that says so, and the
+                    // reason in the log.
+                    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+                    EXPECT_EQ(run.exitCode(), 128 + SIGTERM) << run.readAllStandardError().toStdString();
+                }
+
+                QStringList expected{QFileInfo(log).fileName(), QFileInfo(result).fileName()};
+                expected.sort();
+                const QStringList found = QDir(output).entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+                EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+                EXPECT_EQ(TempConfigDir::readBytes(result), earlier);
+                QByteArray lines = TempConfigDir::readBytes(log);
+                // The one place a kill can still cut (BlockWriter::Lines::Whole):
+                // the line that crosses a page boundary of the file, while the
+                // system copies it; the file then ends at that boundary. SIGTERM
+                // ends the run where it writes nothing.
+                if (!lines.endsWith('\n')) {
+                    EXPECT_EQ(signal, SIGKILL);
+                    EXPECT_EQ(lines.size() % 4096, 0) << lines.right(200).constData();
+                    lines.truncate(lines.lastIndexOf('\n') + 1);
+                }
+                ASSERT_TRUE(lines.endsWith('\n'));
+                const QList<QByteArray> all = lines.chopped(1).split('\n');
+                // The last lines are whole lines with their stamps.
+                for (qsizetype i = qMax<qsizetype>(0, all.size() - 3); i < all.size(); ++i)
+                    EXPECT_TRUE(stamped.match(QString::fromUtf8(all.at(i))).hasMatch()) << all.at(i).constData();
+                EXPECT_TRUE(all.first().contains("START LOG"));
+                if (signal == SIGTERM) {
+                    EXPECT_TRUE(all.last().contains(" RUN STOPPED: The run was stopped after "))
+                        << all.last().constData();
+                }
+            }
+        }
+    }
+}
