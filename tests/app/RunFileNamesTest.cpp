@@ -15,6 +15,7 @@
 #include "engine/rundialog/RunClassDialog.h"
 #include "resources/PelganoResources.h"
 
+#include "tests/app/ConsoleRun.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/TempConfigDir.h"
 #include "tests/support/TriggerAction.h"
@@ -160,23 +161,7 @@ const QList<Case> &settingCases()
     return all;
 }
 
-// Every entry below ROOT with its content; directories and links by kind.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (info.isSymLink())
-            entries.insert(info.filePath(), "link to " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            entries.insert(info.filePath(), "directory");
-        else
-            entries.insert(info.filePath(), TempConfigDir::readBytes(info.filePath()));
-    }
-    return entries;
-}
+using ConsoleRun::snapshot;
 
 // The configuration directory CONFIGDIR filled with the shipped files and
 // language.txt; Pelgano.json holds CASE's settings.
