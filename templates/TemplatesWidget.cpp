@@ -298,7 +298,9 @@ bool TemplatesWidget::needsConfiguration()
 QString TemplatesWidget::stemUnsafe(const QString &stem) const
 {
     if (!ConfigClass::isSafeFileStem(stem))
-        return tr("The file name %1 is not allowed: it may hold no path separator, \"..\" or NUL character").arg(stem);
+        return tr("The file name %1 is not allowed: it may hold no path separator or control character, nor be \".\" "
+                  "or \"..\"")
+            .arg(stem);
     // Case-insensitive file systems see these names as the same file.
     if (stem.compare(ConfigClass::progName, Qt::CaseInsensitive) == 0)
         return tr("The file name %1 is the configuration file itself").arg(stem);

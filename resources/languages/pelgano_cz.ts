@@ -2362,8 +2362,8 @@
         <translation>Soubor šablony nebyl nalezen</translation>
     </message>
     <message>
-        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
-        <translation>Název souboru %1 není povolen: nesmí obsahovat oddělovač cesty, &quot;..&quot; ani znak NUL</translation>
+        <source>The file name %1 is not allowed: it may hold no path separator or control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Název souboru %1 není povolen: nesmí obsahovat oddělovač cesty ani řídicí znak a nesmí být &quot;.&quot; ani &quot;..&quot;</translation>
     </message>
     <message>
         <source>The file name %1 is the configuration file itself</source>

@@ -2362,8 +2362,8 @@
         <translation>Vorlagendatei nicht gefunden</translation>
     </message>
     <message>
-        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
-        <translation>Der Dateiname %1 ist nicht erlaubt: er darf kein Pfadtrennzeichen, &quot;..&quot; oder NUL-Zeichen enthalten</translation>
+        <source>The file name %1 is not allowed: it may hold no path separator or control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Der Dateiname %1 ist nicht erlaubt: er darf kein Pfadtrennzeichen und kein Steuerzeichen enthalten und nicht &quot;.&quot; oder &quot;..&quot; sein</translation>
     </message>
     <message>
         <source>The file name %1 is the configuration file itself</source>

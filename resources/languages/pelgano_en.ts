@@ -2362,8 +2362,8 @@
         <translation>Templatefile not found</translation>
     </message>
     <message>
-        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
-        <translation>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</translation>
+        <source>The file name %1 is not allowed: it may hold no path separator or control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>The file name %1 is not allowed: it may hold no path separator or control character, nor be &quot;.&quot; or &quot;..&quot;</translation>
     </message>
     <message>
         <source>The file name %1 is the configuration file itself</source>

@@ -2362,8 +2362,8 @@
         <translation>Fichier du modèle introuvable</translation>
     </message>
     <message>
-        <source>The file name %1 is not allowed: it may hold no path separator, &quot;..&quot; or NUL character</source>
-        <translation>Le nom de fichier %1 n&#x27;est pas autorisé : il ne doit contenir ni séparateur de chemin, ni &quot;..&quot;, ni caractère NUL</translation>
+        <source>The file name %1 is not allowed: it may hold no path separator or control character, nor be &quot;.&quot; or &quot;..&quot;</source>
+        <translation>Le nom de fichier %1 n&#x27;est pas autorisé : il ne doit contenir ni séparateur de chemin ni caractère de contrôle, ni être &quot;.&quot; ou &quot;..&quot;</translation>
     </message>
     <message>
         <source>The file name %1 is the configuration file itself</source>
