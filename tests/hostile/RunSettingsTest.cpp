@@ -50,7 +50,10 @@ TEST(RunSettings, UnknownFormatSettingsStandForTheirDefaults)
         for (int i = 0; i < 4; ++i) {
             EXPECT_TRUE(lines.at(i).endsWith('\r')) << lines.at(i).toStdString();
             EXPECT_EQ(lines.at(i).count(';'), 2) << lines.at(i).toStdString();
-            EXPECT_FALSE(lines.at(i).contains('\'')) << lines.at(i).toStdString();
+            // Unquoted: no field is wrapped in quotes (a name such as O'Connor
+            // may hold an apostrophe of its own).
+            for (const QByteArray &field : lines.at(i).trimmed().split(';'))
+                EXPECT_FALSE(field.startsWith('\'') || field.startsWith('"')) << lines.at(i).toStdString();
         }
         EXPECT_TRUE(lines.last().isEmpty());
         EXPECT_TRUE(readAll(log).contains(QByteArray(c.logLine))) << readAll(log).toStdString();
