@@ -131,11 +131,8 @@ TEST_P(SeederVolume, ReadOnlyFilesCopyLikeAnyOtherAndAreReplacedLater)
             ship("c.json", c.shippedLater);
         QByteArray output;
         const int status = runOrvaneAsNobody(orvane, home, volumes, &output);
-        if (status == notIsolated)
-            GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
-        if (status == unreachable)
-            GTEST_SKIP() << "nobody cannot reach " << orvane.toStdString()
-                         << ": the temporary directory lies below a directory closed to other users";
+        if (const std::string why = skipReason(status); !why.empty())
+            GTEST_SKIP() << why;
         EXPECT_EQ(status, c.status) << "run " << run << ": " << output.constData();
         EXPECT_EQ(output.contains("PROBLEM: Permission denied"), c.status != 0) << output.constData();
     }
@@ -264,10 +261,8 @@ TEST_F(SeederShipped, WhatIsNoFileInTheDestinationIsNamedAndTheRestCopied)
     clock.start();
     QStringList lines;
     const int status = run(&lines);
-    if (status == notIsolated)
-        GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
-    if (status == unreachable)
-        GTEST_SKIP() << "nobody cannot reach the program's copy below " << root.path().toStdString();
+    if (const std::string why = skipReason(status); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_NE(status, timedOut) << "Orvane still ran after 30 s";
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_EQ(status, 1) << lines.join('\n').toStdString();
@@ -327,10 +322,8 @@ TEST_F(SeederShipped, TheDirectoryThatCannotBeMadeIsNamedWithTheReason)
         c.prepare(home);
         QStringList lines;
         const int status = run(&lines);
-        if (status == notIsolated)
-            GTEST_SKIP() << "the child could not get a private mount namespace and drop to nobody here";
-        if (status == unreachable)
-            GTEST_SKIP() << "nobody cannot reach the program's copy below " << root.path().toStdString();
+        if (const std::string why = skipReason(status); !why.empty())
+            GTEST_SKIP() << why;
         EXPECT_EQ(status, 1);
         EXPECT_EQ(lines, QStringList{"JSON FILES TO COPY IN DIR: " + dest + " PROBLEM: " + c.problem.arg(home)});
     }

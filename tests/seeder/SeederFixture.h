@@ -16,6 +16,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -70,6 +71,18 @@ protected:
     // The exit status of runOrvaneAsNobody when nobody cannot reach the
     // program's copy (the temporary directory lies where nobody may not go).
     static constexpr int unreachable = 121;
+
+    // Why a test that ran the program as nobody cannot judge STATUS here, or
+    // empty when it can.
+    std::string skipReason(int status) const
+    {
+        if (status == notIsolated)
+            return "the child could not get a private mount namespace and drop to nobody here";
+        if (status == unreachable)
+            return "nobody cannot reach the program's copy below " + root.path().toStdString()
+                + ": it lies below a directory closed to other users";
+        return {};
+    }
 
     // A copy of the built program in the test's own directory, which nobody
     // may enter: the build itself may lie in a checkout that only its owner
