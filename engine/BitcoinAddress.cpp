@@ -1,7 +1,7 @@
 #include "engine/BitcoinAddress.h"
 
-#include "config/OpenSslHandles.h"
-#include "config/RandomSource.h"
+#include "platform/OpenSslHandles.h"
+#include "platform/RandomSource.h"
 
 #include <QVarLengthArray>
 

@@ -1,10 +1,10 @@
 #include "engine/CreditCardGenerator.h"
 
-#include "config/Clock.h"
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 namespace {
 

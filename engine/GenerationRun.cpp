@@ -6,7 +6,6 @@
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "config/ReadLimits.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
@@ -17,6 +16,7 @@
 #include "engine/RunChecks.h"
 #include "engine/writers/OutputWriter.h"
 #include "engine/writers/ResultSink.h"
+#include "platform/RandomSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

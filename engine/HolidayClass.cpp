@@ -1,7 +1,7 @@
 #include "engine/HolidayClass.h"
 
-#include "config/Clock.h"
 #include "engine/HolidayRule.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <set>

@@ -2,11 +2,11 @@
 
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
 #include "engine/IBANGenerator.h"
 #include "engine/IBANNationalCheck.h"
 #include "engine/MinMax.h"
+#include "platform/RandomSource.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "engine/IBANGenerator.h"
 
-#include "config/RandomSource.h"
 #include "engine/IBANNationalCheck.h"
+#include "platform/RandomSource.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "engine/IBANNationalCheck.h"
 
-#include "config/RandomSource.h"
 #include "engine/CreditCardGenerator.h"
+#include "platform/RandomSource.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "platform/RandomSource.h"
 
 namespace {
 

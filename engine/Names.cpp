@@ -1,14 +1,14 @@
 #include "engine/Names.h"
 
-#include "config/Clock.h"
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "config/Variables.h"
 #include "engine/CombinedFields.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
 #include "engine/NegativeValues.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #include "engine/NegativeValues.h"
 
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 
 void NegativeValues::Lengthen(QString &part, qint64 maximum, QChar joiner, const std::function<QString()> &further,
                               Mend mend, bool atLeastOnce)

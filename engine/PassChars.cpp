@@ -1,7 +1,7 @@
 #include "engine/PassChars.h"
 
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
+#include "platform/RandomSource.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/Phones.h"
 
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,11 +2,11 @@
 
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
-#include "config/RandomSource.h"
 #include "engine/BitcoinAddress.h"
 #include "engine/DataTable.h"
 #include "engine/NegativeValues.h"
 #include "engine/PassChars.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,9 +2,9 @@
 
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/Mail.h"
 #include "engine/NegativeValues.h"
+#include "platform/RandomSource.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "engine/VATNationalForm.h"
 
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/CreditCardGenerator.h"
 #include "engine/IBANNationalCheck.h"
 #include "engine/Numbers.h"
+#include "platform/RandomSource.h"
 
 #include <initializer_list>
 

@@ -2,11 +2,11 @@
 
 #include "config/ConfigRecord.h"
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
 #include "engine/NegativeValues.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "config/Fernet.h"
+#include "platform/Fernet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/Addresses.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "platform/RandomSource.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "engine/BitcoinAddress.h"
 #include "config/ConfigKeys.h"
-#include "config/RandomSource.h"
 #include "engine/PassChars.h"
 #include "engine/SimpleValues.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // thread count.
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "engine/ChunkPool.h"
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
+#include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 
 namespace {

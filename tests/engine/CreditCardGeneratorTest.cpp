@@ -1,8 +1,8 @@
 #include "engine/CreditCardGenerator.h"
-#include "config/Clock.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

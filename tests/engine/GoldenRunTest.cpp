@@ -14,8 +14,8 @@
 // compared; docProps/core.xml holds the creation time of the file.
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "engine/GenerationRun.h"
+#include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "engine/HolidayClass.h"
-#include "config/Clock.h"
 #include "engine/HolidayRule.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/IBANClass.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
 #include "engine/IBANGenerator.h"
 #include "engine/IBANNationalCheck.h"
+#include "platform/RandomSource.h"
 #include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/IBANGenerator.h"
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 #include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>

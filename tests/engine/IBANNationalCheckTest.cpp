@@ -1,6 +1,6 @@
 #include "engine/IBANNationalCheck.h"
-#include "config/RandomSource.h"
 #include "engine/IBANGenerator.h"
+#include "platform/RandomSource.h"
 #include "tests/support/FailureLimit.h"
 
 #include <gtest/gtest.h>

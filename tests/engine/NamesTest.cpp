@@ -1,8 +1,8 @@
 #include "engine/Names.h"
-#include "config/Clock.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
 #include "engine/MinMax.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
 
 #include <QRegularExpression>
 #include <QSet>

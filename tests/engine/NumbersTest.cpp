@@ -1,6 +1,6 @@
 #include "engine/Numbers.h"
-#include "config/RandomSource.h"
 #include "engine/PassChars.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/PassChars.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

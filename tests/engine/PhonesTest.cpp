@@ -1,6 +1,6 @@
 #include "engine/Phones.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/RecordAssembly.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/DataTables.h"
 #include "engine/RecordStore.h"
+#include "platform/RandomSource.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "engine/SimpleValues.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/DataTable.h"
 #include "engine/PassChars.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/Social.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
 #include "engine/Mail.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // result file and the run log must not depend on how many threads made them.
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
 #include "engine/GenerationRun.h"
+#include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 #include "tests/support/Differences.h"
 #include "tests/support/FileSizeLimit.h"

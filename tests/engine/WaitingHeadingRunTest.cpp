@@ -4,8 +4,8 @@
 // exactly the text the run without CREATE TABLE writes.
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "engine/GenerationRun.h"
+#include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -1,7 +1,7 @@
 #include "engine/Words.h"
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

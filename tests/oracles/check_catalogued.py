@@ -18,13 +18,13 @@ import xml.etree.ElementTree as ET
 
 from oracle_common import report
 
-FOLDERS = ("app", "config", "dialogs", "engine", "templates")
+FOLDERS = ("app", "config", "dialogs", "engine", "platform", "templates")
 LANGUAGES = ("en", "de", "fr", "cz")
 
 # Files whose literals no window shows: the test seam's own fault texts and
 # the console maintenance program, which no window runs.
 SKIPPED_FILES = {
-    "config/ModalSeam.cpp",
+    "platform/ModalSeam.cpp",
     # The console programs' shared option handling: no window parses options.
     "config/ConsoleHelp.cpp",
     "config/ConfigMaintenance.cpp",

@@ -11,7 +11,6 @@
 //                      "UNIT <value>" and "STREAM <index> <value>", the first
 //                      draws of the streams of one run seed
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
 #include "engine/CreditCardGenerator.h"
 #include "engine/DataTable.h"
 #include "engine/DataTables.h"
@@ -21,6 +20,7 @@
 #include "engine/PassChars.h"
 #include "engine/SimpleValues.h"
 #include "engine/Social.h"
+#include "platform/RandomSource.h"
 
 #include <QFile>
 #include <QTextStream>

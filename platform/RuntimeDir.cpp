@@ -1,4 +1,4 @@
-#include "config/RuntimeDir.h"
+#include "platform/RuntimeDir.h"
 
 #include <QDir>
 #include <QFile>

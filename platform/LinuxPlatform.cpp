@@ -1,7 +1,7 @@
-#include "config/LinuxPlatform.h"
+#include "platform/LinuxPlatform.h"
 
-#include "config/MacBundle.h"
-#include "config/WindowsRegistry.h"
+#include "platform/MacBundle.h"
+#include "platform/WindowsRegistry.h"
 
 #include <QDir>
 #include <QSysInfo>

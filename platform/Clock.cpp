@@ -1,4 +1,4 @@
-#include "config/Clock.h"
+#include "platform/Clock.h"
 
 #include <chrono>
 #include <mutex>

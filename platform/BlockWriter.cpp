@@ -1,4 +1,4 @@
-#include "config/BlockWriter.h"
+#include "platform/BlockWriter.h"
 
 #include <QFileDevice>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "config/MacBundle.h"
+#include "platform/MacBundle.h"
 
 #include <QCoreApplication>
 #include <QDir>

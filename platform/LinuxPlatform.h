@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Platform.h"
+#include "platform/Platform.h"
 
 // The real platform of the running program. Named after the system it is
 // built and tested on; the bundle and registry answers come from our own

@@ -1,4 +1,4 @@
-#include "config/StopSignals.h"
+#include "platform/StopSignals.h"
 
 #include <atomic>
 #include <csignal>

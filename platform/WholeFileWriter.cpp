@@ -1,4 +1,4 @@
-#include "config/WholeFileWriter.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "config/WindowsRegistry.h"
+#include "platform/WindowsRegistry.h"
 
 #ifdef Q_OS_WIN
 #include <QSettings>

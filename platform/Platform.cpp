@@ -1,6 +1,6 @@
-#include "config/Platform.h"
+#include "platform/Platform.h"
 
-#include "config/LinuxPlatform.h"
+#include "platform/LinuxPlatform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "config/Fernet.h"
+#include "platform/Fernet.h"
 
-#include "config/Clock.h"
-#include "config/OpenSslHandles.h"
+#include "platform/Clock.h"
+#include "platform/OpenSslHandles.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
