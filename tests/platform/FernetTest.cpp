@@ -12,7 +12,7 @@ namespace {
 
 QJsonObject vectors()
 {
-    QFile file(QStringLiteral(PELGANO_SOURCE_DIR "/tests/config/data/fernet.json"));
+    QFile file(QStringLiteral(PELGANO_SOURCE_DIR "/tests/platform/data/fernet.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
