@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
 #include "dialogs/WindowFit.h"
-#include "engine/ChunkPool.h"
+#include "engine/run/ChunkPool.h"
 #include "platform/RuntimeDir.h"
 #include "resources/PelganoResources.h"
 

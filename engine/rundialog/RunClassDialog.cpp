@@ -6,7 +6,7 @@
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
 #include "engine/CombinedFields.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/PreviewModel.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/OutputWriter.h"

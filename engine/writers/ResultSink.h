@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ChunkPool.h"
+#include "engine/run/ChunkPool.h"
 #include "engine/writers/OutputWriter.h"
 
 #include <QString>

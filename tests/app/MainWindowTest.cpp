@@ -11,7 +11,7 @@
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PDFView.h"
 #include "dialogs/PasswordWidgetDialog.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
 #include "platform/ModalSeam.h"
 #include "resources/PelganoResources.h"

@@ -6,7 +6,7 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
 #include "config/Log.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>

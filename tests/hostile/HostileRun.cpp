@@ -2,7 +2,7 @@
 
 #include "config/Log.h"
 #include "engine/CombinedFields.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/FieldNames.h"
 #include "engine/writers/OutputWriter.h"

@@ -7,7 +7,7 @@
 #include "tests/hostile/HostileRun.h"
 
 #include "config/Log.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "platform/RandomSource.h"
 #include "tests/support/TempConfigDir.h"
 

@@ -2,7 +2,7 @@
 // check_person_numbers.py to validate with python-stdnum:
 //   RC <country> <gender> <year> <month> <day> <number>
 //   VAT <country> <number>
-#include "engine/Numbers.h"
+#include "engine/values/Numbers.h"
 #include "platform/RandomSource.h"
 
 #include <QDate>

@@ -10,8 +10,8 @@
 #include "config/Log.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
-#include "engine/GenerationRun.h"
 #include "engine/RecordStore.h"
+#include "engine/run/GenerationRun.h"
 #include "platform/RandomSource.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 //   PHONE mobile <country> - <number>       for a town no area code serves
 // Argument: the directory of the data tables, the number per country.
 #include "engine/DataTables.h"
-#include "engine/Phones.h"
+#include "engine/values/Phones.h"
 #include "platform/RandomSource.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // for check_vat_numbers.py to validate with python-stdnum:
 //   VAT <country> <number>
 // Arguments: the directory of the data tables, the number per country.
-#include "engine/Numbers.h"
+#include "engine/values/Numbers.h"
 #include "platform/RandomSource.h"
 
 #include <QFile>

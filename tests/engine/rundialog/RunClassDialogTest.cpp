@@ -2,7 +2,7 @@
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
 #include "engine/ColumnCodes.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/PreviewModel.h"
 #include "platform/ModalSeam.h"
 #include "platform/RandomSource.h"
