@@ -53,10 +53,10 @@ void raise(std::atomic<qint64> &value, qint64 to)
 } // namespace
 
 // The pool's side of a chunk's calls while a worker makes it.
-class ChunkPool::Flow
+class PoolChunk::Flow
 {
 public:
-    explicit Flow(const Bounds &bounds)
+    explicit Flow(const ChunkPool::Bounds &bounds)
         : bounds(bounds)
     {
     }
@@ -64,28 +64,28 @@ public:
     Flow(const Flow &) = delete;
     Flow &operator=(const Flow &) = delete;
 
-    virtual bool mayGoOn(Chunk &chunk) = 0;
-    virtual bool handOn(std::unique_ptr<Chunk> part) = 0;
+    virtual bool mayGoOn(PoolChunk &chunk) = 0;
+    virtual bool handOn(std::unique_ptr<PoolChunk> part) = 0;
 
-    const Bounds bounds;
+    const ChunkPool::Bounds bounds;
 };
 
-qint64 ChunkPool::Chunk::bytes() const
+qint64 PoolChunk::bytes() const
 {
     return store.bytesUsed() + log.size() + pieces.utf8().size() + sheet.piece.packed.size();
 }
 
-bool ChunkPool::Chunk::mayGoOn() { return !flow || flow->mayGoOn(*this); }
+bool PoolChunk::mayGoOn() { return !flow || flow->mayGoOn(*this); }
 
-bool ChunkPool::Chunk::partFull() const
+bool PoolChunk::partFull() const
 {
-    return store.bytesUsed() >= (flow ? flow->bounds.partBytes : DefaultPartBytes);
+    return store.bytesUsed() >= (flow ? flow->bounds.partBytes : ChunkPool::DefaultPartBytes);
 }
 
-bool ChunkPool::Chunk::handOn()
+bool PoolChunk::handOn()
 {
     const qint64 made = count;
-    auto part = std::make_unique<Chunk>();
+    auto part = std::make_unique<PoolChunk>();
     part->index = index;
     part->first = first;
     part->count = made;
