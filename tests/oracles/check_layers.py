@@ -102,10 +102,11 @@ def check(root, qt_dirs):
             for folder, exempt, prefixes, no_gui in RULES:
                 if not f.startswith(folder) or (exempt and f.startswith(exempt)):
                     continue
+                layer = folder + " (its top, outside its subfolders)" if exempt else folder
                 if name.startswith(prefixes):
-                    errors.append(where + ": %s may not use that layer" % folder)
+                    errors.append(where + ": %s may not use that layer" % layer)
                 if no_gui and kind == "<" and name in barred_qt:
-                    errors.append(where + ": %s may not include a widget or Gui header" % folder)
+                    errors.append(where + ": %s may not include a widget or Gui header" % layer)
     return errors
 
 
