@@ -46,10 +46,10 @@ fuzz:
 	cmake --build build-fuzz -j$(JOBS)
 	bash fuzz/run.sh $(FUZZ_SECONDS) build-fuzz
 
-# The tests of the configuration, the engine and hostile input under
+# The tests of the platform seams, the configuration, the engine and hostile input under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), in a build of
 # their own; a sanitizer report fails its test.
-SANITIZE_TESTS ?= config_tests engine_tests hostile_tests
+SANITIZE_TESTS ?= platform_tests config_tests engine_tests hostile_tests
 sanitize: deps
 	CC=clang CXX=clang++ cmake -S . -B build-san -DPELGANO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-san -j$(JOBS) --target $(SANITIZE_TESTS)

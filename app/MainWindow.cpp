@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "config/CheckConfig.h"
-#include "config/ModalSeam.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
@@ -16,6 +15,7 @@
 #include "dialogs/PasswordWidgetDialog.h"
 #include "dialogs/QuestionBox.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "platform/ModalSeam.h"
 #include "templates/TemplatesWidget.h"
 #include "ui_MainWindow.h"
 

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
-#include "config/RuntimeDir.h"
 #include "dialogs/WindowFit.h"
-#include "engine/ChunkPool.h"
+#include "engine/run/ChunkPool.h"
+#include "platform/RuntimeDir.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>

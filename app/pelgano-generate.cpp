@@ -5,11 +5,11 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
 #include "config/ConsoleHelp.h"
-#include "config/RuntimeDir.h"
-#include "config/StopSignals.h"
-#include "engine/ChunkPool.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/ChunkPool.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "platform/RuntimeDir.h"
+#include "platform/StopSignals.h"
 #include "resources/PelganoResources.h"
 
 #include <QApplication>

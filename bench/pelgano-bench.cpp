@@ -7,12 +7,12 @@
 #include "config/ConfigRecord.h"
 #include "config/ConsoleHelp.h"
 #include "config/Log.h"
-#include "config/RandomSource.h"
-#include "config/RuntimeDir.h"
-#include "config/StopSignals.h"
 #include "config/Variables.h"
-#include "engine/ChunkPool.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/ChunkPool.h"
+#include "engine/run/GenerationRun.h"
+#include "platform/RandomSource.h"
+#include "platform/RuntimeDir.h"
+#include "platform/StopSignals.h"
 
 #ifdef PELGANO_BENCH_PREVIEW
 #include "engine/rundialog/RunClassDialog.h"

@@ -2,8 +2,8 @@
 
 #include "config/ConfigClassInternal.h"
 #include "config/ConfigKeys.h"
-#include "config/Fernet.h"
 #include "config/Variables.h"
+#include "platform/Fernet.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
-#include "config/Fernet.h"
 #include "config/ReadLimits.h"
+#include "platform/Fernet.h"
 
 #include <QCoreApplication>
 #include <QDir>

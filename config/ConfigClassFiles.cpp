@@ -7,7 +7,7 @@
 #include "config/Languages.h"
 #include "config/ReadLimits.h"
 #include "config/Variables.h"
-#include "config/WholeFileWriter.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
-#include "config/Platform.h"
 #include "config/Variables.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "config/ConfigClass.h"
 
-#include "config/Clock.h"
 #include "config/ConfigClassInternal.h"
 #include "config/Variables.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>

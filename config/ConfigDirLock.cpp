@@ -1,7 +1,7 @@
 #include "config/ConfigDirLock.h"
 
 #include "config/ConfigClass.h"
-#include "config/WholeFileWriter.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

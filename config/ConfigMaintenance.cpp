@@ -2,8 +2,8 @@
 
 #include "config/ConfigClass.h"
 #include "config/ConfigDirLock.h"
-#include "config/Platform.h"
 #include "config/XX_Files.h"
+#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "config/HelperClass.h"
 
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "config/Log.h"
 
-#include "config/BlockWriter.h"
-#include "config/Clock.h"
 #include "config/ConfigClass.h"
+#include "platform/BlockWriter.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "dialogs/CustomMessageBox.h"
 
-#include "config/ModalSeam.h"
 #include "dialogs/BreakableText.h"
+#include "platform/ModalSeam.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

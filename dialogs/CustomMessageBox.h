@@ -19,7 +19,7 @@ public:
     QString text() const { return m_text; }
     QString iconName() const { return m_iconName; }
 
-    // Runs the box modally through the modal seam (config/ModalSeam.h): a test's queued
+    // Runs the box modally through the modal seam (platform/ModalSeam.h): a test's queued
     // answer comes back without the box being shown.
     int exec() override;
 

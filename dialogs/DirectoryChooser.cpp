@@ -1,6 +1,6 @@
 #include "dialogs/DirectoryChooser.h"
 
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 
 #include <QFileDialog>
 

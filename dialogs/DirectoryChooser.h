@@ -3,7 +3,7 @@
 #include <QString>
 
 // The program's file and directory choosers: the toolkit's dialogs without a parent. Tests
-// answer them through the modal seam (ModalSeam::setNextFileName in config/ModalSeam.h)
+// answer them through the modal seam (ModalSeam::setNextFileName in platform/ModalSeam.h)
 // instead of letting a dialog open.
 class DirectoryChooser
 {

@@ -1,6 +1,6 @@
 #include "dialogs/QuestionBox.h"
 
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

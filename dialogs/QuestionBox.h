@@ -30,7 +30,7 @@ public:
 
     // Runs the box modally; true when the user answered Yes.
     bool ask();
-    // The modal run goes through the modal seam (config/ModalSeam.h): a test's queued answer
+    // The modal run goes through the modal seam (platform/ModalSeam.h): a test's queued answer
     // comes back without the box being shown.
     int exec() override;
 

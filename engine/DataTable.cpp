@@ -1,6 +1,6 @@
 #include "engine/DataTable.h"
 
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 
 DataTable DataTable::fromLines(const QStringList &lines, int headerLines)
 {

@@ -6,8 +6,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "config/ConfigClass.h"
-#include "config/Fernet.h"
 #include "engine/DataTable.h"
+#include "platform/Fernet.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "config/ConfigClass.h"
 #include "config/Languages.h"
-#include "config/Platform.h"
+#include "platform/Platform.h"
 
 #include <QStringDecoder>
 

@@ -9,7 +9,7 @@
 #include "ui_TemplatesWidget.h"
 
 #include "config/ConfigDirLock.h"
-#include "config/WholeFileWriter.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ChunkPool.h"
 #include "engine/writers/OutputWriter.h"
+#include "engine/writers/PoolChunk.h"
 
 #include <QString>
 
@@ -47,10 +47,10 @@ public:
     virtual bool open(const QString &resultFile) = 0;
     // On a worker: what the sink needs of the chunk besides its records.
     // Touches only the chunk.
-    virtual void prepare(ChunkPool::Chunk & /*chunk*/) const {}
+    virtual void prepare(PoolChunk & /*chunk*/) const {}
     // On the run's thread, each chunk once, in record order, before the run
     // takes its records over.
-    virtual bool write(ChunkPool::Chunk &chunk) = 0;
+    virtual bool write(PoolChunk &chunk) = 0;
     // The closing, then the file in place of the result; the writer's
     // run-log lines ("SAVE ...") go to LOG.
     virtual bool commit(const std::function<void(const QString &line)> &log) = 0;

@@ -1,6 +1,6 @@
 #include "engine/writers/ResultStream.h"
 
-#include "config/BlockWriter.h"
+#include "platform/BlockWriter.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -41,7 +41,7 @@ bool TextResultSink::open(const QString &resultFile)
     return send(heading);
 }
 
-void TextResultSink::prepare(ChunkPool::Chunk &chunk) const
+void TextResultSink::prepare(PoolChunk &chunk) const
 {
     // A text result is a sequence of per-record pieces: each chunk writes its
     // own, and only the run's last record ends differently.
@@ -60,7 +60,7 @@ void TextResultSink::prepare(ChunkPool::Chunk &chunk) const
     }
 }
 
-bool TextResultSink::write(ChunkPool::Chunk &chunk)
+bool TextResultSink::write(PoolChunk &chunk)
 {
     if (m_headingWaits) {
         // In memory only what the preview may take.

@@ -32,8 +32,8 @@ public:
     bool previewCut() const override { return m_previewCut; }
 
     bool open(const QString &resultFile) override;
-    void prepare(ChunkPool::Chunk &chunk) const override;
-    bool write(ChunkPool::Chunk &chunk) override;
+    void prepare(PoolChunk &chunk) const override;
+    bool write(PoolChunk &chunk) override;
     bool commit(const std::function<void(const QString &line)> &log) override;
 
 private:

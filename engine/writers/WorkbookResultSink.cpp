@@ -23,7 +23,7 @@ bool WorkbookResultSink::open(const QString &resultFile)
     return m_writer->Headline(resultFile) || failWith(m_writer->errorString());
 }
 
-void WorkbookResultSink::prepare(ChunkPool::Chunk &chunk) const
+void WorkbookResultSink::prepare(PoolChunk &chunk) const
 {
     // A chunk handed on in parts packs them as one stream.
     if (!chunk.last && !chunk.packing)
@@ -32,7 +32,7 @@ void WorkbookResultSink::prepare(ChunkPool::Chunk &chunk) const
         XlsxOutputWriter(m_context).PackRecords(chunk.store, chunk.count, chunk.first, chunk.packing.get(), chunk.last);
 }
 
-bool WorkbookResultSink::write(ChunkPool::Chunk &chunk)
+bool WorkbookResultSink::write(PoolChunk &chunk)
 {
     if (!m_writer)
         return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));

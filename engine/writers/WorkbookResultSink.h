@@ -23,8 +23,8 @@ public:
     int chunksAheadPerWorker() const override { return 1; }
     bool open(const QString &resultFile) override;
     // The chunk's rows, as the sheet's XML packed on the worker.
-    void prepare(ChunkPool::Chunk &chunk) const override;
-    bool write(ChunkPool::Chunk &chunk) override;
+    void prepare(PoolChunk &chunk) const override;
+    bool write(PoolChunk &chunk) override;
     bool commit(const std::function<void(const QString &line)> &log) override;
 
 private:

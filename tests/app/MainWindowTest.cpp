@@ -3,7 +3,6 @@
 
 #include "app/MainWindow.h"
 #include "config/CheckConfig.h"
-#include "config/ModalSeam.h"
 #include "config/Variables.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/ExtraWidgetDialog.h"
@@ -12,8 +11,9 @@
 #include "dialogs/OutputWidgetDialog.h"
 #include "dialogs/PDFView.h"
 #include "dialogs/PasswordWidgetDialog.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "platform/ModalSeam.h"
 #include "resources/PelganoResources.h"
 #include "templates/TemplatesWidget.h"
 

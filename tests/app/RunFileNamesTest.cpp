@@ -11,8 +11,8 @@
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
-#include "config/ModalSeam.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "platform/ModalSeam.h"
 #include "resources/PelganoResources.h"
 
 #include "tests/app/ConsoleRun.h"

@@ -1,7 +1,7 @@
-#include "config/Clock.h"
 #include "config/ConfigClass.h"
-#include "config/Fernet.h"
 #include "config/Variables.h"
+#include "platform/Clock.h"
+#include "platform/Fernet.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"
 

@@ -1,8 +1,8 @@
-#include "config/Clock.h"
 #include "config/ConfigClass.h"
 #include "config/ConfigJson.h"
 #include "config/ConfigKeys.h"
 #include "config/Variables.h"
+#include "platform/Clock.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempConfigDir.h"
 

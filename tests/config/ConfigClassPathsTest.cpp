@@ -1,7 +1,7 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
-#include "config/MacBundle.h"
-#include "config/WindowsRegistry.h"
+#include "platform/MacBundle.h"
+#include "platform/WindowsRegistry.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempConfigDir.h"
 

@@ -1,5 +1,5 @@
 #include "config/HelperClass.h"
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

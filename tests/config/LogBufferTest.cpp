@@ -1,5 +1,5 @@
-#include "config/Clock.h"
 #include "config/Log.h"
+#include "platform/Clock.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/FileSizeLimit.h"
 

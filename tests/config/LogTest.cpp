@@ -1,5 +1,5 @@
 #include "config/Log.h"
-#include "config/Clock.h"
+#include "platform/Clock.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TempConfigDir.h"
 

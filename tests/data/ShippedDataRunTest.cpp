@@ -6,8 +6,8 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
 #include "config/Log.h"
-#include "config/RandomSource.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

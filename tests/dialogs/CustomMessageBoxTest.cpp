@@ -1,6 +1,6 @@
 #include "dialogs/CustomMessageBox.h"
 
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 
 #include "tests/support/RequireChild.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
-#include "config/ModalSeam.h"
 #include "dialogs/SettingsDialogFrame.h"
+#include "platform/ModalSeam.h"
 
 #include "tests/support/RequireChild.h"
 

@@ -3,7 +3,7 @@
 #include "ui_ExtraWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 
 #include "dialogs/CustomMessageBox.h"
 #include "dialogs/DirectoryChooser.h"

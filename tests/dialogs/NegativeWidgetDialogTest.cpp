@@ -1,7 +1,7 @@
 #include "dialogs/NegativeWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/RequireChild.h"
 

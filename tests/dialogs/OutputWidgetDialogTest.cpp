@@ -3,7 +3,7 @@
 #include "ui_OutputWidgetDialog.h"
 
 #include "config/ConfigKeys.h"
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"

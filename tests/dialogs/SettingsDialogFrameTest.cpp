@@ -1,7 +1,7 @@
 #include "dialogs/SettingsDialogFrame.h"
 
-#include "config/ModalSeam.h"
 #include "dialogs/InputWidgetDialog.h"
+#include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/DataTable.h"
-#include "config/RandomSource.h"
+#include "platform/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // shipped tables (golden/tables/, encrypted on the fly), so that changes to
 // the shipped data set do not touch what these runs write.
 
-#include "config/Clock.h"
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
 #include "engine/writers/XlsxPackageCheck.h"
+#include "platform/Clock.h"
 #include "tests/support/EncryptedFixture.h"
 #include "tests/support/TempConfigDir.h"
 

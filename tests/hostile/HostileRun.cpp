@@ -1,12 +1,12 @@
 #include "tests/hostile/HostileRun.h"
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "engine/CombinedFields.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/FieldNames.h"
 #include "engine/writers/OutputWriter.h"
+#include "platform/RandomSource.h"
 
 #include <QDir>
 #include <QFile>

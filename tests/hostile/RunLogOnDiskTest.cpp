@@ -7,8 +7,8 @@
 #include "tests/hostile/HostileRun.h"
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
+#include "platform/RandomSource.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>

@@ -18,13 +18,13 @@ import xml.etree.ElementTree as ET
 
 from oracle_common import report
 
-FOLDERS = ("app", "config", "dialogs", "engine", "templates")
+FOLDERS = ("app", "config", "dialogs", "engine", "platform", "templates")
 LANGUAGES = ("en", "de", "fr", "cz")
 
 # Files whose literals no window shows: the test seam's own fault texts and
 # the console maintenance program, which no window runs.
 SKIPPED_FILES = {
-    "config/ModalSeam.cpp",
+    "platform/ModalSeam.cpp",
     # The console programs' shared option handling: no window parses options.
     "config/ConsoleHelp.cpp",
     "config/ConfigMaintenance.cpp",
@@ -37,11 +37,11 @@ SKIPPED_FOLDERS = ("config/tools/", "app/pelgano-")
 
 # Literals that read as prose and stay as they are, with the reason.
 KEPT = {
-    ("engine/CreditCardGenerator.cpp", "Unsupported provider. Choose from: "): "a programming error, never shown",
-    ("engine/CreditCardGenerator.cpp", "Any 4 digits"): "a value of the result file",
-    ("engine/CreditCardGenerator.cpp", "Any 3 digits"): "a value of the result file",
-    ("engine/Addresses.cpp", "No Company;No Address;No Zip;No Town;No State;No Country"): "values of the result file",
-    ("engine/Addresses.cpp", "No Address;No Zip;No Town;No State;No Country"): "values of the result file",
+    ("engine/values/CreditCardGenerator.cpp", "Unsupported provider. Choose from: "): "a programming error, never shown",
+    ("engine/values/CreditCardGenerator.cpp", "Any 4 digits"): "a value of the result file",
+    ("engine/values/CreditCardGenerator.cpp", "Any 3 digits"): "a value of the result file",
+    ("engine/values/Addresses.cpp", "No Company;No Address;No Zip;No Town;No State;No Country"): "values of the result file",
+    ("engine/values/Addresses.cpp", "No Address;No Zip;No Town;No State;No Country"): "values of the result file",
     ("engine/writers/SqlOutputWriter.cpp", "CC Expiration Date"): "a column name of the record",
     ("engine/writers/OutputWriter.cpp", "Headline %1. %2"): "a run-log line",
     ("engine/writers/OutputWriter.cpp", "%1 \\\"%2\\\" is unknown; the default %3 is used"): "a run-log line",

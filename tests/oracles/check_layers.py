@@ -1,10 +1,17 @@
 #!/usr/bin/python3
-"""The layer rule, read from the include lines of the C++ sources:
-- nothing in config/ includes engine/, dialogs/, templates/ or app/, nor a
-  Qt Widgets or Gui header;
+"""The layer rule, read from the include lines of the C++ sources. Bottom
+to top: platform/, config/, the engine's top (engine/ itself), its values
+(engine/values/), writers (engine/writers/), run (engine/run/) and dialog
+(engine/rundialog/), then dialogs/, templates/ and app/. Nothing includes what
+is above it:
+- nothing in platform/ includes config/, engine/, dialogs/, templates/, app/
+  or seeder/, nor a Qt Widgets or Gui header;
+- nothing in config/ includes engine/, dialogs/, templates/, app/ or
+  seeder/, nor a Qt Widgets or Gui header;
 - the engine core (engine/ without engine/rundialog/) includes no widget or
   Gui header, no form (ui_*.h) and nothing of rundialog/, dialogs/,
-  templates/ or app/;
+  templates/, app/ or seeder/; within it, the top includes none of values/,
+  writers/ or run/, values/ none of writers/ or run/, writers/ none of run/;
 - nothing in dialogs/ includes templates/ or app/, nothing in templates/
   includes app/;
 - every project include is named from the project root ("config/Log.h",
@@ -24,11 +31,18 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 FORM = re.compile(r"^ui_\w+\.h$")
 
 # What each folder may not include: project prefixes, and whether Qt's
-# widget and Gui headers are barred.
+# widget and Gui headers are barred. A folder's rule leaves out the
+# subfolders listed beside it, which have rules of their own.
+ABOVE_ENGINE = ("dialogs/", "templates/", "app/", "seeder/")
+ENGINE_CORE = ("engine/values/", "engine/writers/", "engine/run/")
 RULES = [
-    ("config/", None, ("engine/", "dialogs/", "templates/", "app/"), True),
-    ("engine/", "engine/rundialog/",
-     ("engine/rundialog/", "dialogs/", "templates/", "app/", "ui_"), True),
+    ("platform/", None, ("config/", "engine/", "ui_") + ABOVE_ENGINE, True),
+    ("config/", None, ("engine/",) + ABOVE_ENGINE, True),
+    ("engine/", ENGINE_CORE + ("engine/rundialog/",),
+     ENGINE_CORE + ("engine/rundialog/", "ui_") + ABOVE_ENGINE, True),
+    ("engine/values/", None, ("engine/writers/", "engine/run/", "engine/rundialog/", "ui_") + ABOVE_ENGINE, True),
+    ("engine/writers/", None, ("engine/run/", "engine/rundialog/", "ui_") + ABOVE_ENGINE, True),
+    ("engine/run/", None, ("engine/rundialog/", "ui_") + ABOVE_ENGINE, True),
     ("dialogs/", None, ("templates/", "app/"), False),
     ("templates/", None, ("app/",), False),
 ]
@@ -88,19 +102,49 @@ def check(root, qt_dirs):
             for folder, exempt, prefixes, no_gui in RULES:
                 if not f.startswith(folder) or (exempt and f.startswith(exempt)):
                     continue
+                layer = folder + " (its top, outside its subfolders)" if exempt else folder
                 if name.startswith(prefixes):
-                    errors.append(where + ": %s may not use that layer" % folder)
+                    errors.append(where + ": %s may not use that layer" % layer)
                 if no_gui and kind == "<" and name in barred_qt:
-                    errors.append(where + ": %s may not include a widget or Gui header" % folder)
+                    errors.append(where + ": %s may not include a widget or Gui header" % layer)
     return errors
 
 
 def self_test():
     """The check must pass a clean tree and catch each kind of breach."""
     cases = [
-        ("clean", {"config/A.h": '#include "config/B.h"\n#include <QString>\n',
-                   "config/B.h": "", "engine/E.cpp": '#include "config/A.h"\n',
-                   "engine/rundialog/D.cpp": '#include <QDialog>\n#include "ui_D.h"\n'}, 0),
+        ("clean", {"config/A.h": '#include "config/B.h"\n#include "platform/P.h"\n#include <QString>\n',
+                   "config/B.h": "", "platform/P.h": '#include <QObject>\n',
+                   "engine/E.cpp": '#include "config/A.h"\n',
+                   "engine/values/V.cpp": '#include "engine/E.h"\n', "engine/E.h": "",
+                   "engine/writers/W.cpp": '#include "engine/values/V.h"\n', "engine/values/V.h": "",
+                   "engine/run/R.cpp": '#include "engine/writers/W.h"\n', "engine/writers/W.h": "",
+                   "engine/rundialog/D.cpp": '#include <QDialog>\n#include "ui_D.h"\n#include "engine/run/R.h"\n',
+                   "engine/run/R.h": ""}, 0),
+        ("platform uses the configuration", {"platform/P.cpp": '#include "config/A.h"\n', "config/A.h": ""}, 1),
+        ("platform uses the engine", {"platform/P.cpp": '#include "engine/values/V.h"\n',
+                                      "engine/values/V.h": ""}, 1),
+        ("platform uses the dialogs", {"platform/P.cpp": '#include "dialogs/D.h"\n', "dialogs/D.h": ""}, 1),
+        ("platform uses the seeder", {"platform/P.cpp": '#include "seeder/S.h"\n', "seeder/S.h": ""}, 1),
+        ("platform includes a widget", {"platform/P.cpp": "#include <QWidget>\n"}, 1),
+        ("platform includes Gui", {"platform/P.h": "#include <QtGui/QFont>\n"}, 1),
+        ("config uses the seeder", {"config/A.h": '#include "seeder/S.h"\n', "seeder/S.h": ""}, 1),
+        ("engine top uses a value", {"engine/E.cpp": '#include "engine/values/V.h"\n',
+                                     "engine/values/V.h": ""}, 1),
+        ("engine top uses a writer", {"engine/E.cpp": '#include "engine/writers/W.h"\n',
+                                      "engine/writers/W.h": ""}, 1),
+        ("engine top uses the run", {"engine/E.h": '#include "engine/run/R.h"\n', "engine/run/R.h": ""}, 1),
+        ("value uses a writer", {"engine/values/V.cpp": '#include "engine/writers/W.h"\n',
+                                 "engine/writers/W.h": ""}, 1),
+        ("value uses the run", {"engine/values/V.cpp": '#include "engine/run/R.h"\n', "engine/run/R.h": ""}, 1),
+        ("value includes a widget", {"engine/values/V.cpp": "#include <QWidget>\n"}, 1),
+        ("writer uses the run", {"engine/writers/W.h": '#include "engine/run/R.h"\n', "engine/run/R.h": ""}, 1),
+        ("writer uses the dialog", {"engine/writers/W.h": '#include "engine/rundialog/D.h"\n',
+                                    "engine/rundialog/D.h": ""}, 1),
+        ("run uses the dialog", {"engine/run/R.cpp": '#include "engine/rundialog/D.h"\n',
+                                 "engine/rundialog/D.h": ""}, 1),
+        ("run includes a form", {"engine/run/R.cpp": '#include "ui_R.h"\n'}, 1),
+        ("run includes Gui", {"engine/run/R.cpp": "#include <QtGui/QFont>\n"}, 1),
         ("config uses the engine", {"config/A.h": '#include "engine/E.h"\n', "engine/E.h": ""}, 1),
         ("config includes a widget", {"config/A.cpp": "#include <QWidget>\n"}, 1),
         ("engine includes Gui", {"engine/E.cpp": "#include <QtGui/QFont>\n"}, 1),

@@ -11,16 +11,16 @@
 //                      "UNIT <value>" and "STREAM <index> <value>", the first
 //                      draws of the streams of one run seed
 #include "config/ConfigRecord.h"
-#include "config/RandomSource.h"
-#include "engine/CreditCardGenerator.h"
 #include "engine/DataTable.h"
 #include "engine/DataTables.h"
-#include "engine/HolidayClass.h"
-#include "engine/IBANClass.h"
-#include "engine/Mail.h"
-#include "engine/PassChars.h"
-#include "engine/SimpleValues.h"
-#include "engine/Social.h"
+#include "engine/values/CreditCardGenerator.h"
+#include "engine/values/HolidayClass.h"
+#include "engine/values/IBANClass.h"
+#include "engine/values/Mail.h"
+#include "engine/values/PassChars.h"
+#include "engine/values/SimpleValues.h"
+#include "engine/values/Social.h"
+#include "platform/RandomSource.h"
 
 #include <QFile>
 #include <QTextStream>

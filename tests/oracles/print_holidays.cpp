@@ -6,9 +6,9 @@
 //                           delivery day written for n days from that start,
 //                           for every start day of the years
 //   orthodox FIRST LAST  -> "ORTHODOX <year> <yyyy-mm-dd>", Orthodox Easter
-#include "config/Clock.h"
-#include "engine/HolidayClass.h"
-#include "engine/HolidayRule.h"
+#include "engine/values/HolidayClass.h"
+#include "engine/values/HolidayRule.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,8 +2,8 @@
 // check_person_numbers.py to validate with python-stdnum:
 //   RC <country> <gender> <year> <month> <day> <number>
 //   VAT <country> <number>
-#include "config/RandomSource.h"
-#include "engine/Numbers.h"
+#include "engine/values/Numbers.h"
+#include "platform/RandomSource.h"
 
 #include <QDate>
 #include <QTextStream>

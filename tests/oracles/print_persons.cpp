@@ -8,11 +8,11 @@
 #include "config/ConfigKeys.h"
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
-#include "config/RandomSource.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
-#include "engine/GenerationRun.h"
 #include "engine/RecordStore.h"
+#include "engine/run/GenerationRun.h"
+#include "platform/RandomSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

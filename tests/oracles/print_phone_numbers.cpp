@@ -3,9 +3,9 @@
 //   PHONE place <country> <town> <number>   for the town of a drawn address
 //   PHONE mobile <country> - <number>       for a town no area code serves
 // Argument: the directory of the data tables, the number per country.
-#include "config/RandomSource.h"
 #include "engine/DataTables.h"
-#include "engine/Phones.h"
+#include "engine/values/Phones.h"
+#include "platform/RandomSource.h"
 
 #include <QFile>
 #include <QTextStream>

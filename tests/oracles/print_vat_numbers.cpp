@@ -2,8 +2,8 @@
 // for check_vat_numbers.py to validate with python-stdnum:
 //   VAT <country> <number>
 // Arguments: the directory of the data tables, the number per country.
-#include "config/RandomSource.h"
-#include "engine/Numbers.h"
+#include "engine/values/Numbers.h"
+#include "platform/RandomSource.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "tests/support/EncryptedFixture.h"
 
-#include "config/Fernet.h"
+#include "platform/Fernet.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Platform.h"
+#include "platform/Platform.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ConfigRecord.h"
-#include "config/ModalSeam.h"
+#include "platform/ModalSeam.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QByteArray>

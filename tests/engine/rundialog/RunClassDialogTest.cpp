@@ -1,11 +1,11 @@
 #include "engine/rundialog/RunClassDialog.h"
 #include "config/ConfigRecord.h"
 #include "config/Log.h"
-#include "config/ModalSeam.h"
-#include "config/RandomSource.h"
 #include "engine/ColumnCodes.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/PreviewModel.h"
+#include "platform/ModalSeam.h"
+#include "platform/RandomSource.h"
 #include "tests/support/EncryptedFixture.h"
 
 #include <QApplication>

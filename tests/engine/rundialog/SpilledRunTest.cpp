@@ -3,9 +3,9 @@
 // same as those of a run that kept everything in memory.
 
 #include "config/Log.h"
-#include "config/RandomSource.h"
-#include "engine/GenerationRun.h"
+#include "engine/run/GenerationRun.h"
 #include "engine/rundialog/PreviewModel.h"
+#include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 
 #include <QFileInfo>

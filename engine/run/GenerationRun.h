@@ -1,0 +1,210 @@
+#pragma once
+
+#include "engine/ColumnCodes.h"
+#include "engine/RecordStore.h"
+#include "engine/run/ChunkPool.h"
+#include "engine/run/RecordAssembly.h"
+#include "engine/writers/ColumnTitles.h"
+#include "engine/writers/OutputWriter.h"
+#include "engine/writers/PieceList.h"
+#include "engine/writers/TextResultSink.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ConfigClass;
+class ConfigRecord;
+class DataTables;
+class Log;
+class RecordAssembly;
+class ResultSink;
+
+// One generation run without any window: from the configuration record to
+// the records in memory, the result file and the run log. The generation
+// dialog drives it with progress updates; tests and the benchmark drive it
+// directly.
+class GenerationRun
+{
+public:
+    struct Hooks
+    {
+        // One progress update before each record (value 0 to 99).
+        std::function<void(int value)> progress;
+        // The run stopped: no country was chosen, or text says why the run
+        // could not go on.
+        std::function<void(bool noCountry, const QString &text)> stopped;
+        // The output language's catalogue, for the default column titles;
+        // missing: the run's own (outputCatalogue()).
+        const QTranslator *translator = nullptr;
+        // Asked while the records are made: true ends the run after the
+        // chunks in progress.
+        std::function<bool()> stopRequested;
+    };
+
+    // config is read by reference until Run returns; log is the run log.
+    // The output language is the record's (OutputLanguageIndex).
+    GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath);
+    ~GenerationRun();
+    GenerationRun(const GenerationRun &) = delete;
+    GenerationRun &operator=(const GenerationRun &) = delete;
+
+    // The whole run: the steps below in their order. Returns the full path of
+    // the result file, or an empty text when the run stopped early
+    // (errorString() then says why, and Hooks::stopped is called).
+    QString Run(const Hooks &hooks);
+
+    bool closeResult() const { return m_closeResult; }
+    // The run stopped before it opened any file because the configuration
+    // holds a setting no run can take (RunChecks); errorString() says which.
+    bool refused() const { return m_refused; }
+
+    // Worker threads that make the records; 0 (the default) is one per core.
+    void setThreads(int threads) { m_threads = threads; }
+    int threads() const { return m_threads; }
+    // Records per chunk. The output depends on it (each chunk draws from its
+    // own stream), never on the thread count; tests make chunks small.
+    void setChunkSize(qint64 records) { m_chunkSize = records; }
+    // The bytes after which a chunk is handed on in parts, and those the
+    // chunks in flight may hold (ChunkPool::Bounds); tests make them small.
+    void setChunkBounds(const ChunkPool::Bounds &bounds) { m_bounds = bounds; }
+    // The most bytes the chunks in flight held at once in the last run.
+    qint64 peakFlightBytes() const { return m_peakFlightBytes; }
+    // The memory the record store keeps before it puts records in a
+    // temporary file in DIRECTORY (empty: the system's); tests make it small.
+    void setStoreBudget(qint64 bytes, const QString &directory = QString())
+    {
+        m_values.setMemoryBudget(bytes);
+        m_values.setSpillDirectory(directory);
+    }
+    QString errorString() const { return m_error; }
+    // Whether the run stopped because Dataset named no country (not an error).
+    bool stoppedForNoCountry() const { return m_noCountry; }
+
+    // The preview shows this many pieces of a text result at most.
+    static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;
+    static constexpr qint64 PreviewBytes = TextResultSink::PreviewBytes;
+
+    // What the run left for the preview.
+    const RecordStore &values() const { return m_values; }
+    // The first pieces of a text result, PreviewPieces of them when it has
+    // that many or more (the file holds the whole text).
+    const PieceList &my_output() const { return m_output; }
+    // True when my_output() holds fewer than PreviewPieces although the
+    // result has more: the pieces passed the preview's bytes.
+    bool previewCut() const { return m_previewCut; }
+    const QStringList &thisHeadline() const { return m_titles; }
+    QString colOrder() const { return m_colOrder; }
+    qint64 NoOfLines() const { return m_noOfLines; }
+    QString outputType() const { return m_outputType; }
+    QString outputDirectory() const { return m_outputDir; }
+    QString resultFile() const { return m_resultFile; }
+    int outputLanguage() const { return m_outputLanguage; }
+    const ColumnCodes::Selection &selected() const { return m_selected; }
+
+    // The records each country gets: the quotient, and one more for each of
+    // the first countries until the remainder is used up.
+    static QVector<qint64> Shares(qint64 records, int countries);
+    // The codes of Dataset in their order; empty codes are skipped.
+    static QStringList DataSetCodes(const QString &dataset);
+    // The output type of the record's OutputFormat ("Excel" is "XLSX").
+    static QString OutputTypeOf(const ConfigRecord &config);
+    // The output-language index of the record's Language value.
+    static int OutputLanguageIndex(const ConfigRecord &config);
+    // The catalogue of the output language (":/languages/" and its code).
+    const QTranslator &outputCatalogue() const { return m_catalogue; }
+
+private:
+    // The steps of Run. A step that returns false has stopped the run and
+    // set the reason; the later steps read what the earlier ones left.
+    // Settings: refuses, before any file is opened, a configuration whose
+    // result would be placeholders or a file its reader refuses (RunChecks).
+    bool CheckSettings(const QTranslator *catalogue);
+    // Log: checks the names of the run log and the result file
+    // (ConfigClass::GetRunFiles), opens the run log and makes the output
+    // directory.
+    bool StartLog();
+    // Key: reads the key file into the storage that later reads the data.
+    bool ReadKey();
+    // Columns: the selection from ColumnOrder; no known code stops the run.
+    bool ReadColumns();
+    // The record count, the bounds of the whole-number settings and the
+    // countries; no country is a stop of its own
+    // (Hooks::stopped with noCountry true, nothing logged).
+    bool ReadCounts();
+    // Result name: the output type, the result name and its ending; logs the
+    // format settings that stand for their defaults.
+    bool CheckResultName();
+    // Titles: the defaults from the catalogue, overridden by the record.
+    void ReadTitles(const QTranslator *catalogue);
+    // Records: the result's sink (a result it refuses stops the run before
+    // anything is read), the world data and every country's data, then the
+    // records in chunks on the workers, handed to the sink and appended to
+    // values() in record order.
+    bool MakeRecords(const Hooks &hooks);
+    // One chunk, on a worker: its records from its own random stream, its
+    // log lines and what the sink makes of it (a text result's pieces).
+    // Reads only what no one changes while the workers run.
+    void MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const RecordAssembly::Settings &settings,
+                   quint64 runSeed, const QByteArray &lineEnd) const;
+    // A country's two log lines, where its first record is.
+    void LogCountryStart(Log &log, int country) const;
+    // What the writers read of the run, for the whole run or one chunk.
+    WriterContext FormatContext() const;
+    // Result: the closing of the result and the file in place.
+    bool WriteResult();
+    // Opens the result's sink: its file, and the heading where it can come first.
+    bool OpenResult();
+    // Ends the log of a finished run; a log that lost lines fails the run.
+    bool Finish();
+
+    void logLine(const QString &text);
+    // Logs the reason of a stop; returns false.
+    bool fail(const QString &reason);
+    // Ends a stopped run: the log on disk, then the user is told.
+    QString stopped(const Hooks &hooks);
+
+    const ConfigRecord &m_config;
+    Log &m_log;
+    QString m_logPath;
+    int m_outputLanguage;
+    QTranslator m_catalogue;
+
+    // What the steps hand on.
+    std::unique_ptr<ConfigClass> m_storage;
+    QString m_outputPath;
+    QString m_inputPath;
+    QString m_keyEnding;
+    qint64 m_numberRecords = 0;
+    QStringList m_dataSet;
+    QVector<qint64> m_shares;
+    QVector<qint64> m_starts; // of each country's first record, counted from 0
+    QString m_resultName;
+    QString m_resultEnding;
+    bool m_noCountry = false;
+    bool m_refused = false;
+
+    ColumnCodes::Selection m_selected{};
+    RecordStore m_values;
+    PieceList m_output;
+    bool m_previewCut = false;
+    QStringList m_titles;
+    QString m_colOrder;
+    qint64 m_noOfLines = 0;
+    QString m_outputType;
+    QString m_outputDir;
+    QString m_resultFile;
+    QString m_error;
+    bool m_closeResult = true;
+    int m_threads = 0;
+    qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
+    ChunkPool::Bounds m_bounds;
+    qint64 m_peakFlightBytes = 0;
+    // Where the records go as they come, from MakeRecords to WriteResult.
+    std::unique_ptr<ResultSink> m_sink;
+};

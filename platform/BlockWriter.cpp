@@ -1,0 +1,186 @@
+#include "platform/BlockWriter.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+
+#include <cstring>
+
+namespace {
+// Spare blocks kept for reuse: enough for the blocks in flight of a run on
+// every core, few enough to hold little memory.
+constexpr size_t maxSpare = 32;
+constexpr qsizetype minSpareBytes = 64 * 1024;
+} // namespace
+
+BlockWriter::BlockWriter(QIODevice &device, qint64 queueBytes, Lines lines)
+    : m_device(device),
+      m_limit(qMax<qint64>(1, queueBytes)),
+      m_lines(lines),
+      m_thread([this] { run(); })
+{
+}
+
+qint64 BlockWriter::writeAll(const char *data, qint64 bytes)
+{
+    // A write that fills the disk or reaches a size limit stores part of the
+    // block without an error; the write of the rest then fails with the
+    // system's reason ("No space left on device").
+    qint64 written = 0;
+    while (written < bytes) {
+        const qint64 step = m_device.write(data + written, bytes - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    return written;
+}
+
+bool BlockWriter::writeLines(const QByteArray &block, QString &error)
+{
+    // The system copies a write into the file a page at a time and may stop
+    // between pages when the process is killed: a write goes in whole or
+    // cut at a page boundary. So the block goes in writes that end at a line
+    // end and cross a page boundary only inside their first line (the line
+    // that crosses it is cut or not whatever is done).
+    constexpr qint64 page = 4096; // divides the page size of every system
+    auto *file = qobject_cast<QFileDevice *>(&m_device);
+    if (m_end < 0)
+        m_end = file ? qMax<qint64>(0, file->size()) : 0;
+    const char *data = block.constData();
+    qint64 left = block.size();
+    while (left > 0) {
+        const qint64 room = page - m_end % page;
+        qint64 bytes = left;
+        if (left > room) {
+            // The first line, then whole lines up to the first boundary past
+            // its end.
+            const char *lineEnd = static_cast<const char *>(std::memchr(data, '\n', size_t(left)));
+            const qint64 first = lineEnd ? lineEnd - data + 1 : left;
+            const qint64 boundary = first <= room ? room : room + (first - room + page - 1) / page * page;
+            if (boundary < left) {
+                const void *last = memrchr(data + first, '\n', size_t(boundary - first));
+                bytes = last ? static_cast<const char *>(last) - data + 1 : first;
+            }
+        }
+        if (writeAll(data, bytes) != bytes) {
+            // The reason first: taking the file back sets another.
+            error = m_device.errorString();
+            // Back to the last whole line; the space goes back to the disk.
+            if (file)
+                file->resize(m_end);
+            return false;
+        }
+        m_end += bytes;
+        data += bytes;
+        left -= bytes;
+    }
+    return true;
+}
+
+BlockWriter::~BlockWriter() { finish(); }
+
+void BlockWriter::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty())
+            return; // stopped, and everything is written
+        QByteArray block = std::move(m_queue.front());
+        m_queue.pop_front();
+        const qint64 bytes = block.size();
+        m_writing = true;
+        const bool skip = m_failed && m_lines == Lines::Any;
+        lock.unlock();
+
+        bool ok = true;
+        QString error;
+        if (!skip) {
+            if (m_lines == Lines::Whole) {
+                ok = writeLines(block, error);
+            } else {
+                ok = writeAll(block.constData(), bytes) == bytes;
+                if (!ok)
+                    error = m_device.errorString();
+            }
+        }
+        // Only a block of the writer's own is kept for reuse: emptying a
+        // block that is shared would copy it.
+        const bool reusable = block.isDetached() && block.capacity() >= minSpareBytes;
+        if (reusable)
+            block.resize(0); // keeps the room
+        else
+            block = QByteArray();
+
+        lock.lock();
+        m_queued -= bytes;
+        m_writing = false;
+        if (!ok && !m_failed) {
+            m_failed = true;
+            m_error = error;
+        }
+        if (reusable && m_spare.size() < maxSpare)
+            m_spare.push_back(std::move(block));
+        m_changed.notify_all();
+    }
+}
+
+bool BlockWriter::write(QByteArray block)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool keepGoing = m_lines == Lines::Whole;
+    if ((m_failed && !keepGoing) || m_stop)
+        return false;
+    if (block.isEmpty())
+        return !m_failed;
+    // A block larger than the whole queue still goes, alone.
+    m_changed.wait(lock, [&] { return (m_failed && !keepGoing) || m_queued == 0 || m_queued < m_limit; });
+    if (m_failed && !keepGoing)
+        return false;
+    m_queued += block.size();
+    m_queue.push_back(std::move(block));
+    m_changed.notify_all();
+    return !m_failed;
+}
+
+bool BlockWriter::drain()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    return !m_failed;
+}
+
+bool BlockWriter::finish()
+{
+    const bool ok = drain();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    return ok;
+}
+
+bool BlockWriter::failed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failed;
+}
+
+QString BlockWriter::errorString() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_error;
+}
+
+QByteArray BlockWriter::spare()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_spare.empty())
+        return QByteArray();
+    QByteArray block = std::move(m_spare.back());
+    m_spare.pop_back();
+    return block;
+}

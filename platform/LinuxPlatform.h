@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// The real platform of the running program. Named after the system it is
+// built and tested on; the bundle and registry answers come from our own
+// small layers, which report nothing where the system has no such thing.
+class LinuxPlatform : public Platform
+{
+public:
+    QString osDescription() const override;
+    QString homeDir() const override;
+    QString workingDir() const override;
+    QString bundleResourcePath(const QString &name, const QString &type) const override;
+    std::optional<QString> registryValue(const QString &key, const QString &name) const override;
+};

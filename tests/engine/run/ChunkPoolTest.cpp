@@ -1,0 +1,209 @@
+#include "engine/run/ChunkPool.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until DONE holds, for at most a generous while; false when it never did.
+template <class Done>
+bool waitFor(Done done)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+QByteArray tagOf(qint64 index) { return "chunk " + QByteArray::number(index); }
+
+// A gate that workers wait at until the test opens it.
+class Gate
+{
+public:
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    // False when the gate stayed shut for the generous while.
+    bool pass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+} // namespace
+
+// The chunks cover the records without gap in fixed sizes, whatever the
+// thread count, and each arrives on the calling thread with what its worker
+// made for it.
+TEST(ChunkPoolTest, ChunksCoverTheRecordsInOrderWhateverTheThreads)
+{
+    for (const int threads : {1, 3, 8}) {
+        SCOPED_TRACE(threads);
+        const ChunkPool pool(115, 10, threads);
+        EXPECT_EQ(pool.chunkCount(), 12);
+        QList<std::pair<qint64, qint64>> spans;
+        const std::thread::id caller = std::this_thread::get_id();
+        const bool complete = pool.run(
+            [&](ChunkPool::Chunk &chunk) {
+                EXPECT_GE(chunk.worker, 0);
+                EXPECT_LT(chunk.worker, pool.threads());
+                chunk.log = tagOf(chunk.index);
+            },
+            [&](ChunkPool::Chunk &chunk) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                EXPECT_EQ(chunk.index, spans.size());
+                EXPECT_EQ(chunk.log, tagOf(chunk.index));
+                spans.append({chunk.first, chunk.count});
+                return true;
+            },
+            {});
+        EXPECT_TRUE(complete);
+        ASSERT_EQ(spans.size(), 12);
+        for (int k = 0; k < 11; ++k)
+            EXPECT_EQ(spans[k], std::make_pair(qint64(10 * k), qint64(10))) << k;
+        EXPECT_EQ(spans[11], std::make_pair(qint64(110), qint64(5)));
+    }
+    EXPECT_EQ(ChunkPool(15, 10, 8).threads(), 2); // no more threads than chunks
+    EXPECT_EQ(ChunkPool(0, 10, 4).chunkCount(), 0);
+}
+
+// The first chunk is the slowest: the others finish before it, and still the
+// delivery is in record order.
+TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
+{
+    const ChunkPool pool(80, 10, 4);
+    std::mutex mutex;
+    QList<qint64> finished;
+    std::atomic<int> othersMade{0};
+    QList<qint64> delivered;
+    const bool complete = pool.run(
+        [&](ChunkPool::Chunk &chunk) {
+            if (chunk.index == 0)
+                EXPECT_TRUE(waitFor([&] { return othersMade.load() >= 3; })) << "the other workers made nothing";
+            else
+                ++othersMade;
+            chunk.log = tagOf(chunk.index);
+            std::lock_guard<std::mutex> lock(mutex);
+            finished.append(chunk.index);
+        },
+        [&](ChunkPool::Chunk &chunk) {
+            EXPECT_EQ(chunk.log, tagOf(chunk.index));
+            delivered.append(chunk.index);
+            return true;
+        },
+        {});
+    EXPECT_TRUE(complete);
+    EXPECT_NE(finished.value(0), 0) << "the first chunk was not the last to finish";
+    EXPECT_EQ(delivered, (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Memory stays bounded when delivery is slower than making: while the first
+// chunk's delivery is held, the workers make the window of chunks ahead of
+// it (so none waits idle while it may work), and no more, not the whole run.
+// The held chunk is made too: one more than the window.
+TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
+{
+    constexpr int threads = 3;
+    for (const int aheadPerWorker : {1, 2}) {
+        const qint64 window = qint64(aheadPerWorker) * threads + 1;
+        const ChunkPool pool(1000, 10, threads, aheadPerWorker);
+        std::atomic<qint64> made{0};
+        qint64 madeWhileHeld = -1;
+        qint64 delivered = 0;
+        const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
+                                       [&](ChunkPool::Chunk &chunk) {
+                                           if (chunk.index == 0) {
+                                               // Let the workers run ahead as far as they may.
+                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 1 + window; }))
+                                                   << "the workers stopped short of the window";
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                               madeWhileHeld = made.load();
+                                           }
+                                           ++delivered;
+                                           return true;
+                                       },
+                                       {});
+        EXPECT_TRUE(complete);
+        EXPECT_EQ(madeWhileHeld, 1 + window) << "chunks made while the first one's delivery was held, " << threads
+                                             << " threads, " << aheadPerWorker << " ahead per worker";
+        EXPECT_EQ(delivered, pool.chunkCount());
+        EXPECT_EQ(made.load(), pool.chunkCount());
+    }
+}
+
+// A stop while chunks are in flight, by the delivery or by the idle call:
+// the run says it is incomplete, nothing is delivered after the stop and the
+// chunks in progress end.
+TEST(ChunkPoolTest, AStopWhileChunksAreInFlightEndsTheRun)
+{
+    constexpr int threads = 4;
+    const ChunkPool pool(1000, 10, threads);
+    {
+        SCOPED_TRACE("delivery says stop");
+        std::atomic<qint64> made{0};
+        QList<qint64> delivered;
+        const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
+                                       [&](ChunkPool::Chunk &chunk) {
+                                           delivered.append(chunk.index);
+                                           return chunk.index < 2;
+                                       },
+                                       {});
+        EXPECT_FALSE(complete);
+        EXPECT_EQ(delivered, (QList<qint64>{0, 1, 2}));
+        EXPECT_LE(made.load(), 3 + 2 * threads) << "chunks begun after the stop";
+    }
+    {
+        SCOPED_TRACE("idle says stop");
+        // Every chunk waits until the idle call has stopped the run, so none is ready before.
+        Gate gate;
+        std::atomic<qint64> begun{0};
+        std::atomic<bool> passed{true};
+        int deliveredCount = 0;
+        int idleCalls = 0;
+        const bool complete = pool.run(
+            [&](ChunkPool::Chunk &) {
+                ++begun;
+                if (!gate.pass())
+                    passed = false;
+            },
+            [&](ChunkPool::Chunk &) {
+                ++deliveredCount;
+                return true;
+            },
+            [&] {
+                ++idleCalls;
+                gate.open();
+                return false;
+            });
+        EXPECT_FALSE(complete);
+        EXPECT_TRUE(passed.load()) << "a worker waited for ever";
+        EXPECT_EQ(idleCalls, 1);
+        EXPECT_EQ(deliveredCount, 0);
+        // Workers that end their chunk before they see the stop may begin one more, within the window.
+        EXPECT_LE(begun.load(), 2 * threads) << "chunks begun after the stop, of " << pool.chunkCount();
+    }
+}

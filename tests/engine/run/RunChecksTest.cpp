@@ -1,0 +1,153 @@
+// A refused run says why in the interface language, in one whole sentence of
+// that language's catalogue: the table's and a column's SQL names, each
+// fault, the lists of codes cut after ten.
+
+#include "engine/run/RunChecks.h"
+#include "config/ConfigRecord.h"
+#include "config/VarLists.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case
+{
+    const char *language;
+    QVector<QPair<QString, QString>> settings; // over Dataset DE, tableName Pelgano, ColumnOrder FL
+    QVector<QPair<QString, QString>> headings; // column name, heading
+    const char *outputType;
+    QString expected; // <dir> stands for the input directory
+};
+
+} // namespace
+
+TEST(RunChecksTest, RefusalsAreWholeSentencesOfTheInterfaceLanguage)
+{
+    QTemporaryDir input;
+    ASSERT_TRUE(input.isValid());
+    {
+        QFile data(input.filePath(QStringLiteral("DE_Address_Company.enc")));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    }
+    const QString key = QStringLiteral("tableName");
+    // A name holding a placeholder stays as it is; 64 bytes.
+    const QString placeholders = QStringLiteral("%1%2") + QStringLiteral("T").repeated(60);
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("Q%1").arg(i);
+    const QString twelveShown =
+        QStringLiteral("\"Q1\", \"Q2\", \"Q3\", \"Q4\", \"Q5\", \"Q6\", \"Q7\", \"Q8\", \"Q9\", \"Q10\"");
+    const Case cases[] = {
+        {"de",
+         {{key, QString()}},
+         {},
+         "SQL",
+         QStringLiteral("Der Tabellenname \"\" (tableName) ist leer, was PostgreSQL und MariaDB ablehnen")},
+        {"de",
+         {{key, QStringLiteral("Pelgano ")}},
+         {},
+         "SQL",
+         QStringLiteral("Der Tabellenname \"Pelgano \" (tableName) endet mit einem Leerzeichen, was MariaDB ablehnt")},
+        {"de",
+         {{key, placeholders}},
+         {},
+         "SQL",
+         QStringLiteral("Der Tabellenname \"") + placeholders
+             + QStringLiteral("\" (tableName) ist 64 Bytes lang; die Grenze liegt bei 63 Bytes (PostgreSQL kürzt "
+                              "längere Namen, MariaDB lehnt solche mit mehr als 64 Zeichen ab)")},
+        {"en",
+         {{key, placeholders}},
+         {},
+         "SQL",
+         QStringLiteral("The table name \"") + placeholders
+             + QStringLiteral("\" (tableName) is 64 bytes long; the limit is 63 bytes (PostgreSQL cuts longer "
+                              "names, MariaDB refuses those of more than 64 characters)")},
+        {"de",
+         {},
+         {{QStringLiteral("Lastname"), QStringLiteral("Name\U0001F600")}},
+         "SQL",
+         QStringLiteral("Der Spaltenname \"Name\U0001F600\" (die Überschrift von Lastname) enthält ein Zeichen "
+                        "außerhalb der Basic Multilingual Plane, was MariaDB ablehnt")},
+        {"fr",
+         {},
+         {{QStringLiteral("Forename"), QStringLiteral("x").repeated(64)}},
+         "SQL",
+         QStringLiteral("Le nom de colonne \"") + QStringLiteral("x").repeated(64)
+             + QStringLiteral("\" (le titre de Forename) fait 64 octets ; la limite est de 63 octets (PostgreSQL "
+                              "tronque les noms plus longs, MariaDB refuse ceux de plus de 64 caractères)")},
+        {"cz",
+         {{key, QStringLiteral(" ")}},
+         {},
+         "SQL",
+         QStringLiteral("Název tabulky \" \" (tableName) končí mezerou, což MariaDB odmítá")},
+        // The same names in a format that takes them.
+        {"de", {{key, QString()}}, {{QStringLiteral("Lastname"), QStringLiteral("Name ")}}, "CSV", QString()},
+        {"de",
+         {},
+         {{QStringLiteral("Forename"), QStringLiteral("Vor\tname")}},
+         "JSON",
+         QStringLiteral("Die Überschrift von Forename, \"Vor<U+0009>name\", enthält ein Steuerzeichen; keine "
+                        "Überschrift darf eines enthalten")},
+        {"fr",
+         {{QStringLiteral("XMLRoot"), QStringLiteral("Data\nset")}},
+         {},
+         "XML",
+         QStringLiteral("XMLRoot \"Data<U+000A>set\" contient un caractère de contrôle ; aucun nom ne peut en "
+                        "contenir")},
+        {"de",
+         {{QStringLiteral("Dataset"), QStringLiteral("DE;XX")}},
+         {},
+         "CSV",
+         QStringLiteral("Dataset nennt einen Ländercode ohne Datendateien in <dir>: \"XX\"")},
+        {"de",
+         {{QStringLiteral("Dataset"), twelve.join(QLatin1Char(';'))}},
+         {},
+         "CSV",
+         QStringLiteral("Dataset nennt Ländercodes ohne Datendateien in <dir>: ") + twelveShown
+             + QStringLiteral(", und 2 weitere")},
+        {"cz",
+         {{QStringLiteral("Dataset"), twelve.join(QLatin1Char(';'))}},
+         {},
+         "CSV",
+         QStringLiteral("Dataset uvádí kódy zemí bez datových souborů v <dir>: ") + twelveShown
+             + QStringLiteral(", a ještě 2")},
+        {"de",
+         {{QStringLiteral("ColumnOrder"), QStringLiteral("F?L?")}},
+         {},
+         "CSV",
+         QStringLiteral("ColumnOrder enthält einen Code, den keine Spalte hat: \"?\"")},
+        {"fr",
+         {{QStringLiteral("ColumnOrder"), QStringLiteral("F?L!")}},
+         {},
+         "CSV",
+         QStringLiteral("ColumnOrder contient des codes qu’aucune colonne n’a : \"?\", \"!\"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.expected.toStdString());
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + QString::fromLatin1(c.language)));
+        QCoreApplication::installTranslator(&catalogue);
+        ConfigRecord config;
+        config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
+        config.set(QStringLiteral("tableName"), QStringLiteral("Pelgano"));
+        config.set(QStringLiteral("ColumnOrder"), QStringLiteral("FL"));
+        config.set(QStringLiteral("XMLRoot"), QStringLiteral("Dataset"));
+        config.set(QStringLiteral("XMLRecord"), QStringLiteral("Record"));
+        for (const auto &setting : c.settings)
+            config.set(setting.first, setting.second);
+        QStringList titles = VarLists::names;
+        for (const auto &heading : c.headings)
+            titles[VarLists::names.indexOf(heading.first)] = heading.second;
+        const QString refusal = RunChecks::Refusal(config, titles, input.path(), QString::fromLatin1(c.outputType));
+        QCoreApplication::removeTranslator(&catalogue);
+        QString expected = c.expected;
+        expected.replace(QStringLiteral("<dir>"), QDir::toNativeSeparators(input.path()));
+        EXPECT_EQ(refusal, expected);
+    }
+}

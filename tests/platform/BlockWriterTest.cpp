@@ -1,0 +1,153 @@
+#include "platform/BlockWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// A disk that stalls: every write waits until the test opens the gate, then
+// lands in memory.
+class GatedDevice : public QIODevice
+{
+public:
+    GatedDevice() { open(QIODevice::WriteOnly); }
+
+    void openGate()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    QByteArray written() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_written;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_open; });
+        m_written.append(data, size);
+        return size;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    QByteArray m_written;
+};
+
+} // namespace
+
+// Blocks reach the device whole and in the order they were handed over, also
+// when the queue is far smaller than the text, so that the maker waits for
+// the writer; the blocks the writer is done with come back with their room.
+TEST(BlockWriterTest, BlocksArriveInOrderThroughASmallQueue)
+{
+    QBuffer device;
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    QByteArray expected;
+    {
+        BlockWriter writer(device, 1024);
+        for (int i = 0; i < 2000; ++i) {
+            QByteArray block = writer.spare();
+            const QByteArray text = QByteArray::number(i) + QByteArray(i % 700, char('a' + i % 26)) + '\n';
+            // Copies, not shared arrays: a block is the writer's own.
+            block.append(text.constData(), text.size());
+            expected.append(text.constData(), text.size());
+            ASSERT_TRUE(writer.write(std::move(block))) << i;
+        }
+        EXPECT_TRUE(writer.write(QByteArray())); // nothing to write is no failure
+        ASSERT_TRUE(writer.drain());
+        EXPECT_EQ(device.data(), expected);
+        ASSERT_TRUE(writer.write(QByteArrayLiteral("last")));
+        EXPECT_TRUE(writer.finish());
+        EXPECT_FALSE(writer.failed());
+    }
+    EXPECT_EQ(device.data(), expected + "last");
+}
+
+// Memory stays bounded when the disk is slower than the maker: with the disk
+// stalled, the maker is held once the queue holds its bound, and every block
+// arrives once the disk moves again.
+TEST(BlockWriterTest, AMakerWaitsAtTheQueueBoundWhileTheDiskStalls)
+{
+    constexpr qint64 bound = 100;
+    constexpr int blockBytes = 40;
+    constexpr int blocks = 50;
+    // The bound is reached with the third block; a fourth waits for room.
+    constexpr int mostHandedOver = int((bound + blockBytes - 1) / blockBytes);
+    GatedDevice disk;
+    QByteArray expected;
+    std::atomic<int> handedOver{0};
+    {
+        BlockWriter writer(disk, bound);
+        std::thread maker([&] {
+            for (int i = 0; i < blocks; ++i) {
+                if (!writer.write(QByteArray(blockBytes, char('a' + i % 26))))
+                    return;
+                ++handedOver;
+            }
+        });
+        for (int i = 0; i < blocks; ++i)
+            expected.append(QByteArray(blockBytes, char('a' + i % 26)));
+        // Wait until the maker has filled the queue, then give it time to overrun it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (handedOver.load() < mostHandedOver && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int heldAt = handedOver.load();
+        EXPECT_EQ(heldAt, mostHandedOver)
+            << "blocks handed over while the disk stalled, queue bound " << bound << " bytes, blocks of " << blockBytes;
+        disk.openGate();
+        maker.join();
+        EXPECT_EQ(handedOver.load(), blocks);
+        EXPECT_TRUE(writer.finish());
+    }
+    EXPECT_EQ(disk.written(), expected);
+}
+
+TEST(BlockWriterTest, SpareBlocksKeepTheirRoom)
+{
+    QBuffer device;
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    BlockWriter writer(device);
+    EXPECT_TRUE(writer.spare().isNull());
+    QByteArray block(512 * 1024, 'x');
+    ASSERT_TRUE(writer.write(std::move(block)));
+    ASSERT_TRUE(writer.drain());
+    const QByteArray spare = writer.spare();
+    EXPECT_TRUE(spare.isEmpty());
+    EXPECT_GE(spare.capacity(), 512 * 1024);
+}
+
+// A disk that takes nothing: the failure reaches the maker at a later block
+// and at the end, with the device's reason, and nothing more is written.
+TEST(BlockWriterTest, AFailedWriteIsReportedAndStopsTheQueue)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    BlockWriter writer(full);
+    EXPECT_TRUE(writer.write(QByteArray(4096, 'x'))); // queued before the failure is known
+    EXPECT_FALSE(writer.drain());
+    EXPECT_TRUE(writer.failed());
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_FALSE(writer.write(QByteArray(10, 'y')));
+    EXPECT_FALSE(writer.finish());
+}
