@@ -54,12 +54,6 @@ public:
     GenerationRun(const GenerationRun &) = delete;
     GenerationRun &operator=(const GenerationRun &) = delete;
 
-    // The whole run: the steps below in their order. Returns the full path of
-    // the result file, or an empty text when the run stopped early
-    // (errorString() then says why, and Hooks::stopped is called).
-    QString Run(const Hooks &hooks);
-
-    bool closeResult() const { return m_closeResult; }
     // The run stopped before it opened any file because the configuration
     // holds a setting no run can take (RunChecks); errorString() says which.
     bool refused() const { return m_refused; }
@@ -90,22 +84,14 @@ public:
     static constexpr qint64 PreviewPieces = TextResultSink::PreviewPieces;
     static constexpr qint64 PreviewBytes = TextResultSink::PreviewBytes;
 
-    // What the run left for the preview.
-    const RecordStore &values() const { return m_values; }
-    // The first pieces of a text result, PreviewPieces of them when it has
-    // that many or more (the file holds the whole text).
-    const PieceList &my_output() const { return m_output; }
+    // What else the run left for the preview (its values, pieces, titles and
+    // counts are below).
+    QString outputType() const { return m_outputType; }
+    QString outputDirectory() const { return m_outputDir; }
+    int outputLanguage() const { return m_outputLanguage; }
     // True when my_output() holds fewer than PreviewPieces although the
     // result has more: the pieces passed the preview's bytes.
     bool previewCut() const { return m_previewCut; }
-    const QStringList &thisHeadline() const { return m_titles; }
-    QString colOrder() const { return m_colOrder; }
-    qint64 NoOfLines() const { return m_noOfLines; }
-    QString outputType() const { return m_outputType; }
-    QString outputDirectory() const { return m_outputDir; }
-    QString resultFile() const { return m_resultFile; }
-    int outputLanguage() const { return m_outputLanguage; }
-    const ColumnCodes::Selection &selected() const { return m_selected; }
 
     // The records each country gets: the quotient, and one more for each of
     // the first countries until the remainder is used up.
@@ -118,6 +104,25 @@ public:
     static int OutputLanguageIndex(const ConfigRecord &config);
     // The catalogue of the output language (":/languages/" and its code).
     const QTranslator &outputCatalogue() const { return m_catalogue; }
+
+    // The established interface: these names are fixed.
+
+    // The whole run: the steps below in their order. Returns the full path of
+    // the result file, or an empty text when the run stopped early
+    // (errorString() then says why, and Hooks::stopped is called).
+    QString Run(const Hooks &hooks);
+    bool closeResult() const { return m_closeResult; }
+
+    // What the run left for the preview.
+    const RecordStore &values() const { return m_values; }
+    // The first pieces of a text result, PreviewPieces of them when it has
+    // that many or more (the file holds the whole text).
+    const PieceList &my_output() const { return m_output; }
+    const QStringList &thisHeadline() const { return m_titles; }
+    QString colOrder() const { return m_colOrder; }
+    qint64 NoOfLines() const { return m_noOfLines; }
+    QString resultFile() const { return m_resultFile; }
+    const ColumnCodes::Selection &selected() const { return m_selected; }
 
 private:
     // The countries of the run and the records each one gets.
