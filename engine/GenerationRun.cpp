@@ -539,60 +539,68 @@ void GenerationRun::LogCountryStart(Log &log, const Countries &countries, int co
 
 void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const Drawing &drawing) const
 {
-    const Countries &countries = drawing.countries;
     RandomSource::Engine stream = RandomSource::stream(drawing.runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
+    Log lines;
+    ChunkWork work{chunk, lines, tables, drawing, chunk.first + chunk.count};
+    const qint64 begin = chunk.first;
+    startPart(work, chunk.count);
+    if (!chunk.mayGoOn())
+        return;
+    const Countries &countries = drawing.countries;
+    for (int c = 0; c < countries.codes.size(); ++c) {
+        const qint64 first = countries.starts.at(c);
+        if (first >= begin && first < work.end)
+            LogCountryStart(lines, countries, c);
+        const qint64 from = qMax(first, begin);
+        const qint64 to = qMin(first + countries.shares.at(c), work.end);
+        if (from < to && !makeCountryRecords(work, c, from, to))
+            return;
+    }
+    endPart(chunk, lines, work.end, true);
+}
+
+void GenerationRun::startPart(ChunkWork &work, qint64 records) const
+{
     // Room for a part's log lines at once, in a block the log's writer is
     // done with where it has one: growing buffers and fresh memory cost more
     // than the lines themselves.
     const qsizetype lineBytes = 80;
     const qsizetype selected = qsizetype(std::count(m_selected.cbegin(), m_selected.cend(), true));
-    Log lines;
-    const auto startPart = [&](qint64 records) {
-        QByteArray room = m_log.spareBlock();
-        room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
-        lines.StartMemory(drawing.lineEnd, std::move(room));
-        chunk.store.reserve(records);
-    };
-    const qint64 begin = chunk.first;
-    const qint64 end = chunk.first + chunk.count;
-    startPart(chunk.count);
-    if (!chunk.mayGoOn())
-        return;
-    for (int c = 0; c < countries.codes.size(); ++c) {
-        const qint64 first = countries.starts.at(c);
-        if (first >= begin && first < end)
-            LogCountryStart(lines, countries, c);
-        const qint64 from = qMax(first, begin);
-        const qint64 to = qMin(first + countries.shares.at(c), end);
-        if (from >= to)
-            continue;
-        // The chunk's own copy of the code: its records copy and hash it
-        // many times, and the shared one's reference count, written by every
-        // core at once, sits beside its characters.
-        const QString &code = countries.codes.at(c);
-        const QString country(code.constData(), code.size());
-        RecordAssembly assembly(m_config, tables, chunk.store, m_selected, drawing.settings);
-        assembly.setRunLog(&lines);
-        assembly.PrepareCharacterSets();
-        assembly.StartCountry();
-        for (qint64 r = from; r < to; ++r) {
-            assembly.Newline(country, r + 1);
-            if (r + 1 == end)
-                break;
-            if (!chunk.mayGoOn())
-                return;
-            // Records of long values go on in parts of bounded bytes; the
-            // records themselves stay those of the whole chunk.
-            if (chunk.partFull()) {
-                endPart(chunk, lines, r + 1, false);
-                if (!chunk.handOn())
-                    return;
-                startPart(end - chunk.first);
-            }
+    QByteArray room = m_log.spareBlock();
+    room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
+    work.lines.StartMemory(work.drawing.lineEnd, std::move(room));
+    work.chunk.store.reserve(records);
+}
+
+bool GenerationRun::makeCountryRecords(ChunkWork &work, int country, qint64 from, qint64 to) const
+{
+    ChunkPool::Chunk &chunk = work.chunk;
+    // The chunk's own copy of the code: its records copy and hash it many
+    // times, and the shared one's reference count, written by every core at
+    // once, sits beside its characters.
+    const QString &shared = work.drawing.countries.codes.at(country);
+    const QString code(shared.constData(), shared.size());
+    RecordAssembly assembly(m_config, work.tables, chunk.store, m_selected, work.drawing.settings);
+    assembly.setRunLog(&work.lines);
+    assembly.PrepareCharacterSets();
+    assembly.StartCountry();
+    for (qint64 r = from; r < to; ++r) {
+        assembly.Newline(code, r + 1);
+        if (r + 1 == work.end)
+            break;
+        if (!chunk.mayGoOn())
+            return false;
+        // Records of long values go on in parts of bounded bytes; the
+        // records themselves stay those of the whole chunk.
+        if (chunk.partFull()) {
+            endPart(chunk, work.lines, r + 1, false);
+            if (!chunk.handOn())
+                return false;
+            startPart(work, work.end - chunk.first);
         }
     }
-    endPart(chunk, lines, end, true);
+    return true;
 }
 
 void GenerationRun::endPart(ChunkPool::Chunk &chunk, Log &lines, qint64 end, bool last) const

@@ -160,6 +160,15 @@ private:
         qint64 delivered = 0;
         QString failure; // empty: stopped by request, or complete
     };
+    // A chunk in the making on its worker: what the steps of MakeChunk share.
+    struct ChunkWork
+    {
+        ChunkPool::Chunk &chunk;
+        Log &lines; // the part's run-log lines
+        const DataTables &tables;
+        const Drawing &drawing;
+        qint64 end; // one past the chunk's last record
+    };
 
     // Empties what the last run left.
     void clearResults();
@@ -222,6 +231,11 @@ private:
     // log lines and what the sink makes of it (a text result's pieces).
     // Reads only what no one changes while the workers run.
     void MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const Drawing &drawing) const;
+    // Room for the next RECORDS records of a part and their log lines.
+    void startPart(ChunkWork &work, qint64 records) const;
+    // The chunk's records of one country, FROM to TO (0-based, TO not
+    // included); false when the pool stops.
+    bool makeCountryRecords(ChunkWork &work, int country, qint64 from, qint64 to) const;
     // The chunk's records up to END, made since its last part, become a part:
     // their log lines and what the sink makes of them.
     void endPart(ChunkPool::Chunk &chunk, Log &lines, qint64 end, bool last) const;
