@@ -9,15 +9,18 @@
 class CombinedFields
 {
 public:
-    // The shown text of a stored value: translated when column and value
-    // match a row of the table exactly, unchanged otherwise. A language index
-    // outside 0 to 3 gives English.
-    static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
     // True for the columns whose stored values are translated: salutation,
     // marital status and eye colour.
     static bool IsTranslated(int column);
     // Translate() for a column given by its vocabulary position.
     static QString TranslateColumn(int column, const QString &myValue, int myLanguage);
+
+    // The established interface: these names are fixed.
+
+    // The shown text of a stored value: translated when column and value
+    // match a row of the table exactly, unchanged otherwise. A language index
+    // outside 0 to 3 gives English.
+    static QString Translate(const QString &myName, const QString &myValue, int myLanguage);
 
     // The values of the columns named by the codes, joined by single blanks
     // (empty values included). Salutation, marital status and eye colour are

@@ -29,6 +29,14 @@ public:
     // The resolved input directory.
     QString inputDirectory() const { return m_inputDir; }
 
+    // The data files a country needs for the selected columns, in the order
+    // they are read; conditional stems only when the file exists.
+    QStringList CountryFiles(const QString &code, const Selection &selected) const;
+
+    QString errorString() const { return m_error; }
+
+    // The established interface: these names are fixed.
+
     // True when the data file NAME (without ending) exists in the input
     // directory, as the listing taken at construction saw it.
     bool FileExist(const QString &name) const;
@@ -38,12 +46,6 @@ public:
     bool ReadWWData(DataTables &tables);
     // Replaces the country tables by those of CODE; the world tables stay.
     bool ReadCountryData(const QString &code, const Selection &selected, DataTables &tables);
-
-    // The data files a country needs for the selected columns, in the order
-    // they are read; conditional stems only when the file exists.
-    QStringList CountryFiles(const QString &code, const Selection &selected) const;
-
-    QString errorString() const { return m_error; }
 
 private:
     // Reads one file; false on a failure that ends the run. A missing file

@@ -111,6 +111,57 @@ QString stoppedAfter(qint64 delivered, qint64 records)
         .arg(delivered)
         .arg(records);
 }
+
+bool stopAsked(const GenerationRun::Hooks &hooks) { return hooks.stopRequested && hooks.stopRequested(); }
+
+// Before each chunk, as before each record of a one-record chunk: the bar
+// never shows 100 during a run.
+void showProgress(const GenerationRun::Hooks &hooks, qint64 delivered, qint64 records)
+{
+    if (hooks.progress && records > 0)
+        hooks.progress(int(100 * delivered / records));
+}
+
+// The first record of each country, counted from 0.
+QVector<qint64> startsOf(const QVector<qint64> &shares)
+{
+    QVector<qint64> starts;
+    qint64 start = 0;
+    for (const qint64 share : shares) {
+        starts << start;
+        start += share;
+    }
+    return starts;
+}
+
+// The tables each worker draws from. Several workers draw from tables of
+// their own: a shared table's texts would have their reference counts
+// written by every core at once.
+class WorkerTables
+{
+public:
+    WorkerTables(const DataTables &tables, int threads)
+        : m_tables(tables),
+          m_own(size_t(threads))
+    {
+    }
+
+    // On the worker WORKER only: its copy is made there, at its first chunk.
+    // A single worker draws from the tables themselves.
+    const DataTables &of(int worker)
+    {
+        if (m_own.size() <= 1)
+            return m_tables;
+        std::unique_ptr<DataTables> &own = m_own[size_t(worker)];
+        if (!own)
+            own = std::make_unique<DataTables>(m_tables.detached());
+        return *own;
+    }
+
+private:
+    const DataTables &m_tables;
+    std::vector<std::unique_ptr<DataTables>> m_own;
+};
 } // namespace
 
 GenerationRun::GenerationRun(const ConfigRecord &config, Log &log, const QString &logPath)
@@ -164,6 +215,20 @@ QStringList GenerationRun::DataSetCodes(const QString &dataset)
 
 QString GenerationRun::Run(const Hooks &hooks)
 {
+    clearResults();
+    const QTranslator *catalogue = hooks.translator ? hooks.translator : &m_catalogue;
+    Plan plan;
+    if (!CheckSettings(catalogue) || !StartLog(plan) || !ReadKey(plan) || !ReadColumns() || !ReadCounts(plan.countries)
+        || !CheckResultName(plan))
+        return stopped(hooks);
+    ReadTitles(catalogue);
+    if (!MakeRecords(plan, hooks) || !WriteResult() || !Finish())
+        return stopped(hooks);
+    return m_resultFile;
+}
+
+void GenerationRun::clearResults()
+{
     m_closeResult = true;
     m_noCountry = false;
     m_refused = false;
@@ -172,14 +237,6 @@ QString GenerationRun::Run(const Hooks &hooks)
     m_output.clear();
     m_previewCut = false;
     m_noOfLines = 0;
-
-    const QTranslator *catalogue = hooks.translator ? hooks.translator : &m_catalogue;
-    if (!CheckSettings(catalogue) || !StartLog() || !ReadKey() || !ReadColumns() || !ReadCounts() || !CheckResultName())
-        return stopped(hooks);
-    ReadTitles(catalogue);
-    if (!MakeRecords(hooks) || !WriteResult() || !Finish())
-        return stopped(hooks);
-    return m_resultFile;
 }
 
 QString GenerationRun::stopped(const Hooks &hooks)
@@ -209,7 +266,7 @@ bool GenerationRun::CheckSettings(const QTranslator *catalogue)
     return !m_refused;
 }
 
-bool GenerationRun::StartLog()
+bool GenerationRun::StartLog(Plan &plan)
 {
     // Before the log opens: a refused name writes nothing anywhere.
     if (const RunFiles files = ConfigClass::GetRunFiles(m_config, QString(), m_logPath); !files.ok()) {
@@ -225,22 +282,22 @@ bool GenerationRun::StartLog()
     // A NUL ends a path for the system: the files would land elsewhere.
     if (m_config.text(QStringLiteral("InputPath")).contains(QChar(0)))
         return fail(QCoreApplication::translate("GenerationRun", "InputPath may not hold a NUL character"));
-    m_outputPath = m_config.text(QStringLiteral("OutputPath"));
-    m_outputDir = ConfigClass::get_OutputPath(m_outputPath);
+    plan.outputPath = m_config.text(QStringLiteral("OutputPath"));
+    m_outputDir = ConfigClass::get_OutputPath(plan.outputPath);
     QDir().mkpath(m_outputDir);
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
     return true;
 }
 
-bool GenerationRun::ReadKey()
+bool GenerationRun::ReadKey(Plan &plan)
 {
     // Without a usable key no data file can be read; the storage keeps the
     // key for the data files.
     m_storage = std::make_unique<ConfigClass>();
-    m_inputPath = m_config.text(QStringLiteral("InputPath"));
-    m_keyEnding = m_config.text(QStringLiteral("CSVFile"));
-    const QStringList created = missingDirectories(ConfigClass::get_InputPath(m_inputPath));
-    const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), m_inputPath, m_keyEnding);
+    plan.inputPath = m_config.text(QStringLiteral("InputPath"));
+    plan.keyEnding = m_config.text(QStringLiteral("CSVFile"));
+    const QStringList created = missingDirectories(ConfigClass::get_InputPath(plan.inputPath));
+    const QString keyPath = ConfigClass::GetTestFile(QStringLiteral("crypto"), plan.inputPath, plan.keyEnding);
     const CryptoKeyResult key = m_storage->CryptoKey_Read(keyPath);
     if (!key.ok()) {
         // A run that cannot start leaves no empty input directory behind.
@@ -280,37 +337,39 @@ bool GenerationRun::ReadColumns()
     return true;
 }
 
-bool GenerationRun::ReadCounts()
+bool GenerationRun::ReadCounts(Countries &countries)
 {
     // A number beyond the range is named as such, whole or not.
     if (const QString problem = outOfRange(m_config); !problem.isEmpty())
         return fail(problem);
-    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &m_numberRecords))
+    if (!wholeNumber(m_config, QStringLiteral("NumberRecords"), &countries.records))
         return fail(QCoreApplication::translate("GenerationRun", "NumberRecords is not a whole number of records"));
-    m_dataSet = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
-    if (m_dataSet.size() > ReadLimits::DatasetEntries)
+    countries.codes = DataSetCodes(m_config.text(QStringLiteral("Dataset")));
+    if (countries.codes.size() > ReadLimits::DatasetEntries)
         return fail(QCoreApplication::translate("GenerationRun",
                                                 "Dataset names %1 countries; no choice of countries needs more than %2")
-                        .arg(m_dataSet.size())
+                        .arg(countries.codes.size())
                         .arg(ReadLimits::DatasetEntries));
-    if (m_dataSet.isEmpty()) {
+    if (countries.codes.isEmpty()) {
         // Not an error of the run: the user is asked to choose a country.
         m_noCountry = true;
         m_error = QCoreApplication::translate("GenerationRun", "No country selected");
         return false;
     }
+    countries.shares = Shares(countries.records, int(countries.codes.size()));
+    countries.starts = startsOf(countries.shares);
     return true;
 }
 
-bool GenerationRun::CheckResultName()
+bool GenerationRun::CheckResultName(Plan &plan)
 {
     m_outputType = OutputTypeOf(m_config);
     if (!knownTypes.contains(m_outputType))
         return fail(QCoreApplication::translate("GenerationRun", "The output format %1 is unknown").arg(m_outputType));
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
-    m_resultName = m_config.text(QStringLiteral("Resultfile"));
+    plan.resultName = m_config.text(QStringLiteral("Resultfile"));
     // The name was checked with the run log's before the log opened.
-    m_resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
+    plan.resultEnding = m_config.text(m_outputType + QStringLiteral("File"));
     for (const QString &line : OutputWriter::UnknownFormatSettings(m_config))
         logLine(line);
     return true;
@@ -322,12 +381,12 @@ void GenerationRun::ReadTitles(const QTranslator *catalogue)
     m_titles = ColumnTitles::Titles(defaults, m_config, m_outputLanguage);
 }
 
-WriterContext GenerationRun::FormatContext() const
+WriterContext GenerationRun::FormatContext(qint64 records) const
 {
     WriterContext context;
     context.config = &m_config;
     context.values = &m_values;
-    context.recordCount = m_numberRecords;
+    context.recordCount = records;
     context.columns = ColumnTitles::Columns(m_colOrder, m_titles);
     context.thisHeadline = m_titles;
     const int language = m_outputLanguage;
@@ -337,197 +396,224 @@ WriterContext GenerationRun::FormatContext() const
     return context;
 }
 
-bool GenerationRun::MakeRecords(const Hooks &hooks)
+bool GenerationRun::MakeRecords(const Plan &plan, const Hooks &hooks)
 {
-    m_sink = ResultSink::create(m_outputType, FormatContext(), {m_outputPath, m_resultName, m_resultEnding}, m_output);
+    // Every table is loaded before the workers start: while they run,
+    // nothing they read changes.
+    DataTables tables;
+    if (!createSink(plan) || !loadTables(plan, tables))
+        return false;
+    logSplit(plan.countries);
+    const Drawing drawing = prepareDrawing(plan.countries);
+    if (!readyToOpen(hooks, plan.countries.records) || !OpenResult(plan))
+        return false;
+    const Delivery delivery = runPool(tables, drawing, hooks);
+    if (!delivery.complete) {
+        m_sink.reset();
+        return fail(!delivery.failure.isEmpty() ? delivery.failure
+                                                : stoppedAfter(delivery.delivered, plan.countries.records));
+    }
+    logCounts(plan.countries, delivery.delivered);
+    return true;
+}
+
+bool GenerationRun::createSink(const Plan &plan)
+{
+    m_sink = ResultSink::create(m_outputType, FormatContext(plan.countries.records),
+                                {plan.outputPath, plan.resultName, plan.resultEnding}, m_output);
     // Refused before a record is made or a file opened: a result that cannot
     // hold the run is never written in part.
     if (const QString refusal = m_sink->refusal(); !refusal.isEmpty())
         return fail(refusal);
-    // Every table is loaded before the workers start: while they run,
-    // nothing they read changes.
-    DataTables tables;
-    DataLoading loading(*m_storage, m_inputPath, m_keyEnding, [this](const QString &line) { logLine(line); });
+    return true;
+}
+
+bool GenerationRun::loadTables(const Plan &plan, DataTables &tables)
+{
+    DataLoading loading(*m_storage, plan.inputPath, plan.keyEnding, [this](const QString &line) { logLine(line); });
     if (!loading.ReadWWData(tables))
         return fail(loading.errorString());
     // A country named several times shares one set of tables: its files are
     // read and decrypted once.
     QSet<QString> loaded;
-    for (const QString &code : m_dataSet) {
+    for (const QString &code : plan.countries.codes) {
         if (loaded.contains(code))
             continue;
         loaded.insert(code);
         if (!loading.ReadCountryData(code, m_selected, tables))
             return fail(loading.errorString());
     }
-    m_shares = Shares(m_numberRecords, int(m_dataSet.size()));
-    m_starts.clear();
-    qint64 start = 0;
-    for (const qint64 share : m_shares) {
-        m_starts << start;
-        start += share;
-    }
-
-    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(m_numberRecords / m_dataSet.size()));
-    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(m_numberRecords % m_dataSet.size()));
-    logLine(QStringLiteral("START PER COUNTRY"));
-
-    const RecordAssembly::Settings settings = RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage);
-    // One draw of the program-wide generator seeds the whole run.
-    const quint64 runSeed = RandomSource::engine()();
-    const QByteArray lineEnd = m_log.lineEnd();
-    // A stop asked for while the data loaded opens no result.
-    if (hooks.stopRequested && hooks.stopRequested())
-        return fail(stoppedAfter(0, m_numberRecords));
-    // The start of the log and the run's settings are on disk before the
-    // first record is made.
-    if (!m_log.flush())
-        return fail(m_log.lastError());
-    if (!OpenResult())
-        return false;
-
-    qint64 delivered = 0;
-    const auto progress = [&] {
-        if (hooks.progress && m_numberRecords > 0)
-            hooks.progress(int(100 * delivered / m_numberRecords));
-    };
-    QString failure;
-    const ChunkPool pool(m_numberRecords, m_chunkSize, m_threads, m_sink->chunksAheadPerWorker(), m_bounds);
-    // Several workers draw from tables of their own: a shared table's texts
-    // would have their reference counts written by every core at once.
-    std::vector<std::unique_ptr<DataTables>> ownTables(size_t(pool.threads()));
-    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) {
-        const DataTables *drawn = &tables;
-        if (pool.threads() > 1) {
-            std::unique_ptr<DataTables> &own = ownTables[size_t(chunk.worker)];
-            if (!own)
-                own = std::make_unique<DataTables>(tables.detached());
-            drawn = own.get();
-        }
-        MakeChunk(chunk, *drawn, settings, runSeed, lineEnd);
-    };
-    const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
-        // Before each chunk, as before each record of a one-record chunk:
-        // the bar never shows 100 during a run.
-        progress();
-        if (hooks.stopRequested && hooks.stopRequested())
-            return false;
-        if (!m_log.WriteBlock(std::move(chunk.log))) {
-            failure = m_log.lastError();
-            return false;
-        }
-        if (!m_sink->write(chunk)) {
-            failure = m_sink->errorString();
-            return false;
-        }
-        // A part the store could not put on disk fails the run: a preview
-        // would miss records, and the disk the result needs is full.
-        if (!m_values.appendStore(std::move(chunk.store))) {
-            failure = m_values.errorString();
-            return false;
-        }
-        delivered += chunk.count;
-        return true;
-    };
-    const ChunkPool::Idle idle = [&] {
-        progress();
-        return !(hooks.stopRequested && hooks.stopRequested());
-    };
-    const bool complete = pool.run(make, deliver, idle);
-    m_peakFlightBytes = pool.peakFlightBytes();
-    if (!complete) {
-        m_sink.reset();
-        return fail(!failure.isEmpty() ? failure : stoppedAfter(delivered, m_numberRecords));
-    }
-    // Countries left without a record still say so, after the last record.
-    for (int c = 0; c < m_dataSet.size(); ++c) {
-        if (m_starts.at(c) >= m_numberRecords)
-            LogCountryStart(m_log, c);
-    }
-
-    m_noOfLines = delivered;
-    logLine(QStringLiteral("LAST LINE NUMBER                 = ") + QString::number(delivered));
-    logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(m_numberRecords));
-    logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
     return true;
 }
 
-void GenerationRun::LogCountryStart(Log &log, int country) const
+void GenerationRun::logSplit(const Countries &countries)
 {
-    const QString &code = m_dataSet.at(country);
-    log.WriteLog(QStringLiteral("START NEW COUNTRY = ") + code);
-    log.WriteLog(QStringLiteral("NUMBER OF LINES PER COUNTRY ") + code + QStringLiteral(" = ")
-                 + QString::number(m_shares.at(country)));
+    const qint64 records = countries.records;
+    logLine(QStringLiteral("PER COUNTRY DIV = ") + QString::number(records / countries.codes.size()));
+    logLine(QStringLiteral("PER COUNTRY MOD = ") + QString::number(records % countries.codes.size()));
+    logLine(QStringLiteral("START PER COUNTRY"));
 }
 
-void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
-                              const RecordAssembly::Settings &settings, quint64 runSeed,
-                              const QByteArray &lineEnd) const
+GenerationRun::Drawing GenerationRun::prepareDrawing(const Countries &countries) const
 {
-    RandomSource::Engine stream = RandomSource::stream(runSeed, quint64(chunk.index));
+    RecordAssembly::Settings settings = RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage);
+    // One draw of the program-wide generator seeds the whole run.
+    const quint64 runSeed = RandomSource::engine()();
+    return {std::move(settings), runSeed, m_log.lineEnd(), countries};
+}
+
+bool GenerationRun::readyToOpen(const Hooks &hooks, qint64 records)
+{
+    // A stop asked for while the data loaded opens no result.
+    if (stopAsked(hooks))
+        return fail(stoppedAfter(0, records));
+    // The start of the log and the run's settings are on disk before the
+    // first record is made.
+    return m_log.flush() || fail(m_log.lastError());
+}
+
+GenerationRun::Delivery GenerationRun::runPool(const DataTables &tables, const Drawing &drawing, const Hooks &hooks)
+{
+    Delivery delivery;
+    const qint64 records = drawing.countries.records;
+    const ChunkPool pool(records, m_chunkSize, m_threads, m_sink->chunksAheadPerWorker(), m_bounds);
+    WorkerTables workerTables(tables, pool.threads());
+    const ChunkPool::Make make = [&](ChunkPool::Chunk &chunk) {
+        MakeChunk(chunk, workerTables.of(chunk.worker), drawing);
+    };
+    const ChunkPool::Deliver deliver = [&](ChunkPool::Chunk &chunk) {
+        showProgress(hooks, delivery.delivered, records);
+        return deliverChunk(chunk, hooks, delivery);
+    };
+    const ChunkPool::Idle idle = [&] {
+        showProgress(hooks, delivery.delivered, records);
+        return !stopAsked(hooks);
+    };
+    delivery.complete = pool.run(make, deliver, idle);
+    m_peakFlightBytes = pool.peakFlightBytes();
+    return delivery;
+}
+
+bool GenerationRun::deliverChunk(ChunkPool::Chunk &chunk, const Hooks &hooks, Delivery &delivery)
+{
+    if (stopAsked(hooks))
+        return false;
+    if (!m_log.WriteBlock(std::move(chunk.log))) {
+        delivery.failure = m_log.lastError();
+        return false;
+    }
+    if (!m_sink->write(chunk)) {
+        delivery.failure = m_sink->errorString();
+        return false;
+    }
+    // A part the store could not put on disk fails the run: a preview
+    // would miss records, and the disk the result needs is full.
+    if (!m_values.appendStore(std::move(chunk.store))) {
+        delivery.failure = m_values.errorString();
+        return false;
+    }
+    delivery.delivered += chunk.count;
+    return true;
+}
+
+void GenerationRun::logCounts(const Countries &countries, qint64 delivered)
+{
+    // Countries left without a record still say so, after the last record.
+    for (int c = 0; c < countries.codes.size(); ++c) {
+        if (countries.starts.at(c) >= countries.records)
+            LogCountryStart(m_log, countries, c);
+    }
+    m_noOfLines = delivered;
+    logLine(QStringLiteral("LAST LINE NUMBER                 = ") + QString::number(delivered));
+    logLine(QStringLiteral("NUMBER RECORDS                   = ") + QString::number(countries.records));
+    logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
+}
+
+void GenerationRun::LogCountryStart(Log &log, const Countries &countries, int country)
+{
+    const QString &code = countries.codes.at(country);
+    log.WriteLog(QStringLiteral("START NEW COUNTRY = ") + code);
+    log.WriteLog(QStringLiteral("NUMBER OF LINES PER COUNTRY ") + code + QStringLiteral(" = ")
+                 + QString::number(countries.shares.at(country)));
+}
+
+void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables, const Drawing &drawing) const
+{
+    RandomSource::Engine stream = RandomSource::stream(drawing.runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
+    Log lines;
+    ChunkWork work{chunk, lines, tables, drawing, chunk.first + chunk.count};
+    const qint64 begin = chunk.first;
+    startPart(work, chunk.count);
+    if (!chunk.mayGoOn())
+        return;
+    const Countries &countries = drawing.countries;
+    for (int c = 0; c < countries.codes.size(); ++c) {
+        const qint64 first = countries.starts.at(c);
+        if (first >= begin && first < work.end)
+            LogCountryStart(lines, countries, c);
+        const qint64 from = qMax(first, begin);
+        const qint64 to = qMin(first + countries.shares.at(c), work.end);
+        if (from < to && !makeCountryRecords(work, c, from, to))
+            return;
+    }
+    endPart(chunk, lines, work.end, true);
+}
+
+void GenerationRun::startPart(ChunkWork &work, qint64 records) const
+{
     // Room for a part's log lines at once, in a block the log's writer is
     // done with where it has one: growing buffers and fresh memory cost more
     // than the lines themselves.
     const qsizetype lineBytes = 80;
     const qsizetype selected = qsizetype(std::count(m_selected.cbegin(), m_selected.cend(), true));
-    Log lines;
-    const auto startPart = [&](qint64 records) {
-        QByteArray room = m_log.spareBlock();
-        room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
-        lines.StartMemory(lineEnd, std::move(room));
-        chunk.store.reserve(records);
-    };
-    const qint64 begin = chunk.first;
-    const qint64 end = chunk.first + chunk.count;
-    startPart(chunk.count);
-    if (!chunk.mayGoOn())
-        return;
-    for (int c = 0; c < m_dataSet.size(); ++c) {
-        const qint64 first = m_starts.at(c);
-        if (first >= begin && first < end)
-            LogCountryStart(lines, c);
-        const qint64 from = qMax(first, begin);
-        const qint64 to = qMin(first + m_shares.at(c), end);
-        if (from >= to)
-            continue;
-        // The chunk's own copy of the code: its records copy and hash it
-        // many times, and the shared one's reference count, written by every
-        // core at once, sits beside its characters.
-        const QString &code = m_dataSet.at(c);
-        const QString country(code.constData(), code.size());
-        RecordAssembly assembly(m_config, tables, chunk.store, m_selected, settings);
-        assembly.setRunLog(&lines);
-        assembly.PrepareCharacterSets();
-        assembly.StartCountry();
-        for (qint64 r = from; r < to; ++r) {
-            assembly.Newline(country, r + 1);
-            if (r + 1 == end)
-                break;
-            if (!chunk.mayGoOn())
-                return;
-            // Records of long values go on in parts of bounded bytes; the
-            // records themselves stay those of the whole chunk.
-            if (chunk.partFull()) {
-                chunk.count = r + 1 - chunk.first;
-                chunk.last = false;
-                chunk.log = lines.TakeMemory();
-                m_sink->prepare(chunk);
-                if (!chunk.handOn())
-                    return;
-                startPart(end - chunk.first);
-            }
+    QByteArray room = m_log.spareBlock();
+    room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
+    work.lines.StartMemory(work.drawing.lineEnd, std::move(room));
+    work.chunk.store.reserve(records);
+}
+
+bool GenerationRun::makeCountryRecords(ChunkWork &work, int country, qint64 from, qint64 to) const
+{
+    ChunkPool::Chunk &chunk = work.chunk;
+    // The chunk's own copy of the code: its records copy and hash it many
+    // times, and the shared one's reference count, written by every core at
+    // once, sits beside its characters.
+    const QString &shared = work.drawing.countries.codes.at(country);
+    const QString code(shared.constData(), shared.size());
+    RecordAssembly assembly(m_config, work.tables, chunk.store, m_selected, work.drawing.settings);
+    assembly.setRunLog(&work.lines);
+    assembly.PrepareCharacterSets();
+    assembly.StartCountry();
+    for (qint64 r = from; r < to; ++r) {
+        assembly.Newline(code, r + 1);
+        if (r + 1 == work.end)
+            break;
+        if (!chunk.mayGoOn())
+            return false;
+        // Records of long values go on in parts of bounded bytes; the
+        // records themselves stay those of the whole chunk.
+        if (chunk.partFull()) {
+            endPart(chunk, work.lines, r + 1, false);
+            if (!chunk.handOn())
+                return false;
+            startPart(work, work.end - chunk.first);
         }
     }
+    return true;
+}
+
+void GenerationRun::endPart(ChunkPool::Chunk &chunk, Log &lines, qint64 end, bool last) const
+{
     chunk.count = end - chunk.first;
-    chunk.last = true;
+    chunk.last = last;
     chunk.log = lines.TakeMemory();
     m_sink->prepare(chunk);
 }
 
-bool GenerationRun::OpenResult()
+bool GenerationRun::OpenResult(const Plan &plan)
 {
-    m_resultFile = ConfigClass::GetResultFile(m_outputPath, m_resultName, m_outputType, m_resultEnding);
+    m_resultFile = ConfigClass::GetResultFile(plan.outputPath, plan.resultName, m_outputType, plan.resultEnding);
     // Checked at the start; again here, as the data took time to load.
     if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, false); !problem.isEmpty())
         return fail(problem);

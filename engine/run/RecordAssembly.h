@@ -75,6 +75,7 @@ public:
     // Start of a country: the holiday cache goes.
     void StartCountry();
 
+    // The established interface: these names are fixed.
     void Newline(const QString &countryname, qint64 whichline);
     void GetData(const QString &countryname, int whichcolumn, const QString &whatData, qint64 whichline);
     void Check_Others_1(const QString &countryname, const QString &whatData, int whichcolumn);
@@ -170,6 +171,7 @@ private:
     std::array<QString, PersonCount> m_person;
     std::array<QString, PlaceCount> m_place;
     CardTriple m_card;
+    // The established interface: these names are fixed.
     bool Address_Done = false;
     QString myForename, myLastname, myBirthday, myMaritalStatus;
     QString integrity_1_salut;

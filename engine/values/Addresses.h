@@ -47,6 +47,7 @@ public:
 
     Addresses(const DataTables &tables, const Settings &settings, PhoneMaker phone = {});
 
+    // The established interface: these names are fixed.
     Company Get_Company_Address(const QString &country);
     Address Get_Address(const QString &country);
     Company Get_First_Company_Address(const QString &country);

@@ -30,6 +30,30 @@ public:
         int firstFourLow = 0;
         int firstFourHigh = 0;
     };
+
+    // The settings a card reads; a run reads them once.
+    struct Settings
+    {
+        bool negCreditCard = false;
+        qint64 maxCreditCard = 0;
+        bool negExpirationDate = false;
+        bool negCVV = false;
+
+        static Settings fromConfig(const ConfigRecord &config);
+    };
+
+    // The digits in blocks of four joined by blanks, all digits kept.
+    static QString groupInFours(const QString &digits);
+    // The digits grouped as the brand prints them: American Express 4-6-5,
+    // Diners Club 4-6-4, every other number in blocks of four.
+    static QString GroupAsPrinted(const QString &digits);
+    // The digits of the brand's security code: 4 for American Express, else 3.
+    static int CvvLength(QStringView digits);
+    // The malformed negative form: characters 1-4, 5-8, 9-12 and 13-16 joined
+    // by three blanks, whatever the length.
+    static QString FourBlocks(const QString &digits);
+
+    // The established interface: these names are fixed.
     static const QVector<Provider> &CARD_PREFIXES();
 
     // Luhn sum of the whole string modulo 10 (0 for a valid number).
@@ -46,28 +70,6 @@ public:
                                               QString *error = nullptr);
     // A number of a uniformly drawn provider, grouped as its brand prints it.
     static QString generate_formatted_card_number();
-
-    // The digits in blocks of four joined by blanks, all digits kept.
-    static QString groupInFours(const QString &digits);
-    // The digits grouped as the brand prints them: American Express 4-6-5,
-    // Diners Club 4-6-4, every other number in blocks of four.
-    static QString GroupAsPrinted(const QString &digits);
-    // The digits of the brand's security code: 4 for American Express, else 3.
-    static int CvvLength(QStringView digits);
-    // The malformed negative form: characters 1-4, 5-8, 9-12 and 13-16 joined
-    // by three blanks, whatever the length.
-    static QString FourBlocks(const QString &digits);
-
-    // The settings a card reads; a run reads them once.
-    struct Settings
-    {
-        bool negCreditCard = false;
-        qint64 maxCreditCard = 0;
-        bool negExpirationDate = false;
-        bool negCVV = false;
-
-        static Settings fromConfig(const ConfigRecord &config);
-    };
 
     // One card for a record. cards: the WORLD_CreditCard table;
     // percentageFakeCC: the chance in percent that a valid listed number is used.

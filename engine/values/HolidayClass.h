@@ -12,15 +12,23 @@
 class HolidayClass
 {
 public:
-    // The holidays of the country for the year of myDate, sorted, with the
-    // substitute days of holidays on a weekend; caches them.
-    QVector<QDate> SetDaysOff(const QDate &myDate, const QString &countryname);
     // The public holidays of the country in the year with their names,
     // substitute days for holidays on a weekend included.
     static QMap<QDate, QString> namedDaysOff(int year, const QString &countryname);
-    bool IsWorkingDay(const QDate &myDate, const QString &countryname);
+
     // Invalidates the cached list (start of a run and of every country).
     void ClearYear();
+
+    // The date in the format of the country code (DE and CZ dd.MM.yyyy, US
+    // MM/dd/yyyy, WORLD yyyy-MM-dd, else dd/MM/yyyy).
+    static QString formatDate(const QDate &date, const QString &countryname);
+
+    // The established interface: these names are fixed.
+
+    // The holidays of the country for the year of myDate, sorted, with the
+    // substitute days of holidays on a weekend; caches them.
+    QVector<QDate> SetDaysOff(const QDate &myDate, const QString &countryname);
+    bool IsWorkingDay(const QDate &myDate, const QString &countryname);
 
     // The delivery date: deliveryDays working days after today, written in the
     // date format of the country; today for 0 or less. Answered in bounded
@@ -38,10 +46,6 @@ public:
     static QDate someSundayOfMonth(int year, int month, int which);
     static QDate someMondayOfMonth(int year, int month, int which);
     static QDate someThursdayOfMonth(int year, int month, int which);
-
-    // The date in the format of the country code (DE and CZ dd.MM.yyyy, US
-    // MM/dd/yyyy, WORLD yyyy-MM-dd, else dd/MM/yyyy).
-    static QString formatDate(const QDate &date, const QString &countryname);
 
     bool SetDaysOffDone = false;
     int SetDaysOffYear = 0; // 0: no list is valid

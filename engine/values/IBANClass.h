@@ -15,23 +15,6 @@ class DataTable;
 class IBANClass
 {
 public:
-    // Reads IBANSpace, NegIBAN, MinIBAN and MaxIBAN from the record.
-    void SetConfig(const ConfigRecord &config);
-
-    // worldIban: the WORLD_IBAN table; bankCodes: the country's BLZ table
-    // (empty when the country has none); ukSortCodes / ieSortCodes: the sort-
-    // code tables, read only for "UK" and "IE".
-    QString CreateIBAN(const QString &country, const DataTable &worldIban, const DataTable &bankCodes,
-                       const DataTable &ukSortCodes, const DataTable &ieSortCodes);
-
-    // Orders and bounds a (minimum, maximum) pair: a minimum above the maximum
-    // becomes the maximum minus 1, then both are clamped to [lowest, highest].
-    static QPair<qint64, qint64> MinMax(qint64 mymin, qint64 mymax, qint64 absmin, qint64 absmax);
-    // One blank after every fourth character, none at the end.
-    static QString IBAN_Spaces(const QString &text);
-    // Hungarian bank and account numbers joined with their check digits.
-    static QString calcHU(const QString &bank, const QString &account);
-
     struct Lengths
     {
         int bank = 0;
@@ -54,6 +37,25 @@ public:
     // whose branch field is that sort code, else the first one whose bank name
     // (field 3) is the sort code's bank (field 2).
     static QVector<SortCodeBank> SortCodeBanks(const DataTable &sortCodes, const DataTable &bankCodes);
+
+    // The established interface: these names are fixed.
+
+    // Reads IBANSpace, NegIBAN, MinIBAN and MaxIBAN from the record.
+    void SetConfig(const ConfigRecord &config);
+
+    // worldIban: the WORLD_IBAN table; bankCodes: the country's BLZ table
+    // (empty when the country has none); ukSortCodes / ieSortCodes: the sort-
+    // code tables, read only for "UK" and "IE".
+    QString CreateIBAN(const QString &country, const DataTable &worldIban, const DataTable &bankCodes,
+                       const DataTable &ukSortCodes, const DataTable &ieSortCodes);
+
+    // Orders and bounds a (minimum, maximum) pair: a minimum above the maximum
+    // becomes the maximum minus 1, then both are clamped to [lowest, highest].
+    static QPair<qint64, qint64> MinMax(qint64 mymin, qint64 mymax, qint64 absmin, qint64 absmax);
+    // One blank after every fourth character, none at the end.
+    static QString IBAN_Spaces(const QString &text);
+    // Hungarian bank and account numbers joined with their check digits.
+    static QString calcHU(const QString &bank, const QString &account);
 
 private:
     struct Numbers
@@ -92,7 +94,6 @@ private:
     const Lengths &cachedLengths(const QString &country, const DataTable &worldIban);
     const QVector<SortCodeBank> &cachedSortCodeBanks(const DataTable &sortCodes, const DataTable &bankCodes);
 
-    bool IBANSpaces = true;
     bool m_negative = false;
     qint64 m_min = 12;
     qint64 m_max = 24;
@@ -109,4 +110,7 @@ private:
     const DataTable *m_bankTable = nullptr;
     int m_bankRows = -1;
     QVector<SortCodeBank> m_sortCodeBanks;
+
+    // The established interface: this name is fixed.
+    bool IBANSpaces = true;
 };

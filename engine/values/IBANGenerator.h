@@ -10,6 +10,22 @@
 class IBANGenerator
 {
 public:
+    // Total IBAN length of a layout code; 0 for a code without layout.
+    static int ibanLength(const QString &country);
+    // True when the layout's bank code is made of letters (GB, NL, ...).
+    static bool bankIsAlphabetic(const QString &country);
+    // The number of bank (B, A), branch (S) and account (C) positions of a
+    // layout; all 0 for a code without layout.
+    struct Runs
+    {
+        int bank = 0;
+        int branch = 0;
+        int account = 0;
+    };
+    static Runs runLengths(const QString &country);
+
+    // The established interface: these names are fixed.
+
     // The IBAN for a layout code, or "N/A" when the code has no layout. The
     // empty text when the filled BBAN holds a character that is neither a
     // letter nor a digit (no check digits can be computed then).
@@ -26,18 +42,4 @@ public:
     static bool validate_real_iban(const QString &text);
     static QString format_iban(const QString &iban);
     static QStringList get_all_supported_countries();
-
-    // Total IBAN length of a layout code; 0 for a code without layout.
-    static int ibanLength(const QString &country);
-    // True when the layout's bank code is made of letters (GB, NL, ...).
-    static bool bankIsAlphabetic(const QString &country);
-    // The number of bank (B, A), branch (S) and account (C) positions of a
-    // layout; all 0 for a code without layout.
-    struct Runs
-    {
-        int bank = 0;
-        int branch = 0;
-        int account = 0;
-    };
-    static Runs runLengths(const QString &country);
 };

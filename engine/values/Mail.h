@@ -19,6 +19,17 @@ class Mail
 public:
     Mail(const DataTables &tables, const ConfigRecord &config);
 
+    // The name parts of the blank-separated words of a name, transliterated
+    // by the country's own table (its Translation table, Greek by ELOT 743)
+    // where the run loaded one, then as ReplaceChars does. Shared with the
+    // social-network handles.
+    QStringList NameWords(const QString &name, const QString &countryname) const;
+
+    // The free-mail domain used for the free-mail share.
+    static QString FreeMailDomain();
+
+    // The established interface: these names are fixed.
+
     // The address (or, with NegMail, one of its malformed forms). The birth date
     // parts are decimal texts without leading zeros.
     QString CreateMail(const QString &countryname, const QString &forename, const QString &lastname,
@@ -35,18 +46,11 @@ public:
     // country's language (HelperClass::ReplaceChar), blanks and punctuation
     // as "_".
     static QString ReplaceChars(const QString &name, const QString &countryname = QString());
-    // The name parts of the blank-separated words of a name, transliterated
-    // by the country's own table (its Translation table, Greek by ELOT 743)
-    // where the run loaded one, then as ReplaceChars does. Shared with the
-    // social-network handles.
-    QStringList NameWords(const QString &name, const QString &countryname) const;
+
     // "_" and four random digits.
     static QString AddNumber();
     // "_" and the birth date as digits, year first or day first.
     static QString AddBirthday(const QString &birthyear, const QString &birthmonth, const QString &birthday);
-
-    // The free-mail domain used for the free-mail share.
-    static QString FreeMailDomain();
 
 private:
     struct DomainLine

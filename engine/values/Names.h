@@ -44,7 +44,6 @@ public:
     // female form and maiden female form in this order, the form follows her
     // marital status.
     enum class Marriage { Changes, Kept, Forms };
-    static Marriage marriageRule(const QString &field);
 
     struct Birthday
     {
@@ -72,25 +71,30 @@ public:
 
     Names(const DataTables &tables, const Settings &settings);
 
+    // The rule of a Countries line's Marriage field.
+    static Marriage marriageRule(const QString &field);
+
+    // A woman's drawn surname in the form her marital status asks for, in a
+    // country of Marriage::Forms: the maiden form while single, else the
+    // married form of the same family. Any other name comes back as it is.
+    Name FamilyForm(const QString &countryname, const Name &lastname, int MaritalStatus) const;
+
+    // The gender code of a forename line's gender field: its first letter in
+    // lower case when that is m, w or d, else d.
+    static QString genderCode(const QString &field);
+
+    // The established interface: these names are fixed.
     Name GetFirstForename(const QString &countryname) const;
     Name GetForename(const QString &countryname) const;
     Name GetFirstLastname(const QString &countryname) const;
     Name GetLastname(const QString &countryname) const;
     QString GetBirthName(const QString &countryname, const QString &gender, int MaritalStatus,
                          Marriage marriage = Marriage::Changes) const;
-    // A woman's drawn surname in the form her marital status asks for, in a
-    // country of Marriage::Forms: the maiden form while single, else the
-    // married form of the same family. Any other name comes back as it is.
-    Name FamilyForm(const QString &countryname, const Name &lastname, int MaritalStatus) const;
 
     Birthday CreateBirthday(const QString &thisDataSet) const;
     Birthdate createBirthdate(int minages, int maxages) const;
     static int CalculateAge(const QDate &dateOfBirth);
     static MaritalStatus CreateMaritalStatus(int age, int language);
-
-    // The gender code of a forename line's gender field: its first letter in
-    // lower case when that is m, w or d, else d.
-    static QString genderCode(const QString &field);
 
 private:
     // The married and the maiden form of the family of a Lastname record, by

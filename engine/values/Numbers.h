@@ -18,6 +18,11 @@ public:
 
     explicit Numbers(CharDrawer randomChar);
 
+    // ISO 7064 MOD 11,10 check digit over a string of decimal digits.
+    static int Mod11_10(const QString &digits);
+
+    // The established interface: these names are fixed.
+
     // The number for the pattern `anyNumber`. Birth date parts are decimal
     // texts without leading zeros, the year with four digits.
     QString CreateAnyNumber(const QString &anyNumber, const QString &countryname, const QString &thisGender,
@@ -34,9 +39,6 @@ public:
     static QString CreateVAT(const QString &countryname);
     // True when the sum of the decimal digits of the text is a multiple of 11.
     static bool quermod11(const QString &number);
-
-    // ISO 7064 MOD 11,10 check digit over a string of decimal digits.
-    static int Mod11_10(const QString &digits);
 
 private:
     CharDrawer m_randomChar;

@@ -13,6 +13,8 @@ class DataTable;
 class PassChars
 {
 public:
+    // The established interface: these names are fixed.
+
     // Uniform whole number in [beginrandom, endrandom].
     static qint64 getrandom(qint64 beginrandom, qint64 endrandom);
 

@@ -18,6 +18,8 @@ class Phones
 public:
     explicit Phones(const DataTables &tables);
 
+    // The established interface: these names are fixed.
+
     // The phone number for the country and the zip code, town and state of the
     // address just drawn.
     QString GetPhoneNumber(const QString &countryname, const QString &zip, const QString &town, const QString &state);

@@ -12,6 +12,8 @@ class PassChars;
 class SimpleValues
 {
 public:
+    // The established interface: these names are fixed.
+
     // A password of PasswordMin to PasswordMax characters from the prepared
     // password set; never begins with a special character while the set holds
     // letters or digits. The empty text when the set is empty.

@@ -28,6 +28,7 @@ public:
     // Without nameWords the names take the common transliteration alone.
     Social(const ConfigRecord &config, WordChain wordChain, NameWords nameWords = {});
 
+    // The established interface: these names are fixed.
     QString CreateLinkedin(const QString &countryname, const QString &myForename, const QString &myLastname) const;
     QString CreateFacebook(const QString &countryname, const QString &myForename, const QString &myLastname) const;
     QString CreateInstagram(const QString &countryname, const QString &myForename, const QString &myLastname) const;

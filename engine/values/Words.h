@@ -24,10 +24,12 @@ public:
         static List fromTable(const DataTable &table);
         // The draw bound; 0 when nothing can be drawn.
         qint64 bound() const { return m_bound; }
-        QString GetWord() const;
         // The same draw as GetWord, as a reference into the list (an empty
         // text where GetWord gives one): long texts join many words.
         const QString &drawWord() const;
+
+        // The established interface: this name is fixed.
+        QString GetWord() const;
 
     private:
         // A weighted draw's line is searched only among the lines its slot
@@ -41,6 +43,11 @@ public:
         std::vector<int> m_guide; // per slot, its first line; empty: search all
     };
 
+    // Forgets the prepared lists (start of a run).
+    void Reset();
+
+    // The established interface: these names are fixed.
+
     // The country's word list (country table "WordList") when it has one,
     // else the world-wide "WORLD_WordList".
     const List &PrepWord(const DataTables &tables, const QString &countryname);
@@ -52,9 +59,6 @@ public:
     // variant when NegLongText is set. Empty when no word list is available.
     QString CreateLongText(const DataTables &tables, const QString &countryname, qint64 max,
                            const ConfigRecord &config);
-
-    // Forgets the prepared lists (start of a run).
-    void Reset();
 
 private:
     struct Prepared

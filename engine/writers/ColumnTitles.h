@@ -20,11 +20,6 @@ public:
     // AnyNumber, "Bitcoin Address" for Bitcoin).
     static const QStringList &SourceTexts();
 
-    // The default titles looked up in the translator's "CNamesWidgetDialog"
-    // context; a text the catalogue lacks keeps its English source. Logs
-    // "ListOfLists" and "Company=" with the first title.
-    static QStringList ListOfLists(const QTranslator *translator, const std::function<void(const QString &)> &log = {});
-
     // The defaults with every non-empty heading key of the output language
     // (column name + "_german", "_english", "_french" or "_czech") put in.
     static QStringList Titles(const QStringList &defaults, const ConfigRecord &config, int languageIndex);
@@ -32,4 +27,11 @@ public:
     // The columns named by the codes of ColumnOrder, in that order, with their
     // titles; characters that are no column code are skipped.
     static QVector<OutputColumn> Columns(const QString &colOrder, const QStringList &titles);
+
+    // The established interface: this name is fixed.
+
+    // The default titles looked up in the translator's "CNamesWidgetDialog"
+    // context; a text the catalogue lacks keeps its English source. Logs
+    // "ListOfLists" and "Company=" with the first title.
+    static QStringList ListOfLists(const QTranslator *translator, const std::function<void(const QString &)> &log = {});
 };

@@ -62,18 +62,9 @@ public:
     OutputWriter(const OutputWriter &) = delete;
     OutputWriter &operator=(const OutputWriter &) = delete;
 
-    // Keeps the result path, empties the piece list, logs the titles and
-    // writes the heading.
-    bool Headline(const QString &ResultFile);
     // Sets the writer up as Headline does, for records that continue the
     // text of another writer (one chunk of a run): nothing is written or logged.
     bool PrepareRecords();
-    void Beginline();
-    bool Everyline(qint64 whichline);
-    void Endline(bool LastLine);
-    // Appends the closing text and writes the file (the workbook is closed).
-    bool Lastline(const QString &OutputPath, const QString &OutputName, const QString &OutputType,
-                  const QString &OutputEnding);
 
     // From now on the writer's run-log lines go to LOG (missing: nowhere).
     void setLog(std::function<void(const QString &line)> log) { m_context.log = std::move(log); }
@@ -81,9 +72,26 @@ public:
     static QStringList HeadlineLog(const QStringList &thisHeadline);
 
     QString outputType() const { return m_type; }
+    QString errorString() const { return m_error; }
+
+    // One run-log line for each of Delimiter, Quote and LineBreak whose value
+    // is outside its list, naming the default used instead.
+    static QStringList UnknownFormatSettings(const ConfigRecord &config);
+
+    // The established interface: these names are fixed.
+
+    // Keeps the result path, empties the piece list, logs the titles and
+    // writes the heading.
+    bool Headline(const QString &ResultFile);
+    void Beginline();
+    bool Everyline(qint64 whichline);
+    void Endline(bool LastLine);
+    // Appends the closing text and writes the file (the workbook is closed).
+    bool Lastline(const QString &OutputPath, const QString &OutputName, const QString &OutputType,
+                  const QString &OutputEnding);
+
     // Full path of the result file.
     QString resultFile() const { return m_resultFile; }
-    QString errorString() const { return m_error; }
 
     // The texts the format settings stand for; a value outside its list
     // stands for the default (SEMICOLON, No, CRLF), so that a hand-edited
@@ -91,9 +99,6 @@ public:
     static QString CSVDelimiter(const ConfigRecord &config);
     static QString CSVQuote(const ConfigRecord &config);
     static QString CSVLineBreak(const ConfigRecord &config);
-    // One run-log line for each of Delimiter, Quote and LineBreak whose value
-    // is outside its list, naming the default used instead.
-    static QStringList UnknownFormatSettings(const ConfigRecord &config);
 
 protected:
     OutputWriter(const QString &type, WriterContext context);
