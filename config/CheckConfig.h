@@ -13,6 +13,8 @@
 class CheckConfig
 {
 public:
+    // The established interface: these names are fixed.
+
     explicit CheckConfig(void *parent = nullptr);
 
     // The 299 required keys, in the order in which missing keys are reported.
@@ -23,6 +25,9 @@ public:
     // keys in All_Config order). A file that cannot be read, is empty or
     // holds no JSON object lacks every required key.
     std::pair<bool, QStringList> Check(const QString &path) const;
+
+    // Our own additions.
+
     // The same examination of a record already read.
     static std::pair<bool, QStringList> CheckRecord(const ConfigRecord &record);
 

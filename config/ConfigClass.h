@@ -137,6 +137,8 @@ public:
     ConfigClass(const ConfigClass &) = delete;
     ConfigClass &operator=(const ConfigClass &) = delete;
 
+    // The established interface: these names are fixed.
+
     // ---- constants shared by all objects ----
     static const QString progName;
     static const QString progNameVersion; // the name alone, no version
@@ -198,29 +200,6 @@ public:
     static bool create_dir(const QString &path);
     static QString IdentString(const QString &directory, const QString &name);
 
-    // True when NAME may stand as one file name inside a directory: not
-    // empty, no "/" or "\", no "..", no NUL, line break or other control
-    // character.
-    static bool isSafeFileStem(const QString &name);
-    // The run log (Logfile + LogFileEnding in the resolved OutputPath, or
-    // LOGFILE when the caller chose one) and the result file of CONFIG,
-    // resolved as the run will open them; nothing is created. The message
-    // says why the run may not write them: a name that is no plain file
-    // name, result and run log being one file, or either being a file of the
-    // configuration: CONFIGFILE (the file the record came from, the default
-    // configuration file when empty), the default configuration, the
-    // language file, the template list's files or any file that exists in
-    // the configuration directory. Every caller of a run checks with it
-    // before any file is opened.
-    static RunFiles GetRunFiles(const ConfigRecord &config, const QString &configFile = QString(),
-                                const QString &logFile = QString());
-    // Why a run may not write its result file (or, RUNLOG, its run log) at
-    // PATH: PATH is a link, dangling or not (a run never writes through
-    // one), or an existing file the user protected (not writable, or without
-    // any write permission bit, which counts also for the superuser). Empty
-    // when it may.
-    static QString WriteTargetProblem(const QString &path, bool runLog);
-
     // ---- configuration file ----
     void SetConfigFile(const QString &path);
     QString GetConfigFile() const;
@@ -235,12 +214,6 @@ public:
     ConfigLoad LoadConfig() const;
     StorageResult SaveConfig(const ConfigRecord &record) const;
     StorageResult SaveConfigReturn(const ConfigRecord &record) const;
-    // SaveConfig for a window that read the file some time ago: when this
-    // object's file is the default configuration file, RECORD is written
-    // under the directory's lock with the template list that file holds
-    // now, which RECORD then takes too, so that no entry another instance
-    // wrote meanwhile is lost. Other files are written as SaveConfig does.
-    StorageResult SaveConfigKeepingTemplateList(ConfigRecord &record) const;
     // Writes a complete default configuration with the template list of the
     // configuration directory to this object's configuration file.
     StorageResult InitConfig() const;
@@ -280,7 +253,6 @@ public:
                                                  const QStringList &fileStems, const QStringList &included);
     static void ExchangeTempInConfig(const ConfigRecord &templ, ConfigRecord &record);
     static bool isTemplate(const ConfigRecord &value);
-    static QString TemplateIndexKey(const QString &prefix, int index);
 
     StorageResult SaveTemplate(const QString &fileStem, const ConfigRecord &templ) const;
     TemplateLoad LoadTemplate(const QString &name, const QStringList &names, const QStringList &fileStems) const;
@@ -298,20 +270,11 @@ public:
     // Only files named STEM.json with a safe stem count, never the
     // configuration file nor a temporary file of a save.
     TemplateSearch Look_For_Templates(const ConfigRecord &record) const;
-    // The position of the entry NAME, STEM, INCLUDED in LIST: ROW when the
-    // entry stands there, else its first position; -1 when LIST lacks it.
-    static int FindTemplateEntry(const TemplateList &list, const QString &name, const QString &stem,
-                                 const QString &included, int row);
-    // LIST as the record's template list, in place of the one it held.
-    static void SetTemplateList(ConfigRecord &record, const TemplateList &list);
 
     // ---- encrypted data files ----
     CryptoKeyResult CryptoKey_Read(const QString &keyPath);
-    // The lines of a data file; `error` tells a missing key file, a bad key,
-    // a missing data file and a bad token apart.
-    DataFileResult ReadTestFileResult(bool encoded, const QString &name, const QString &inputPath,
-                                      const QString &ending);
-    // Convenience form: the lines, or an empty list on any failure.
+    // The lines, or an empty list on any failure (ReadTestFileResult tells
+    // the failures apart).
     QStringList ReadTestFile(bool encoded, const QString &name, const QString &inputPath, const QString &ending);
     DataFileResult ReadTestFile_EXTRA(bool encoded, const QString &name, const QString &inputPath,
                                       const QString &ending);
@@ -337,9 +300,6 @@ public:
     // Nothing when no key is held or the token does not open.
     std::optional<QByteArray> DecryptLine(const QByteArray &token) const;
     static QStringList SplitLine(const QString &line);
-    // Splits a decoded text at CR LF when it holds one, else at CR, else at LF.
-    static QStringList SplitDataText(const QString &text);
-    QByteArray heldKey() const { return m_key; }
 
     // ---- result files and trace ----
     StorageResult WriteResultFile(const QStringList &pieces, const QString &outputPath, const QString &outputName,
@@ -347,6 +307,60 @@ public:
     StorageResult AppendResultFile(const QStringList &pieces, const QString &outputPath, const QString &outputName,
                                    const QString &outputType, const QString &outputEnding) const;
     void fprint(const QString &text) const;
+
+    // Our own additions.
+
+    // ---- paths and the run's files ----
+    // True when NAME may stand as one file name inside a directory: not
+    // empty, no "/" or "\", no "..", no NUL, line break or other control
+    // character.
+    static bool isSafeFileStem(const QString &name);
+    // The run log (Logfile + LogFileEnding in the resolved OutputPath, or
+    // LOGFILE when the caller chose one) and the result file of CONFIG,
+    // resolved as the run will open them; nothing is created. The message
+    // says why the run may not write them: a name that is no plain file
+    // name, result and run log being one file, or either being a file of the
+    // configuration: CONFIGFILE (the file the record came from, the default
+    // configuration file when empty), the default configuration, the
+    // language file, the template list's files or any file that exists in
+    // the configuration directory. Every caller of a run checks with it
+    // before any file is opened.
+    static RunFiles GetRunFiles(const ConfigRecord &config, const QString &configFile = QString(),
+                                const QString &logFile = QString());
+    // Why a run may not write its result file (or, RUNLOG, its run log) at
+    // PATH: PATH is a link, dangling or not (a run never writes through
+    // one), or an existing file the user protected (not writable, or without
+    // any write permission bit, which counts also for the superuser). Empty
+    // when it may.
+    static QString WriteTargetProblem(const QString &path, bool runLog);
+
+    // ---- configuration file ----
+    // SaveConfig for a window that read the file some time ago: when this
+    // object's file is the default configuration file, RECORD is written
+    // under the directory's lock with the template list that file holds
+    // now, which RECORD then takes too, so that no entry another instance
+    // wrote meanwhile is lost. Other files are written as SaveConfig does.
+    StorageResult SaveConfigKeepingTemplateList(ConfigRecord &record) const;
+
+    // ---- template list ----
+    static QString TemplateIndexKey(const QString &prefix, int index);
+    // The position of the entry NAME, STEM, INCLUDED in LIST: ROW when the
+    // entry stands there, else its first position; -1 when LIST lacks it.
+    static int FindTemplateEntry(const TemplateList &list, const QString &name, const QString &stem,
+                                 const QString &included, int row);
+    // LIST as the record's template list, in place of the one it held.
+    static void SetTemplateList(ConfigRecord &record, const TemplateList &list);
+
+    // ---- encrypted data files ----
+    // The lines of a data file; `error` tells a missing key file, a bad key,
+    // a missing data file and a bad token apart.
+    DataFileResult ReadTestFileResult(bool encoded, const QString &name, const QString &inputPath,
+                                      const QString &ending);
+    // Splits a decoded text at CR LF when it holds one, else at CR, else at LF.
+    static QStringList SplitDataText(const QString &text);
+    QByteArray heldKey() const { return m_key; }
+
+    // ---- trace ----
     QString traceFile() const { return outputlog; }
 
 private:
@@ -371,6 +385,7 @@ private:
     StorageResult writeDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath,
                                 const QStringList &lines);
 
+    // The object's configuration and trace files, under their fixed names.
     QString config_File;
     QString outputlog;
     QByteArray m_key;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+// The established interface: these names are fixed.
+
 // Key lists of the eight configuration sections, each a new list the caller
 // owns, in the order in which a fresh configuration holds them.
 QStringList Config_Input_List();
@@ -25,9 +27,7 @@ namespace ConfigKeys {
 
 using ValueList = QList<ConfigValue>;
 
-// The section names in record order; a template lists the sections it holds
-// by these names.
-QStringList SectionNames();
+// Fixed names too: the configuration class's section operations and groups.
 
 // Key list of one section: the 35 column keys followed by FieldsComposite,
 // FieldsComposite2 and ColumnOrder for Columns.
@@ -50,6 +50,17 @@ ValueList PasswordValues();
 ValueList NegativeValues();
 ValueList ExtraValues();
 
+// The consistency groups. These and the column lists below live as long as
+// the program and never change: every call returns the same object.
+const QStringList &Integrity_1(); // the person group, Forename first
+const QStringList &Integrity_2(); // the place group, Country first
+
+// Our own additions.
+
+// The section names in record order; a template lists the sections it holds
+// by these names.
+QStringList SectionNames();
+
 // Key list of a section by its name (see SectionNames); empty for an unknown
 // name.
 QStringList SectionFields(const QString &section);
@@ -62,11 +73,8 @@ ConfigRecord DefaultRecord();
 // section knows the key.
 ConfigValue DefaultValue(const QString &key);
 
-// Column vocabulary as lists that live as long as the program and never
-// change: every call returns the same object.
+// The column vocabulary.
 const QStringList &ColumnKeys();  // the 35 column keys
 const QStringList &ColumnChars(); // their codes
-const QStringList &Integrity_1(); // the person group, Forename first
-const QStringList &Integrity_2(); // the place group, Country first
 
 } // namespace ConfigKeys

@@ -18,6 +18,8 @@ class ConfigMaintenance
 public:
     explicit ConfigMaintenance(ConfigClass &storage, std::istream &in = std::cin, std::ostream &out = std::cout);
 
+    // The established interface: these names are fixed.
+
     // The record that older list lines describe: comment, blank and short
     // lines and lines without a colon are skipped; values become booleans,
     // integers, floats or texts.
@@ -43,6 +45,8 @@ public:
     // Removes every regular file that matches PATTERN; never a directory.
     // Stops at the first failure and prints it; false then.
     bool Remove_ConfigDir(const QString &pattern);
+
+    // Our own additions.
 
     // The maintenance command: rebuild the template list of the default
     // configuration, then, each on an explicit yes, replace the two copies of

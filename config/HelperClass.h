@@ -13,6 +13,8 @@ class QObject;
 class HelperClass
 {
 public:
+    // The established interface: these names are fixed.
+
     explicit HelperClass(QObject *parent = nullptr) { (void)parent; }
 
     // Pieces between ";" (an empty text gives one empty piece).
@@ -22,18 +24,6 @@ public:
     // The allowed codes in the order given, repeats kept.
     static QStringList DataSetValidator(const QStringList &codes, const QStringList &allowed);
     static bool CountryValidator(const QString &code, const QStringList &allowed);
-    // text == latin, inline: a run compares its country code with lists of
-    // codes for every value, where QString's general comparison costs more
-    // than the values.
-    static bool SameText(QStringView text, const char *latin)
-    {
-        qsizetype i = 0;
-        for (; latin[i] != '\0'; ++i) {
-            if (i >= text.size() || text[i].unicode() != static_cast<unsigned char>(latin[i]))
-                return false;
-        }
-        return i == text.size();
-    }
     static QString MainDataSetValidator(const QString &codes, const QStringList &allowed);
     // The number clamped to [minimum, maximum]; a minimum above the maximum
     // counts as the maximum.
@@ -41,11 +31,6 @@ public:
 
     // n random decimal digits; empty for n < 1.
     static QString RandomNumber(int n);
-    // The same digits, drawn alike, appended to the text in place.
-    static void AppendRandomNumber(QString &text, int n);
-    // The value in decimal, as QString::number writes it, appended in place
-    // (without QString::number's detour through the locale code).
-    static void AppendNumber(QString &text, qint64 value);
     // n random capitals A to Z; empty for n < 1.
     static QString RandomChars(int n);
 
@@ -59,6 +44,29 @@ public:
     static QString ReplaceChar(const QString &text, const QString &country);
     // Every blank, "-", ";", ",", "'", '"', "(" and ")" becomes REPLACEMENT.
     static QString Replace_Char(const QString &text, QChar replacement);
+    static QString ReplaceSomeChars(const QString &text, QChar replacement);
+
+    // Our own additions.
+
+    // text == latin, inline: a run compares its country code with lists of
+    // codes for every value, where QString's general comparison costs more
+    // than the values.
+    static bool SameText(QStringView text, const char *latin)
+    {
+        qsizetype i = 0;
+        for (; latin[i] != '\0'; ++i) {
+            if (i >= text.size() || text[i].unicode() != static_cast<unsigned char>(latin[i]))
+                return false;
+        }
+        return i == text.size();
+    }
+
+    // RandomNumber's digits, drawn alike, appended to the text in place.
+    static void AppendRandomNumber(QString &text, int n);
+    // The value in decimal, as QString::number writes it, appended in place
+    // (without QString::number's detour through the locale code).
+    static void AppendNumber(QString &text, qint64 value);
+
     // The Latin letters of a Greek or Cyrillic letter (tonos and other marks
     // dropped), an empty text for any other character: the national scripts of
     // some shipped countries, so that their names can make mail addresses.
@@ -67,5 +75,4 @@ public:
     // transliteration tables (è -> e, ł -> l, ø -> o, Greek and Cyrillic);
     // empty when there are none.
     static QString AsciiLetters(QChar c);
-    static QString ReplaceSomeChars(const QString &text, QChar replacement);
 };

@@ -27,6 +27,8 @@ public:
     Log(const Log &) = delete;
     Log &operator=(const Log &) = delete;
 
+    // The established interface: these names are fixed.
+
     // The run-log path, set by OpenLog and NewLog.
     QString filename;
 
@@ -36,16 +38,19 @@ public:
     bool NewLog(const QString &path);
     // Appends one line with the text; fails before the first OpenLog/NewLog.
     bool WriteLog(const QString &text);
-    // The same for a text already in UTF-8 (a run writes a line per value),
+    // Appends the END LOG marker, flushes and closes the file; a later
+    // WriteLog opens it again for appending.
+    bool CloseLog();
+
+    // Our own additions.
+
+    // WriteLog for a text already in UTF-8 (a run writes a line per value),
     // given as one part or as two that the line joins.
     bool WriteLogUtf8(QByteArrayView text);
     bool WriteLogUtf8(QByteArrayView head, QByteArrayView tail);
     // Lines of several heads and one tail, as WriteLogUtf8(head, tail) would
     // write them one after the other (a record's lines, one per value).
     bool WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail);
-    // Appends the END LOG marker, flushes and closes the file; a later
-    // WriteLog opens it again for appending.
-    bool CloseLog();
     // Puts every buffered line on disk.
     bool flush();
 

@@ -7,8 +7,7 @@
 // listed, as keys, one-character codes and English display names.
 namespace VarLists {
 
-// How many columns the vocabulary has; every fixed-size per-column table uses it.
-inline constexpr int ColumnCount = 35;
+// The established interface: these names are fixed.
 
 inline const QStringList names = {
     QStringLiteral("Company"),       QStringLiteral("Salutation"),     QStringLiteral("Forename"),
@@ -89,5 +88,10 @@ inline const QStringList integrity_2 = {
     QStringLiteral("Zip"),     QStringLiteral("Town"),     QStringLiteral("State"),
     QStringLiteral("Phone"),   QStringLiteral("Passport"), QStringLiteral("IBAN"),
 };
+
+// Our own additions.
+
+// How many columns the vocabulary has; every fixed-size per-column table uses it.
+inline constexpr int ColumnCount = 35;
 
 } // namespace VarLists

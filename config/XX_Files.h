@@ -9,6 +9,17 @@
 // plus yes/no prompts for maintenance scripts run from a console.
 namespace XX_Files {
 
+// Our own additions, first because the file lists below use CountryFileNames.
+
+// Every code combined with every per-country stem (code, "_", stem), codes
+// outermost.
+QStringList CountryFileNames(const QStringList &codes);
+// Writes QUESTION, reads one line and returns its first character in
+// capitals; a null character for an empty answer or the end of input.
+QChar Answer(const QString &question, std::istream &in = std::cin, std::ostream &out = std::cout);
+
+// The established interface: these names are fixed.
+
 // Stems of the per-country files: a country's file is its code, "_" and the
 // stem (DE_Forename).
 inline const QStringList cc_files = {QStringLiteral("Address_Company"),
@@ -315,10 +326,6 @@ inline const QStringList VeryNew_AreaList_English = Country_English + CountryNew
 inline const QStringList VeryNew_AreaList_French = Country_French + CountryNew_French;
 inline const QStringList VeryNew_AreaList_Czech = Country_Czech + CountryNew_Czech;
 
-// Every code combined with every per-country stem (code, "_", stem), codes
-// outermost.
-QStringList CountryFileNames(const QStringList &codes);
-
 // The complete set of data files; no run reads these lists.
 inline const QStringList UsedFiles = us_files + de_files + ie_files + uk_files + gr_files + it_files + ww_files;
 inline const QStringList AllFiles = UsedFiles + ww_files2;
@@ -329,9 +336,6 @@ inline const QStringList VeryNew_AllUsedFiles = VeryNew_AllCountryFiles + UsedFi
 
 // Console prompts: each writes its question, reads one line and looks at the
 // answer's first character.
-// Writes QUESTION, reads one line and returns its first character in
-// capitals; a null character for an empty answer or the end of input.
-QChar Answer(const QString &question, std::istream &in = std::cin, std::ostream &out = std::cout);
 // The text followed by " OK? (Y/N) >"; false only for an answer beginning
 // with N or n.
 bool OKYS(const QString &text, std::istream &in = std::cin, std::ostream &out = std::cout);

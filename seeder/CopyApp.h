@@ -16,12 +16,17 @@ public:
     CopyApp();
     ~CopyApp() override;
 
-    void init_ui();
-    // 0 when every directory and copy succeeded, 1 otherwise; waits for the worker.
-    int exitStatus();
+    // The established interface: these names are fixed.
 
+    void init_ui();
     std::unique_ptr<CopyThread> copy_thread;
 
 public slots:
     void close_app();
+
+public:
+    // Our own additions.
+
+    // 0 when every directory and copy succeeded, 1 otherwise; waits for the worker.
+    int exitStatus();
 };

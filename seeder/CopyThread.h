@@ -13,6 +13,29 @@ class CopyThread : public QThread
 {
     Q_OBJECT
 public:
+    explicit CopyThread(const QString &volumeRoot = defaultVolumeRoot(),
+                        const QString &destination = defaultDestination(), int pauseMs = defaultPauseMs,
+                        QObject *parent = nullptr);
+
+    // The established interface: these names are fixed.
+
+    // Copies the volume's Configuration/*.json into the destination, then pauses.
+    // Returns false when a copy failed (the error line is printed once).
+    bool extract_dmg(const QString &volumeRoot, const QString &destination);
+    // Creates that one directory (a leading "~" is the home directory), no
+    // parents; one of CreateResult.
+    static int create_dir(const QString &path);
+
+signals:
+    // Raised by the worker itself as its very last step.
+    void finished();
+
+protected:
+    void run() override;
+
+public:
+    // Our own additions.
+
     static QString defaultVolumeRoot() { return QStringLiteral("/Volumes/Pelgano_Installer"); }
     static QString defaultDestination() { return QStringLiteral("~/Library/Pelgano/ConfigData"); }
     static constexpr int defaultPauseMs = 2000;
@@ -24,27 +47,11 @@ public:
     // Results of create_dir.
     enum CreateResult { Created = 0, Exists = 1, PermissionDenied = 2, OtherFailure = 3 };
 
-    explicit CopyThread(const QString &volumeRoot = defaultVolumeRoot(),
-                        const QString &destination = defaultDestination(), int pauseMs = defaultPauseMs,
-                        QObject *parent = nullptr);
-
-    // Copies the volume's Configuration/*.json into the destination, then pauses.
-    // Returns false when a copy failed (the error line is printed once).
-    bool extract_dmg(const QString &volumeRoot, const QString &destination);
-    // Creates that one directory (a leading "~" is the home directory), no parents.
-    static int create_dir(const QString &path);
     static QString expandHome(const QString &path);
 
     // True once a directory could not be made or a copy failed; an installer
     // script reads it through the exit status.
     bool failed() const { return m_failed.load(); }
-
-signals:
-    // Raised by the worker itself as its very last step.
-    void finished();
-
-protected:
-    void run() override;
 
 private:
     // create_dir, with the system's error number of a failure in ERROR.
