@@ -31,11 +31,12 @@ public:
     // The interface catalogue (":/languages/en" ...), one for the program.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::MainWindow> ui;
     // The record the user works on; empty means no configuration is loaded.
-    ConfigRecord config;
+    const ConfigRecord &record() const { return config; }
+    // Replaces it, as loading a file does.
+    void setRecord(const ConfigRecord &record) { config = record; }
     // The run-log path of the last Generate.
-    QString logfile;
+    const QString &runLogFile() const { return logfile; }
 
     bool Check_Configuration();
     QString get_file_dialog(const QString &startPath, const QString &ending);
@@ -90,6 +91,9 @@ private:
     void setRunning(bool running);
     void openDocument(const char *trace, const QString &stem);
 
+    std::unique_ptr<Ui::MainWindow> ui;
+    ConfigRecord config;
+    QString logfile;
     ConfigClass cc;
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -29,8 +29,6 @@ public:
     // The document's file name in the interface language of the last box.
     static QString PDF_Lang(const QString &stem);
 
-    std::unique_ptr<Ui::AboutDialog> ui;
-
     static QString myLanguage;
 
 public slots:
@@ -39,5 +37,6 @@ public slots:
     void ImprintDialog();
 
 private:
+    std::unique_ptr<Ui::AboutDialog> ui;
     OwnedTranslator m_catalogue;
 };

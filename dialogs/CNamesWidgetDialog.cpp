@@ -207,5 +207,5 @@ bool CNamesWidgetDialog::edit(ConfigRecord &record, const QString &language, con
     dialog.set_config(record);
     dialog.set_widget_data();
     dialog.exec();
-    return dialog.goback;
+    return dialog.goback();
 }

@@ -40,7 +40,6 @@ public:
     ~CNamesWidgetDialog() override;
 
     static QString myLanguage;
-    std::unique_ptr<Ui_CNamesWidgetDialog> ui;
 
     void set_language(const QString &language);
 
@@ -79,6 +78,7 @@ private:
     void createRows();
     void retranslateRows();
 
+    std::unique_ptr<Ui_CNamesWidgetDialog> ui;
     ConfigRecord m_noRecord; // held until set_config names the caller's record
     ConfigRecord *confwidget;
     QHash<QString, QString> m_headings; // working copy of the 140 heading keys

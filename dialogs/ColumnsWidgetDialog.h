@@ -32,7 +32,6 @@ public:
     ~ColumnsWidgetDialog() override;
 
     static QString myLanguage;
-    std::unique_ptr<Ui_ColumnsWidgetDialog> ui;
 
     // Refreshes a list when the pointer enters it (on macOS when it is
     // painted): every entry gets the icon of its part, the unused columns go
@@ -84,6 +83,7 @@ private:
     void build(QListWidget *widget, const QString &order) const;
     QString readBack(const QListWidget *widget, ColumnFlags *flags) const;
 
+    std::unique_ptr<Ui_ColumnsWidgetDialog> ui;
     QString columnorder, cf1_order, cf2_order;
     // The labels in the dialog's language, looked up once while its
     // catalogue is installed, so read-backs after the close still match.

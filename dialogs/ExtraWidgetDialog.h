@@ -21,7 +21,6 @@ public:
     // The language of the newest dialog of this class.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::ExtraWidgetDialog> ui;
     QString text_OK;
     QString text_Cancel;
 
@@ -31,4 +30,7 @@ public:
     {
         return runSettingsFlow<ExtraWidgetDialog>(record, language, options);
     }
+
+private:
+    std::unique_ptr<Ui::ExtraWidgetDialog> ui;
 };

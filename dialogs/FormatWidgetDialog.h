@@ -26,7 +26,6 @@ public:
     // The language of the newest dialog of this class.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::FormatWidgetDialog> ui;
     QString text_OK;
     QString text_Cancel;
 
@@ -55,4 +54,6 @@ private:
         const QStringList *entries;
     };
     QList<Choice> choices() const;
+
+    std::unique_ptr<Ui::FormatWidgetDialog> ui;
 };

@@ -20,7 +20,6 @@ public:
     // The language of the newest dialog of this class.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::InputWidgetDialog> ui;
     QString text_OK;
     QString text_Cancel;
     QString text_choosedir;
@@ -42,4 +41,7 @@ public:
 
 public slots:
     void DirChooserInput();
+
+private:
+    std::unique_ptr<Ui::InputWidgetDialog> ui;
 };

@@ -54,7 +54,6 @@ public:
     ~NegativeWidgetDialog() override;
 
     static QString myLanguage;
-    std::unique_ptr<Ui_NegativeWidgetDialog> ui;
 
     void set_language(const QString &language);
 
@@ -72,5 +71,6 @@ private:
     void retranslateRows();
     void bindKeys();
 
+    std::unique_ptr<Ui_NegativeWidgetDialog> ui;
     std::array<RowWidgets, 21> m_rows;
 };

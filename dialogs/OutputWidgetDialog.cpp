@@ -13,8 +13,8 @@ QString OutputWidgetDialog::myLanguage;
 
 OutputWidgetDialog::OutputWidgetDialog(const QString &language, QWidget *parent)
     : SettingsDialogFrame(parent),
-      ui(std::make_unique<Ui::OutputWidgetDialog>()),
-      countries_filename(Variables::countries_filename)
+      countries_filename(Variables::countries_filename),
+      ui(std::make_unique<Ui::OutputWidgetDialog>())
 {
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);

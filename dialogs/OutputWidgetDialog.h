@@ -26,8 +26,6 @@ public:
     // The language of the newest dialog of this class.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::OutputWidgetDialog> ui;
-
     // The record handed over by set_config; only read (Language, InputPath, CSVFile).
     const ConfigRecord *config = nullptr;
     QString countries_filename;
@@ -86,6 +84,7 @@ private:
     void fillCountries(const QString &inputPath, const QString &keyEnding);
     void selectionChanged();
 
+    std::unique_ptr<Ui::OutputWidgetDialog> ui;
     ConfigClass cc;
     QList<int> m_selectionOrder;
 };

@@ -20,12 +20,13 @@ public:
     // The resource path of the newest dialog of this class.
     static QString myLanguage;
 
-    std::unique_ptr<Ui::AddTemplateDialog> ui;
-
 public slots:
     void saveTemplate();
 
 protected:
     void setupUi() override;
     void retranslateUi() override;
+
+private:
+    std::unique_ptr<Ui::AddTemplateDialog> ui;
 };

@@ -24,7 +24,7 @@ public:
     ConfigRecord &get_template() const { return *m_template; }
 
     // True once the dialog was left by OK.
-    bool goBack = false;
+    bool goBack() const { return m_goBack; }
 
     // The form's widgets that the templates window reads and sets.
     QLineEdit *templateNameEdit() const;
@@ -67,6 +67,7 @@ private:
     // False (after telling the user) when the record holds nothing to edit.
     bool checkRecord();
 
+    bool m_goBack = false;
     ConfigRecord m_empty;
     ConfigRecord *m_template = &m_empty;
     QString m_language;

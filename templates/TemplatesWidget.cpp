@@ -560,7 +560,7 @@ void TemplatesWidget::AddButtonClicked()
     dialog.fileNameEdit()->clear();
     dialog.set_template(config);
     dialog.exec();
-    if (!dialog.goBack)
+    if (!dialog.goBack())
         return;
     finishDialog(dialog, templatesHelp::AddOrder(), -1);
 }
@@ -609,7 +609,7 @@ void TemplatesWidget::EditButtonClicked()
 
     dialog.set_template(config);
     dialog.exec();
-    if (!dialog.goBack) {
+    if (!dialog.goBack()) {
         MessageERROR(text_editcancelled, myLanguage);
         return;
     }

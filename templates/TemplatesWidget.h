@@ -54,8 +54,6 @@ public:
     bool SaveConfigManually();
     bool DeleteTemplate(const QString &fileStem) const;
 
-    std::unique_ptr<Ui::TemplatesWidget> ui;
-
 signals:
     void windowClosed(const ConfigRecord &record);
 
@@ -135,6 +133,7 @@ private:
     // Takes the dialog's texts and runs the shared tail of Add and Edit.
     void finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const QStringList &old = {});
 
+    std::unique_ptr<Ui::TemplatesWidget> ui;
     ConfigRecord config;
     QStringList templatenames;
     QStringList templatefiles;
