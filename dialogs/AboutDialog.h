@@ -23,13 +23,13 @@ public:
     explicit AboutDialog(const QString &language, QWidget *parent = nullptr);
     ~AboutDialog() override;
 
+    // The established interface: these names are fixed.
+    static QString myLanguage;
     void set_language(const QString &language);
     static QString DocDir();
     static QString last2(const QString &text);
     // The document's file name in the interface language of the last box.
     static QString PDF_Lang(const QString &stem);
-
-    static QString myLanguage;
 
 public slots:
     void EULADialog();

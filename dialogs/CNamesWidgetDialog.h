@@ -39,8 +39,8 @@ public:
     explicit CNamesWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~CNamesWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     static QString myLanguage;
-
     void set_language(const QString &language);
 
     // Holds RECORD itself (it must outlive the dialog), takes the working copy
@@ -60,13 +60,13 @@ public:
     QString trans_lang_to_string(int index) const;
     void set_config_name();
     void set_widget_data();
-
-    // The line edit of the column at vocabulary position I.
-    QLineEdit *headingEdit(int i) const { return m_edits[std::size_t(i)]; }
     QString c_language;
     QStringList config_language;
     QStringList config_combo;
 
+    // House names.
+    // The line edit of the column at vocabulary position I.
+    QLineEdit *headingEdit(int i) const { return m_edits[std::size_t(i)]; }
     static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {});
 
 public slots:
@@ -78,9 +78,12 @@ private:
     void createRows();
     void retranslateRows();
 
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui_CNamesWidgetDialog> ui;
-    ConfigRecord m_noRecord; // held until set_config names the caller's record
     ConfigRecord *confwidget;
+
+    // House names.
+    ConfigRecord m_noRecord;            // held until set_config names the caller's record
     QHash<QString, QString> m_headings; // working copy of the 140 heading keys
     std::array<QLabel *, VarLists::ColumnCount> m_labels{};
     std::array<QLineEdit *, VarLists::ColumnCount> m_edits{};

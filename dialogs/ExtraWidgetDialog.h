@@ -18,14 +18,15 @@ public:
     explicit ExtraWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~ExtraWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     // The language of the newest dialog of this class.
     static QString myLanguage;
-
     QString text_OK;
     QString text_Cancel;
 
     void set_language(const QString &language);
 
+    // House names.
     static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<ExtraWidgetDialog>(record, language, options);

@@ -23,9 +23,9 @@ public:
     explicit FormatWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~FormatWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     // The language of the newest dialog of this class.
     static QString myLanguage;
-
     QString text_OK;
     QString text_Cancel;
 
@@ -38,6 +38,7 @@ public:
     // The current texts of the four choices: OutputFormat, Delimiter, LineBreak, Quote.
     QStringList ReturnFormat() const;
 
+    // House names.
     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
     void store(ConfigRecord &record) const override;
 

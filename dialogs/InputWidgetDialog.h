@@ -17,23 +17,22 @@ public:
     explicit InputWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~InputWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     // The language of the newest dialog of this class.
     static QString myLanguage;
-
     QString text_OK;
     QString text_Cancel;
     QString text_choosedir;
 
     void set_language(const QString &language);
+    // Runs the directory chooser from the directory TEXT names; TEXT itself when it is cancelled.
+    QString get_dir_dialog(const QString &text) const;
 
+    // House names.
     // The main window shows the stored path without trailing "/" and "\" characters, resolved
     // below the input directory; the template dialogs resolve it as stored.
     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
     void store(ConfigRecord &record) const override;
-
-    // Runs the directory chooser from the directory TEXT names; TEXT itself when it is cancelled.
-    QString get_dir_dialog(const QString &text) const;
-
     static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<InputWidgetDialog>(record, language, options);

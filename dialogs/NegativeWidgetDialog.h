@@ -53,10 +53,11 @@ public:
     explicit NegativeWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~NegativeWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     static QString myLanguage;
-
     void set_language(const QString &language);
 
+    // House names.
     // The widgets of the row whose key stem is FIELDSTEM (e.g. "CreditCard");
     // null widgets for a stem no row has.
     RowWidgets rowOf(const QString &fieldStem) const;

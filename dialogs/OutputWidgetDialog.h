@@ -23,9 +23,9 @@ public:
     explicit OutputWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~OutputWidgetDialog() override;
 
+    // The established interface: these names are fixed.
     // The language of the newest dialog of this class.
     static QString myLanguage;
-
     // The record handed over by set_config; only read (Language, InputPath, CSVFile).
     const ConfigRecord *config = nullptr;
     QString countries_filename;
@@ -60,6 +60,7 @@ public:
     static int langshort_int(const QString &language);
     QString get_dir_dialog(const QString &text) const;
 
+    // House names.
     // The rows of the country list in the order in which they became selected.
     QList<int> selectionOrder() const { return m_selectionOrder; }
 

@@ -71,9 +71,11 @@ class SettingsDialogFrame : public QDialog
 public:
     ~SettingsDialogFrame() override;
 
+    // The established interface: these names are fixed.
     // True only after this dialog's OK accepted it.
     bool goback() const { return m_goback; }
 
+    // House names.
     // The number rule of every number field: a decimal whole number, blanks around it, a leading
     // sign and leading zeros allowed; empty text, fractions, exponents and letters are no number.
     static std::optional<qint64> readNumber(const QString &text);

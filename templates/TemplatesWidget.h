@@ -30,12 +30,11 @@ public:
     explicit TemplatesWidget(const QString &language, QWidget *parent = nullptr);
     ~TemplatesWidget() override;
 
+    // The established interface: these names are fixed.
     // Shared by every templates window of the run.
     static ConfigClass &cc();
     static templatesHelp &th();
     static QString myLanguage;
-
-    ConfigRecord &get_config() { return *config; }
 
     // The message table in LANGUAGE; the product name for an unknown key.
     static QString MsgBox_translate(const QString &language, const QString &key);
@@ -151,12 +150,11 @@ private:
     // Takes the dialog's texts and runs the shared tail of Add and Edit.
     void finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const Entry &old = {});
 
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::TemplatesWidget> ui;
     // The record the window works on; the section copier shares it while it
     // copies into or out of it.
     std::shared_ptr<ConfigRecord> config = std::make_shared<ConfigRecord>();
-    QList<Entry> entries; // the template list as shown, row for row
-    Held held;
     // loaded: HELD is the template in use. Close waits for saved (set when
     // the window opened on a readable configuration and after each added or
     // deleted template) and configsaved (cleared by a Save Configuration
@@ -164,8 +162,6 @@ private:
     bool loaded = false;
     bool saved = false;
     bool configsaved = false;
-    QFileSystemWatcher *watcher = nullptr;
-
     QString text_notemplate;
     QString text_noconfiguration;
     QString text_savefirst;
@@ -179,4 +175,9 @@ private:
     QString text_errorfilenotfound;
     QString text_information;
     QString text_error;
+
+    // House names.
+    QList<Entry> entries; // the template list as shown, row for row
+    Held held;
+    QFileSystemWatcher *watcher = nullptr;
 };

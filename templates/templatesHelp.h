@@ -32,6 +32,7 @@ public:
     templatesHelp(const templatesHelp &) = delete;
     templatesHelp &operator=(const templatesHelp &) = delete;
 
+    // The established interface: these names are fixed.
     void set_template(std::shared_ptr<ConfigRecord> record) { m_template = std::move(record); }
     ConfigRecord &get_template() const { return *m_template; }
     void set_template_new(std::shared_ptr<ConfigRecord> record) { m_templateNew = std::move(record); }
@@ -61,6 +62,7 @@ public:
     SectionCopy ConfigExtra();
     SectionCopy ConfigNegative();
 
+    // House names.
     // The copy from the template of a section by its name ("Input" ...
     // "Negative"); an unknown name copies nothing and succeeds.
     SectionCopy TemplateSection(const QString &section);
@@ -78,5 +80,6 @@ private:
     std::shared_ptr<ConfigRecord> m_template = std::make_shared<ConfigRecord>();
     std::shared_ptr<ConfigRecord> m_templateNew = std::make_shared<ConfigRecord>();
     std::shared_ptr<ConfigRecord> m_config = std::make_shared<ConfigRecord>();
+    // The established interface: this name is fixed.
     QString MyLanguage;
 };

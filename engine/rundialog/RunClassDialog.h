@@ -34,6 +34,7 @@ public:
                    QWidget *parent = nullptr);
     ~RunClassDialog() override;
 
+    // The established interface: these names are fixed.
     void set_language(const QString &lang);
     void set_language_output(const QString &shortCode);
 
@@ -60,6 +61,7 @@ public:
     QString CSVQuote() const;
     QString CSVLineBreak() const;
 
+    // House names.
     // What the last run left.
     const GenerationRun &run() const { return *m_run; }
     // Worker threads of the next run; 0 is one per core.
