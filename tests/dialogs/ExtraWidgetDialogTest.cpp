@@ -54,18 +54,11 @@ TEST(ExtraWidgetDialog, TextsInEachLanguage)
     };
     for (const Texts &c : cases) {
         ExtraWidgetDialog d(QString::fromLatin1(c.language));
-        const QStringList shown = {requireChild<QLabel>(&d, "FormatLabel")->text(),
-                                   requireChild<QLabel>(&d, "MinBirthdayLabel")->text(),
-                                   requireChild<QLabel>(&d, "MaxAgeLabel")->text(),
-                                   requireChild<QLabel>(&d, "NumberStartLabel")->text(),
-                                   requireChild<QLabel>(&d, "FantasyMailLabel")->text(),
-                                   requireChild<QLabel>(&d, "GmailEmaiLabel")->text(),
-                                   requireChild<QLabel>(&d, "FakedCCLabel")->text(),
-                                   requireChild<QLabel>(&d, "WorkingDaysLabel")->text(),
-                                   requireChild<QCheckBox>(&d, "IBANcheckBox")->text(),
-                                   requireChild<QCheckBox>(&d, "PrivateMailsCheckBox")->text(),
-                                   requireChild<QCheckBox>(&d, "UniversityMailsCheckBox")->text(),
-                                   requireChild<QCheckBox>(&d, "CompanyMailsCheckBox")->text()};
+        const QStringList shown = DialogTest::textsOf(
+            &d,
+            {"FormatLabel", "MinBirthdayLabel", "MaxAgeLabel", "NumberStartLabel", "FantasyMailLabel", "GmailEmaiLabel",
+             "FakedCCLabel", "WorkingDaysLabel", "IBANcheckBox", "PrivateMailsCheckBox", "UniversityMailsCheckBox",
+             "CompanyMailsCheckBox"});
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
@@ -172,13 +165,10 @@ TEST(ExtraWidgetDialog, NumberRuleInEveryNumberField)
         {"WorkingDays", "DeliveryDate"},
     };
     ExtraWidgetDialog labels(QStringLiteral(":/languages/en"));
-    const QString names[] = {requireChild<QLabel>(&labels, "MinBirthdayLabel")->text(),
-                             requireChild<QLabel>(&labels, "MaxAgeLabel")->text(),
-                             requireChild<QLabel>(&labels, "NumberStartLabel")->text(),
-                             requireChild<QLabel>(&labels, "FantasyMailLabel")->text(),
-                             requireChild<QLabel>(&labels, "GmailEmaiLabel")->text(),
-                             requireChild<QLabel>(&labels, "FakedCCLabel")->text(),
-                             requireChild<QLabel>(&labels, "WorkingDaysLabel")->text()};
+    const QStringList names =
+        DialogTest::textsOf(&labels,
+                            {"MinBirthdayLabel", "MaxAgeLabel", "NumberStartLabel", "FantasyMailLabel",
+                             "GmailEmaiLabel", "FakedCCLabel", "WorkingDaysLabel"});
     for (size_t i = 0; i < std::size(fields); ++i)
         DialogTest::expectNumberRule<ExtraWidgetDialog>(extraRecord(), fields[i].first, fields[i].second, names[i]);
 }

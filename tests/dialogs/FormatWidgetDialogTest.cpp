@@ -61,23 +61,16 @@ TEST(FormatWidgetDialog, TextsInEachLanguageChoicesUntranslated)
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
-        const QStringList shown = {requireChild<QLabel>(&d, "DelimiterLabel")->text(),
-                                   requireChild<QLabel>(&d, "QuoteLabel")->text(),
-                                   requireChild<QLabel>(&d, "LinebreakLabel")->text(),
-                                   requireChild<QLabel>(&d, "XMLRootLabel")->text(),
-                                   requireChild<QLabel>(&d, "XMLRecordLabel")->text(),
-                                   requireChild<QLabel>(&d, "TableNameLabel")->text(),
-                                   requireChild<QCheckBox>(&d, "SQLTable")->text(),
-                                   requireChild<QCheckBox>(&d, "JSONArrayCheckBox")->text(),
-                                   requireChild<QCheckBox>(&d, "JSONEmptyCheckBox")->text()};
+        const QStringList shown =
+            DialogTest::textsOf(&d,
+                                {"DelimiterLabel", "QuoteLabel", "LinebreakLabel", "XMLRootLabel", "XMLRecordLabel",
+                                 "TableNameLabel", "SQLTable", "JSONArrayCheckBox", "JSONEmptyCheckBox"});
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(requireChild<QLabel>(&d, "outputFormatLabel")->text(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(shown, expected) << c.language;
         EXPECT_EQ(requireChild<QPushButton>(&d, "CancelButton")->text(), QString::fromUtf8(c.cancel)) << c.language;
-        const QStringList blocks = {
-            requireChild<QLabel>(&d, "CSVLabel")->text(), requireChild<QLabel>(&d, "JSONLabel")->text(),
-            requireChild<QLabel>(&d, "XMLLabel")->text(), requireChild<QLabel>(&d, "SQLLabel")->text(),
-            requireChild<QLabel>(&d, "XLSXLabel")->text()};
+        const QStringList blocks =
+            DialogTest::textsOf(&d, {"CSVLabel", "JSONLabel", "XMLLabel", "SQLLabel", "XLSXLabel"});
         EXPECT_EQ(blocks, (QStringList{"CSV", "JSON", "XML", "SQL", "Excel"})) << c.language;
         EXPECT_EQ(entries(requireChild<QComboBox>(&d, "outputFormat")),
                   (QStringList{"CSV", "JSON", "XML", "SQL", "Excel"}))
