@@ -30,7 +30,7 @@ public:
 
     // The established interface: these names are fixed.
     // The interface catalogue (":/languages/en" ...), one for the program.
-    static QString myLanguage;
+    static const QString &myLanguage() { return s_myLanguage; }
     bool Check_Configuration();
     QString get_file_dialog(const QString &startPath, const QString &ending);
     QString SetLogfile();
@@ -51,6 +51,8 @@ public:
     const QString &runLogFile() const { return logfile; }
     // The status text after a run: "20 in 2,005000".
     static QString ElapsedText(const QString &records, qint64 microseconds);
+    // Replaces the stored catalogue name alone, without the rest of set_language.
+    static void setMyLanguage(const QString &language) { s_myLanguage = language; }
     bool isRunning() const { return m_running; }
     // Display time of the last status message (0: until replaced).
     int lastStatusTimeout() const { return m_lastStatusTimeout; }
@@ -99,6 +101,7 @@ private:
     ConfigClass cc;
 
     // House names.
+    static QString s_myLanguage;
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_generateMenu = nullptr;

@@ -24,7 +24,6 @@ public:
     ~AboutDialog() override;
 
     // The established interface: these names are fixed.
-    static QString myLanguage;
     void set_language(const QString &language);
     static QString DocDir();
     static QString last2(const QString &text);
@@ -37,6 +36,11 @@ public slots:
     void ImprintDialog();
 
 private:
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::AboutDialog> ui;
+    // The language of the newest box; the document names are built from it.
+    static QString myLanguage;
+
+    // House names.
     OwnedTranslator m_catalogue;
 };

@@ -40,7 +40,6 @@ public:
     ~CNamesWidgetDialog() override;
 
     // The established interface: these names are fixed.
-    static QString myLanguage;
     void set_language(const QString &language);
 
     // Holds RECORD itself (it must outlive the dialog), takes the working copy
@@ -60,9 +59,9 @@ public:
     QString trans_lang_to_string(int index) const;
     void set_config_name();
     void set_widget_data();
-    QString c_language;
-    QStringList config_language;
-    QStringList config_combo;
+    // The language word whose headings the line edits show; empty until the
+    // language choice has been filled.
+    const QString &c_language() const { return m_c_language; }
 
     // House names.
     // The line edit of the column at vocabulary position I.
@@ -81,8 +80,12 @@ private:
     // The established interface: these names are fixed.
     std::unique_ptr<Ui_CNamesWidgetDialog> ui;
     ConfigRecord *confwidget;
+    static QString myLanguage;
+    QStringList config_language;
+    QStringList config_combo;
 
     // House names.
+    QString m_c_language;
     ConfigRecord m_noRecord;            // held until set_config names the caller's record
     QHash<QString, QString> m_headings; // working copy of the 140 heading keys
     std::array<QLabel *, VarLists::ColumnCount> m_labels{};

@@ -31,7 +31,6 @@ public:
     // The established interface: these names are fixed.
     // The separator entry's text: 20 equals signs.
     static const QString minus20;
-    static QString myLanguage;
     // Refreshes a list when the pointer enters it (on macOS when it is
     // painted): every entry gets the icon of its part, the unused columns go
     // back into vocabulary order. No event is consumed.
@@ -85,6 +84,7 @@ private:
 
     // The established interface: these names are fixed.
     std::unique_ptr<Ui_ColumnsWidgetDialog> ui;
+    static QString myLanguage;
     QString columnorder, cf1_order, cf2_order;
     ColumnFlags *configlist;
 

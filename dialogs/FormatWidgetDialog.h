@@ -24,11 +24,6 @@ public:
     ~FormatWidgetDialog() override;
 
     // The established interface: these names are fixed.
-    // The language of the newest dialog of this class.
-    static QString myLanguage;
-    QString text_OK;
-    QString text_Cancel;
-
     void set_language(const QString &language);
 
     // Fills the four choices with their lists and selects the given texts; a text outside its
@@ -56,5 +51,11 @@ private:
     };
     QList<Choice> choices() const;
 
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::FormatWidgetDialog> ui;
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+    // Cached by set_language; nothing reads them.
+    QString text_OK;
+    QString text_Cancel;
 };

@@ -19,10 +19,11 @@ public:
 
     // The established interface: these names are fixed.
     // The language of the newest dialog of this class.
-    static QString myLanguage;
-    QString text_OK;
-    QString text_Cancel;
-    QString text_choosedir;
+    static const QString &myLanguage() { return s_myLanguage; }
+    // The texts cached by set_language.
+    const QString &text_OK() const { return m_text_OK; }
+    const QString &text_Cancel() const { return m_text_Cancel; }
+    const QString &text_choosedir() const { return m_text_choosedir; }
 
     void set_language(const QString &language);
     // Runs the directory chooser from the directory TEXT names; TEXT itself when it is cancelled.
@@ -42,5 +43,12 @@ public slots:
     void DirChooserInput();
 
 private:
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::InputWidgetDialog> ui;
+
+    // House names.
+    static QString s_myLanguage;
+    QString m_text_OK;
+    QString m_text_Cancel;
+    QString m_text_choosedir;
 };

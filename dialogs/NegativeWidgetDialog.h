@@ -54,7 +54,6 @@ public:
     ~NegativeWidgetDialog() override;
 
     // The established interface: these names are fixed.
-    static QString myLanguage;
     void set_language(const QString &language);
 
     // House names.
@@ -72,6 +71,10 @@ private:
     void retranslateRows();
     void bindKeys();
 
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui_NegativeWidgetDialog> ui;
+    static QString myLanguage;
+
+    // House names.
     std::array<RowWidgets, 21> m_rows;
 };

@@ -19,11 +19,6 @@ public:
     ~PasswordWidgetDialog() override;
 
     // The established interface: these names are fixed.
-    // The language of the newest dialog of this class.
-    static QString myLanguage;
-    QString text_OK;
-    QString text_Cancel;
-
     void set_language(const QString &language);
 
     // House names.
@@ -33,5 +28,11 @@ public:
     }
 
 private:
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::PasswordWidgetDialog> ui;
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+    // Cached by set_language; nothing reads them.
+    QString text_OK;
+    QString text_Cancel;
 };

@@ -22,7 +22,6 @@ class QTranslator;
 // {
 // public:
 //     explicit FooWidgetDialog(const QString &language, QWidget *parent = nullptr);
-//     static QString myLanguage;                          // language of the newest dialog of the class
 //     void set_language(const QString &language);        // installLanguage(), then ui->retranslateUi(this)
 //     // only where the dialog has more than bound widgets (combo boxes, lists, path rules):
 //     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
@@ -32,7 +31,12 @@ class QTranslator;
 //     { return runSettingsFlow<FooWidgetDialog>(record, language, options); }
 // private:
 //     std::unique_ptr<Ui_FooWidgetDialog> ui;             // the form; callers and tests find its widgets by name
+//     static QString myLanguage;                          // language of the newest dialog of the class
+//     QString text_OK, text_Cancel;                       // texts cached by set_language
 // };
+//
+// A dialog keeps its state private; what a caller or a test reads of it goes through a const
+// accessor of the same name (goback(), the input dialog's text_choosedir()).
 //
 // Constructor: ui->setupUi(this); setupFrame(ui->OkButton, ui->CancelButton); myLanguage = language;
 // set_language(language); then bind every plain widget to its key in the order of the section's

@@ -17,9 +17,6 @@ public:
     explicit AddTemplateDialog(const QString &language, QWidget *parent = nullptr);
     ~AddTemplateDialog() override;
 
-    // The resource path of the newest dialog of this class.
-    static QString myLanguage;
-
 public slots:
     void saveTemplate();
 
@@ -28,5 +25,8 @@ protected:
     void retranslateUi() override;
 
 private:
+    // The established interface: these names are fixed.
     std::unique_ptr<Ui::AddTemplateDialog> ui;
+    // The resource path of the newest dialog of this class.
+    static QString myLanguage;
 };

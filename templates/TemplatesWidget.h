@@ -34,7 +34,6 @@ public:
     // Shared by every templates window of the run.
     static ConfigClass &cc();
     static templatesHelp &th();
-    static QString myLanguage;
 
     // The message table in LANGUAGE; the product name for an unknown key.
     static QString MsgBox_translate(const QString &language, const QString &key);
@@ -152,6 +151,8 @@ private:
 
     // The established interface: these names are fixed.
     std::unique_ptr<Ui::TemplatesWidget> ui;
+    // The two-letter interface language of the newest window.
+    static QString myLanguage;
     // The record the window works on; the section copier shares it while it
     // copies into or out of it.
     std::shared_ptr<ConfigRecord> config = std::make_shared<ConfigRecord>();

@@ -467,11 +467,11 @@ TEST_F(MainWindowTest, DocumentNamesFollowTheInterfaceLanguage)
         {"x", "imprint", "imprint-x.pdf"},
     };
     for (const Case &c : cases) {
-        MainWindow::myLanguage = QLatin1String(c.language);
+        MainWindow::setMyLanguage(QLatin1String(c.language));
         EXPECT_EQ(window->PDF_Lang(QLatin1String(c.stem)), QLatin1String(c.file)) << c.language;
         EXPECT_EQ(MainWindow::last2(QLatin1String(c.language)), QString::fromLatin1(c.language).right(2));
     }
-    MainWindow::myLanguage = QStringLiteral(":/languages/en");
+    MainWindow::setMyLanguage(QStringLiteral(":/languages/en"));
 }
 
 TEST_F(MainWindowTest, HelpOpensTheDocumentOfTheInterfaceLanguage)

@@ -160,7 +160,7 @@ TEST_F(OutputDialogTest, CountryNamesInTheInterfaceLanguage)
         OutputWidgetDialog d(QString::fromLatin1(language));
         d.fill(record());
         EXPECT_EQ(shownCountries(d), names) << language;
-        EXPECT_EQ(d.countrycode_list, (QStringList{"DE", "FR", "UK", "US", "CZ", "AT"})) << language;
+        EXPECT_EQ(d.countrycode_list(), (QStringList{"DE", "FR", "UK", "US", "CZ", "AT"})) << language;
         EXPECT_TRUE(ModalSeam::recorded().isEmpty());
     }
 }

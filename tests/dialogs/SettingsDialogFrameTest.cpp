@@ -219,7 +219,7 @@ TEST(SettingsDialogFrame, MyLanguageIsTheNewestDialogs)
 {
     InputWidgetDialog german(QStringLiteral(":/languages/de"));
     InputWidgetDialog french(QStringLiteral(":/languages/fr"));
-    EXPECT_EQ(InputWidgetDialog::myLanguage, QStringLiteral(":/languages/fr"));
+    EXPECT_EQ(InputWidgetDialog::myLanguage(), QStringLiteral(":/languages/fr"));
 }
 
 TEST(SettingsDialogFrame, UnknownLanguageShowsEnglishAndCachesTexts)
@@ -227,9 +227,9 @@ TEST(SettingsDialogFrame, UnknownLanguageShowsEnglishAndCachesTexts)
     InputWidgetDialog dialog(QStringLiteral(":/languages/xx"));
     EXPECT_EQ(dialog.installedTranslator(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input Settings"));
-    EXPECT_EQ(dialog.text_choosedir, QStringLiteral("Choose directory"));
-    EXPECT_FALSE(dialog.text_OK.isEmpty());
-    EXPECT_FALSE(dialog.text_Cancel.isEmpty());
+    EXPECT_EQ(dialog.text_choosedir(), QStringLiteral("Choose directory"));
+    EXPECT_FALSE(dialog.text_OK().isEmpty());
+    EXPECT_FALSE(dialog.text_Cancel().isEmpty());
 }
 
 TEST(SettingsDialogFrame, EmptyRecordOpensNothing)
