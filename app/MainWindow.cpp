@@ -30,7 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QString MainWindow::myLanguage = QStringLiteral(":/languages/en");
+QString MainWindow::s_myLanguage = QStringLiteral(":/languages/en");
 
 namespace {
 
@@ -71,8 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
     setMenuBar(m_menuBar);
     buildMenus();
 
-    myLanguage = cc.ReadLanguageFile();
-    set_language(myLanguage);
+    s_myLanguage = cc.ReadLanguageFile();
+    set_language(s_myLanguage);
     ui->ConfFile->setText(cc.GetConfigFile());
 }
 
@@ -155,7 +155,7 @@ void MainWindow::retranslateMenus()
 
 void MainWindow::set_language(const QString &language)
 {
-    myLanguage = language;
+    s_myLanguage = language;
     const StorageResult written = cc.WriteLanguageFile(language);
     if (!written)
         fprint(written.message);
@@ -174,7 +174,7 @@ void MainWindow::set_language(const QString &language)
     text_KeysMissing = trMain("Keys missing are");
     text_Continue = trMain("Continue");
 
-    setWindowTitle(Variables::progNameVersion + QStringLiteral(" (") + ConfigClass::get_langname(myLanguage)
+    setWindowTitle(Variables::progNameVersion + QStringLiteral(" (") + ConfigClass::get_langname(s_myLanguage)
                    + QLatin1Char(')'));
     fprint(QStringLiteral("CWD = ") + QDir::currentPath());
 }
@@ -231,7 +231,7 @@ void MainWindow::fprint(const QString &text) const { cc.fprint(text); }
 void MainWindow::Init()
 {
     fprint(QStringLiteral("INIT"));
-    set_language(myLanguage);
+    set_language(s_myLanguage);
     if (m_running)
         return;
     cc.SetConfigFile(ui->ConfFile->text());
@@ -259,7 +259,7 @@ void MainWindow::Init()
 void MainWindow::LoadConfiguration()
 {
     fprint(QStringLiteral("LOAD"));
-    set_language(myLanguage);
+    set_language(s_myLanguage);
     if (m_running)
         return;
     cc.SetConfigFile(ui->ConfFile->text());
@@ -293,7 +293,7 @@ bool MainWindow::Check_Configuration()
 void MainWindow::SaveConfiguration()
 {
     fprint(QStringLiteral("SAVE"));
-    set_language(myLanguage);
+    set_language(s_myLanguage);
     if (!recordLoaded())
         return;
     cc.SetConfigFile(ui->ConfFile->text());
@@ -324,7 +324,7 @@ void MainWindow::LoadTemplates()
     // itself when it closes.
     if (m_templates)
         m_templates->close();
-    auto *window = new TemplatesWidget(last2(myLanguage));
+    auto *window = new TemplatesWidget(last2(s_myLanguage));
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &TemplatesWidget::windowClosed, this, &MainWindow::on_templates_widget_closed);
     m_templates = window;
@@ -340,7 +340,7 @@ QString MainWindow::ElapsedText(const QString &records, qint64 microseconds)
 void MainWindow::Generate()
 {
     fprint(QStringLiteral("GENERATE"));
-    set_language(myLanguage);
+    set_language(s_myLanguage);
     if (m_running || !recordLoaded())
         return;
     QElapsedTimer timer;
@@ -366,13 +366,13 @@ void MainWindow::Generate()
     qint64 microseconds = 0;
     {
         setRunning(true);
-        RunClassDialog dialog(myLanguage, logfile, config, this);
+        RunClassDialog dialog(s_myLanguage, logfile, config, this);
         dialog.show();
         const QString result = dialog.Run(true);
         dialog.hide();
         microseconds = timer.nsecsElapsed() / 1000;
         setRunning(false);
-        finished = dialog.closeResult && !result.isEmpty();
+        finished = dialog.closeResult() && !result.isEmpty();
         if (finished) {
             dialog.NewView();
             dialog.exec();
@@ -410,13 +410,13 @@ QString MainWindow::DocDir() { return ConfigClass::get_DocDir(); }
 
 QString MainWindow::last2(const QString &text) { return HelpDocuments::last2(text); }
 
-QString MainWindow::PDF_Lang(const QString &stem) const { return HelpDocuments::PDF_Lang(myLanguage, stem); }
+QString MainWindow::PDF_Lang(const QString &stem) const { return HelpDocuments::PDF_Lang(s_myLanguage, stem); }
 
 void MainWindow::openDocument(const char *trace, const QString &stem)
 {
     fprint(QString::fromLatin1(trace));
-    set_language(myLanguage);
-    HelpDocuments::show(myLanguage, stem);
+    set_language(s_myLanguage);
+    HelpDocuments::show(s_myLanguage, stem);
 }
 
 void MainWindow::Installation() { openDocument("INSTALLATION", Variables::installation); }
@@ -428,9 +428,9 @@ void MainWindow::Documentation() { openDocument("DOCUMENTATION", Variables::docu
 void MainWindow::About()
 {
     fprint(QStringLiteral("ABOUT"));
-    set_language(myLanguage);
+    set_language(s_myLanguage);
     showStatus(trMain("Loading About"), 1000);
-    AboutDialog box(myLanguage);
+    AboutDialog box(s_myLanguage);
     box.exec();
 }
 
@@ -452,48 +452,48 @@ void MainWindow::InputSettings()
 {
     fprint(QStringLiteral("ENTERING CONFIG INPUT"));
     if (!m_running && recordLoaded())
-        InputWidgetDialog::edit(config, myLanguage);
+        InputWidgetDialog::edit(config, s_myLanguage);
     fprint(QStringLiteral("LEAVING CONFIG INPUT"));
 }
 
 void MainWindow::OutputSettings()
 {
     if (!m_running && recordLoaded())
-        OutputWidgetDialog::edit(config, myLanguage);
+        OutputWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::FormatSettings()
 {
     if (!m_running && recordLoaded())
-        FormatWidgetDialog::edit(config, myLanguage);
+        FormatWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::ColumnsSettings()
 {
     if (!m_running && recordLoaded())
-        ColumnsWidgetDialog::edit(config, myLanguage);
+        ColumnsWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::PasswordSettings()
 {
     if (!m_running && recordLoaded())
-        PasswordWidgetDialog::edit(config, myLanguage);
+        PasswordWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::ExtraSettings()
 {
     if (!m_running && recordLoaded())
-        ExtraWidgetDialog::edit(config, myLanguage);
+        ExtraWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::CNamesSettings()
 {
     if (!m_running && recordLoaded())
-        CNamesWidgetDialog::edit(config, myLanguage);
+        CNamesWidgetDialog::edit(config, s_myLanguage);
 }
 
 void MainWindow::NegativeSettings()
 {
     if (!m_running && recordLoaded())
-        NegativeWidgetDialog::edit(config, myLanguage);
+        NegativeWidgetDialog::edit(config, s_myLanguage);
 }

@@ -28,15 +28,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The established interface: these names are fixed.
     // The interface catalogue (":/languages/en" ...), one for the program.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::MainWindow> ui;
-    // The record the user works on; empty means no configuration is loaded.
-    ConfigRecord config;
-    // The run-log path of the last Generate.
-    QString logfile;
-
+    static const QString &myLanguage() { return s_myLanguage; }
     bool Check_Configuration();
     QString get_file_dialog(const QString &startPath, const QString &ending);
     QString SetLogfile();
@@ -48,13 +42,23 @@ public:
     // The templates window's hand-back; taken after the run when one is going.
     void on_templates_widget_closed(const ConfigRecord &record);
 
+    // House names.
+    // The record the user works on; empty means no configuration is loaded.
+    const ConfigRecord &record() const { return config; }
+    // Replaces it, as loading a file does.
+    void setRecord(const ConfigRecord &record) { config = record; }
+    // The run-log path of the last Generate.
+    const QString &runLogFile() const { return logfile; }
     // The status text after a run: "20 in 2,005000".
     static QString ElapsedText(const QString &records, qint64 microseconds);
+    // Replaces the stored catalogue name alone, without the rest of set_language.
+    static void setMyLanguage(const QString &language) { s_myLanguage = language; }
     bool isRunning() const { return m_running; }
     // Display time of the last status message (0: until replaced).
     int lastStatusTimeout() const { return m_lastStatusTimeout; }
 
 public slots:
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
     void Init();
     void LoadConfiguration();
@@ -90,7 +94,14 @@ private:
     void setRunning(bool running);
     void openDocument(const char *trace, const QString &stem);
 
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::MainWindow> ui;
+    ConfigRecord config;
+    QString logfile;
     ConfigClass cc;
+
+    // House names.
+    static QString s_myLanguage;
     QMenuBar *m_menuBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_generateMenu = nullptr;
@@ -104,7 +115,7 @@ private:
     std::optional<ConfigRecord> m_pendingHandBack;
     bool m_running = false;
     int m_lastStatusTimeout = 0;
-
+    // Cached texts, named as the dialogs' text_ members are.
     QString text_OpenFile;
     QString text_ConfigFiles;
     QString text_ConfigurationCheck;

@@ -23,15 +23,12 @@ public:
     explicit AboutDialog(const QString &language, QWidget *parent = nullptr);
     ~AboutDialog() override;
 
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
     static QString DocDir();
     static QString last2(const QString &text);
     // The document's file name in the interface language of the last box.
     static QString PDF_Lang(const QString &stem);
-
-    std::unique_ptr<Ui::AboutDialog> ui;
-
-    static QString myLanguage;
 
 public slots:
     void EULADialog();
@@ -39,5 +36,11 @@ public slots:
     void ImprintDialog();
 
 private:
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::AboutDialog> ui;
+    // The language of the newest box; the document names are built from it.
+    static QString myLanguage;
+
+    // House names.
     OwnedTranslator m_catalogue;
 };

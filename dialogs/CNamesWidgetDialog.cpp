@@ -173,27 +173,27 @@ void CNamesWidgetDialog::set_widget_data()
 
 void CNamesWidgetDialog::SaveLanguageData()
 {
-    if (c_language.isEmpty()) {
+    if (m_c_language.isEmpty()) {
         // The first selection, made by filling the choice: English.
-        c_language = config_language.first();
-        ui->LanguageComboBox->setCurrentIndex(trans_lang_to_int(c_language));
-        set_widget(c_language);
+        m_c_language = config_language.first();
+        ui->LanguageComboBox->setCurrentIndex(trans_lang_to_int(m_c_language));
+        set_widget(m_c_language);
         return;
     }
     const QString next = trans_lang_to_string(ui->LanguageComboBox->currentIndex());
     if (next.isEmpty())
         return;
-    get_widget(c_language);
-    c_language = next;
-    set_widget(c_language);
+    get_widget(m_c_language);
+    m_c_language = next;
+    set_widget(m_c_language);
 }
 
 void CNamesWidgetDialog::SaveData()
 {
     if (!validateAndReport())
         return;
-    if (!c_language.isEmpty())
-        get_widget(c_language);
+    if (!m_c_language.isEmpty())
+        get_widget(m_c_language);
     for (const QString &key : ConfigKeys::CNamesFields())
         confwidget->set(key, m_headings.value(key));
     acceptSettings();
@@ -207,5 +207,5 @@ bool CNamesWidgetDialog::edit(ConfigRecord &record, const QString &language, con
     dialog.set_config(record);
     dialog.set_widget_data();
     dialog.exec();
-    return dialog.goback;
+    return dialog.goback();
 }

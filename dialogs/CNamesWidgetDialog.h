@@ -39,9 +39,7 @@ public:
     explicit CNamesWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~CNamesWidgetDialog() override;
 
-    static QString myLanguage;
-    std::unique_ptr<Ui_CNamesWidgetDialog> ui;
-
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
 
     // Holds RECORD itself (it must outlive the dialog), takes the working copy
@@ -61,13 +59,13 @@ public:
     QString trans_lang_to_string(int index) const;
     void set_config_name();
     void set_widget_data();
+    // The language word whose headings the line edits show; empty until the
+    // language choice has been filled.
+    const QString &c_language() const { return m_c_language; }
 
+    // House names.
     // The line edit of the column at vocabulary position I.
     QLineEdit *headingEdit(int i) const { return m_edits[std::size_t(i)]; }
-    QString c_language;
-    QStringList config_language;
-    QStringList config_combo;
-
     static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {});
 
 public slots:
@@ -79,8 +77,16 @@ private:
     void createRows();
     void retranslateRows();
 
-    ConfigRecord m_noRecord; // held until set_config names the caller's record
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui_CNamesWidgetDialog> ui;
     ConfigRecord *confwidget;
+    static QString myLanguage;
+    QStringList config_language;
+    QStringList config_combo;
+
+    // House names.
+    QString m_c_language;
+    ConfigRecord m_noRecord;            // held until set_config names the caller's record
     QHash<QString, QString> m_headings; // working copy of the 140 heading keys
     std::array<QLabel *, VarLists::ColumnCount> m_labels{};
     std::array<QLineEdit *, VarLists::ColumnCount> m_edits{};

@@ -25,15 +25,12 @@ class ColumnsWidgetDialog : public SettingsDialogFrame
     Q_OBJECT
 
 public:
-    // The separator entry's text: 20 equals signs.
-    static const QString minus20;
-
     explicit ColumnsWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~ColumnsWidgetDialog() override;
 
-    static QString myLanguage;
-    std::unique_ptr<Ui_ColumnsWidgetDialog> ui;
-
+    // The established interface: these names are fixed.
+    // The separator entry's text: 20 equals signs.
+    static const QString minus20;
     // Refreshes a list when the pointer enters it (on macOS when it is
     // painted): every entry gets the icon of its part, the unused columns go
     // back into vocabulary order. No event is consumed.
@@ -64,6 +61,7 @@ public:
     void get_cf1();
     void get_cf2();
 
+    // House names.
     // The calling order of every caller: combined fields first, then the
     // output columns, then a fresh map of the record's column flags. A new
     // template starts with nothing selected.
@@ -84,11 +82,16 @@ private:
     void build(QListWidget *widget, const QString &order) const;
     QString readBack(const QListWidget *widget, ColumnFlags *flags) const;
 
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui_ColumnsWidgetDialog> ui;
+    static QString myLanguage;
     QString columnorder, cf1_order, cf2_order;
+    ColumnFlags *configlist;
+
+    // House names.
     // The labels in the dialog's language, looked up once while its
     // catalogue is installed, so read-backs after the close still match.
     QStringList m_labels;
     ColumnFlags m_flags; // the map fill() hands over; held until a caller's replaces it
-    ColumnFlags *configlist;
     bool m_refreshOnPaint = false;
 };

@@ -18,17 +18,21 @@ public:
     explicit ExtraWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~ExtraWidgetDialog() override;
 
-    // The language of the newest dialog of this class.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::ExtraWidgetDialog> ui;
-    QString text_OK;
-    QString text_Cancel;
-
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
 
+    // House names.
     static bool edit(ConfigRecord &record, const QString &language, const SettingsFlowOptions &options = {})
     {
         return runSettingsFlow<ExtraWidgetDialog>(record, language, options);
     }
+
+private:
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::ExtraWidgetDialog> ui;
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+    // Cached by set_language; nothing reads them.
+    QString text_OK;
+    QString text_Cancel;
 };

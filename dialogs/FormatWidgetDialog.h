@@ -23,13 +23,7 @@ public:
     explicit FormatWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~FormatWidgetDialog() override;
 
-    // The language of the newest dialog of this class.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::FormatWidgetDialog> ui;
-    QString text_OK;
-    QString text_Cancel;
-
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
 
     // Fills the four choices with their lists and selects the given texts; a text outside its
@@ -39,6 +33,7 @@ public:
     // The current texts of the four choices: OutputFormat, Delimiter, LineBreak, Quote.
     QStringList ReturnFormat() const;
 
+    // House names.
     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
     void store(ConfigRecord &record) const override;
 
@@ -55,4 +50,12 @@ private:
         const QStringList *entries;
     };
     QList<Choice> choices() const;
+
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::FormatWidgetDialog> ui;
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+    // Cached by set_language; nothing reads them.
+    QString text_OK;
+    QString text_Cancel;
 };

@@ -5,7 +5,7 @@
 #include "config/ConfigClass.h"
 #include "dialogs/DirectoryChooser.h"
 
-QString InputWidgetDialog::myLanguage;
+QString InputWidgetDialog::s_myLanguage;
 
 InputWidgetDialog::InputWidgetDialog(const QString &language, QWidget *parent)
     : SettingsDialogFrame(parent),
@@ -14,7 +14,7 @@ InputWidgetDialog::InputWidgetDialog(const QString &language, QWidget *parent)
     ui->setupUi(this);
     setupFrame(ui->OkButton, ui->CancelButton);
     connect(ui->toolButton, &QToolButton::clicked, this, &InputWidgetDialog::DirChooserInput);
-    myLanguage = language;
+    s_myLanguage = language;
     set_language(language);
 }
 
@@ -24,9 +24,9 @@ void InputWidgetDialog::set_language(const QString &language)
 {
     if (installLanguage(language))
         ui->retranslateUi(this);
-    text_OK = tr("Ok");
-    text_Cancel = tr("Cancel");
-    text_choosedir = tr("Choose directory");
+    m_text_OK = tr("Ok");
+    m_text_Cancel = tr("Cancel");
+    m_text_choosedir = tr("Choose directory");
 }
 
 void InputWidgetDialog::fill(const ConfigRecord &record, const SettingsFlowOptions &options)
@@ -48,7 +48,7 @@ void InputWidgetDialog::store(ConfigRecord &record) const
 
 QString InputWidgetDialog::get_dir_dialog(const QString &text) const
 {
-    return DirectoryChooser::chooseDirectory(text_choosedir, ConfigClass::get_InputPath(text), text);
+    return DirectoryChooser::chooseDirectory(m_text_choosedir, ConfigClass::get_InputPath(text), text);
 }
 
 void InputWidgetDialog::DirChooserInput() { ui->inputPath->setText(get_dir_dialog(ui->inputPath->text())); }

@@ -53,11 +53,10 @@ public:
     explicit NegativeWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~NegativeWidgetDialog() override;
 
-    static QString myLanguage;
-    std::unique_ptr<Ui_NegativeWidgetDialog> ui;
-
+    // The established interface: these names are fixed.
     void set_language(const QString &language);
 
+    // House names.
     // The widgets of the row whose key stem is FIELDSTEM (e.g. "CreditCard");
     // null widgets for a stem no row has.
     RowWidgets rowOf(const QString &fieldStem) const;
@@ -72,5 +71,10 @@ private:
     void retranslateRows();
     void bindKeys();
 
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui_NegativeWidgetDialog> ui;
+    static QString myLanguage;
+
+    // House names.
     std::array<RowWidgets, 21> m_rows;
 };

@@ -81,7 +81,7 @@ void OutputWidgetDialog::fillCountries(const QString &inputPath, const QString &
     ui->outputCountries->clear();
     m_selectionOrder.clear();
     country_list.clear();
-    countrycode_list.clear();
+    m_countrycode_list.clear();
 
     // An unreadable key file or Countries file leaves the list empty, so only Cancel leaves;
     // the user is told why instead of facing a list that cannot be filled.
@@ -102,14 +102,14 @@ void OutputWidgetDialog::fillCountries(const QString &inputPath, const QString &
         if (fields.size() <= nameColumn) // a line without this language's name is no country
             continue;
         country_list << fields[nameColumn];
-        countrycode_list << fields[0];
+        m_countrycode_list << fields[0];
     }
     ui->outputCountries->addItems(country_list);
 
     const QStringList wanted = myOutputCountries.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &code : wanted) {
-        for (int row = 0; row < countrycode_list.size(); ++row) {
-            if (countrycode_list[row] == code)
+        for (int row = 0; row < m_countrycode_list.size(); ++row) {
+            if (m_countrycode_list[row] == code)
                 ui->outputCountries->item(row)->setSelected(true);
         }
     }
@@ -144,7 +144,7 @@ void OutputWidgetDialog::SaveData()
     }
     QStringList codes;
     for (int row : m_selectionOrder)
-        codes << countrycode_list.value(row);
+        codes << m_countrycode_list.value(row);
     myOutputCountries = codes.join(QLatin1Char(';'));
     acceptSettings();
 }

@@ -23,34 +23,9 @@ public:
     explicit OutputWidgetDialog(const QString &language, QWidget *parent = nullptr);
     ~OutputWidgetDialog() override;
 
-    // The language of the newest dialog of this class.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::OutputWidgetDialog> ui;
-
-    // The record handed over by set_config; only read (Language, InputPath, CSVFile).
-    const ConfigRecord *config = nullptr;
-    QString countries_filename;
-    // The lines of the Countries file as the last country fill read them.
-    QStringList countries;
-    // Names shown in the list and the codes of the same rows.
-    QStringList country_list;
-    QStringList countrycode_list;
-    // In: the stored Dataset, pre-selected by the country fill. Out: the codes of the
-    // selection, built by SaveData.
-    QString myOutputCountries;
-
-    QString text_German;
-    QString text_English;
-    QString text_French;
-    QString text_Czech;
-    QString text_important;
-    QString text_nocountry;
-    QString text_choosedir;
-    QString text_unreadable;
-    QString text_OK;
-    QString text_Cancel;
-
+    // The established interface: these names are fixed.
+    // The codes of the country list's rows, as the last country fill read them.
+    const QStringList &countrycode_list() const { return m_countrycode_list; }
     void set_language(const QString &language);
     void set_config(const ConfigRecord &record);
     void FillLanguage_in_Output();
@@ -62,6 +37,7 @@ public:
     static int langshort_int(const QString &language);
     QString get_dir_dialog(const QString &text) const;
 
+    // House names.
     // The rows of the country list in the order in which they became selected.
     QList<int> selectionOrder() const { return m_selectionOrder; }
 
@@ -86,6 +62,34 @@ private:
     void fillCountries(const QString &inputPath, const QString &keyEnding);
     void selectionChanged();
 
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::OutputWidgetDialog> ui;
+    // The language of the newest dialog of this class.
+    static QString myLanguage;
+    // The record handed over by set_config; only read (Language, InputPath, CSVFile).
+    const ConfigRecord *config = nullptr;
+    QString countries_filename;
+    // The lines of the Countries file as the last country fill read them.
+    QStringList countries;
+    // Names shown in the list.
+    QStringList country_list;
+    // In: the stored Dataset, pre-selected by the country fill. Out: the codes of the
+    // selection, built by SaveData.
+    QString myOutputCountries;
+
+    QString text_German;
+    QString text_English;
+    QString text_French;
+    QString text_Czech;
+    QString text_important;
+    QString text_nocountry;
+    QString text_choosedir;
+    QString text_unreadable;
+    QString text_OK;
+    QString text_Cancel;
+
+    // House names.
+    QStringList m_countrycode_list; // the codes of country_list's rows
     ConfigClass cc;
     QList<int> m_selectionOrder;
 };

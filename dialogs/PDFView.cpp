@@ -18,7 +18,7 @@ constexpr qreal zoom = 1.4;
 
 } // namespace
 
-QString PDFView::myLanguage;
+QString PDFView::s_myLanguage;
 QString PDFView::text_OK;
 bool PDFView::goback = false;
 
@@ -26,7 +26,7 @@ PDFView::PDFView(const QString &language, const QString &path, QWidget *parent)
     : QDialog(parent),
       m_path(path)
 {
-    myLanguage = language;
+    s_myLanguage = language;
     set_language(language);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 

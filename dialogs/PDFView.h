@@ -20,9 +20,13 @@ public:
     PDFView(const QString &language, const QString &path, QWidget *parent = nullptr);
     ~PDFView() override;
 
+    // The established interface: these names are fixed.
+    // The language code of the newest viewer.
+    static const QString &myLanguage() { return s_myLanguage; }
     void set_language(const QString &language);
     void SaveData();
 
+    // House names.
     QPdfDocument *document() const { return m_document; }
     // The path the viewer was asked to show.
     QString path() const { return m_path; }
@@ -30,14 +34,16 @@ public:
     // The notice over an empty view; empty when the document opened.
     QString notice() const;
 
-    static QString myLanguage;
+private:
+    // The established interface: these names are fixed.
     static QString text_OK;
     static bool goback;
+    QPdfView *PDFWidget = nullptr;
 
-private:
+    // House names.
+    static QString s_myLanguage;
     QString m_path;
     QPdfDocument *m_document = nullptr;
-    QPdfView *PDFWidget = nullptr;
     QLabel *m_notice = nullptr;
     OwnedTranslator m_catalogue;
 };

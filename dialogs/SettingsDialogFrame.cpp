@@ -152,7 +152,7 @@ bool SettingsDialogFrame::validateAndReport()
 
 void SettingsDialogFrame::acceptSettings()
 {
-    goback = true;
+    m_goback = true;
     close();
 }
 

@@ -22,8 +22,6 @@ class QTranslator;
 // {
 // public:
 //     explicit FooWidgetDialog(const QString &language, QWidget *parent = nullptr);
-//     static QString myLanguage;                          // language of the newest dialog of the class
-//     std::unique_ptr<Ui_FooWidgetDialog> ui;
 //     void set_language(const QString &language);        // installLanguage(), then ui->retranslateUi(this)
 //     // only where the dialog has more than bound widgets (combo boxes, lists, path rules):
 //     void fill(const ConfigRecord &record, const SettingsFlowOptions &options = {}) override;
@@ -31,7 +29,14 @@ class QTranslator;
 //     static bool edit(ConfigRecord &record, const QString &language,
 //                      const SettingsFlowOptions &options = {})
 //     { return runSettingsFlow<FooWidgetDialog>(record, language, options); }
+// private:
+//     std::unique_ptr<Ui_FooWidgetDialog> ui;             // the form; callers and tests find its widgets by name
+//     static QString myLanguage;                          // language of the newest dialog of the class
+//     QString text_OK, text_Cancel;                       // texts cached by set_language
 // };
+//
+// A dialog keeps its state private; what a caller or a test reads of it goes through a const
+// accessor of the same name (goback(), the input dialog's text_choosedir()).
 //
 // Constructor: ui->setupUi(this); setupFrame(ui->OkButton, ui->CancelButton); myLanguage = language;
 // set_language(language); then bind every plain widget to its key in the order of the section's
@@ -70,9 +75,11 @@ class SettingsDialogFrame : public QDialog
 public:
     ~SettingsDialogFrame() override;
 
+    // The established interface: these names are fixed.
     // True only after this dialog's OK accepted it.
-    bool goback = false;
+    bool goback() const { return m_goback; }
 
+    // House names.
     // The number rule of every number field: a decimal whole number, blanks around it, a leading
     // sign and leading zeros allowed; empty text, fractions, exponents and letters are no number.
     static std::optional<qint64> readNumber(const QString &text);
@@ -145,6 +152,7 @@ private:
         Kind kind;
         QPointer<QWidget> widget;
     };
+    bool m_goback = false;
     OwnedTranslator m_catalogue;
     std::vector<NumberField> m_numberFields;
     std::vector<Binding> m_bindings;
@@ -161,7 +169,7 @@ bool runSettingsFlow(ConfigRecord &record, const QString &language, const Settin
     Dialog dialog(language);
     dialog.fill(record, options);
     dialog.exec();
-    if (!dialog.goback)
+    if (!dialog.goback())
         return false;
     dialog.store(record);
     return true;

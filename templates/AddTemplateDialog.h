@@ -17,15 +17,16 @@ public:
     explicit AddTemplateDialog(const QString &language, QWidget *parent = nullptr);
     ~AddTemplateDialog() override;
 
-    // The resource path of the newest dialog of this class.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::AddTemplateDialog> ui;
-
 public slots:
     void saveTemplate();
 
 protected:
     void setupUi() override;
     void retranslateUi() override;
+
+private:
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::AddTemplateDialog> ui;
+    // The resource path of the newest dialog of this class.
+    static QString myLanguage;
 };

@@ -17,15 +17,16 @@ public:
     explicit EditTemplateDialog(const QString &language, QWidget *parent = nullptr);
     ~EditTemplateDialog() override;
 
-    // The resource path of the newest dialog of this class.
-    static QString myLanguage;
-
-    std::unique_ptr<Ui::EditTemplateDialog> ui;
-
 public slots:
     void SaveTemplate();
 
 protected:
     void setupUi() override;
     void retranslateUi() override;
+
+private:
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::EditTemplateDialog> ui;
+    // The resource path of the newest dialog of this class.
+    static QString myLanguage;
 };

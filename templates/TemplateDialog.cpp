@@ -53,7 +53,7 @@ void TemplateDialog::done(int result)
 
 void TemplateDialog::accepted_()
 {
-    goBack = true;
+    m_goBack = true;
     close();
 }
 

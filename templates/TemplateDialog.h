@@ -20,23 +20,22 @@ class TemplateDialog : public QDialog
 public:
     ~TemplateDialog() override;
 
+    // The established interface: these names are fixed.
     void set_template(ConfigRecord &record) { m_template = &record; }
     ConfigRecord &get_template() const { return *m_template; }
-
     // True once the dialog was left by OK.
-    bool goBack = false;
-
-    // The form's widgets that the templates window reads and sets.
-    QLineEdit *templateNameEdit() const;
-    QLineEdit *fileNameEdit() const;
-    // The check box of a section ("Input" ... "Negative"); null for another name.
-    QCheckBox *sectionCheckBox(const QString &section) const;
-
+    bool goBack() const { return m_goBack; }
     // Loads the catalogue RESOURCEPATH into the dialog's own translator and,
     // when it loads, installs it and sets the form's texts again. The
     // translator goes when the dialog closes.
     void set_language(const QString &resourcePath);
 
+    // House names.
+    // The form's widgets that the templates window reads and sets.
+    QLineEdit *templateNameEdit() const;
+    QLineEdit *fileNameEdit() const;
+    // The check box of a section ("Input" ... "Negative"); null for another name.
+    QCheckBox *sectionCheckBox(const QString &section) const;
     // The interface language resource the flows hand to the settings dialogs.
     QString languageResource() const { return m_language; }
 
@@ -67,6 +66,7 @@ private:
     // False (after telling the user) when the record holds nothing to edit.
     bool checkRecord();
 
+    bool m_goBack = false;
     ConfigRecord m_empty;
     ConfigRecord *m_template = &m_empty;
     QString m_language;

@@ -83,11 +83,8 @@ TemplatesWidget::TemplatesWidget(const QString &language, QWidget *parent)
 
     const JsonFileResult read = cc().ReadJSON(cc().GetConfigFileJSON());
     if (read.ok) {
-        config = read.object;
-        const TemplateList list = ConfigClass::ReadTemplatesList(config);
-        templatenames = list.names;
-        templatefiles = list.fileStems;
-        templateincluded = list.included;
+        *config = read.object;
+        entries = entriesOf(ConfigClass::ReadTemplatesList(*config));
         fillList();
         configsaved = saved = true;
         loaded = false;
@@ -154,42 +151,57 @@ void TemplatesWidget::MessageERROR(const QString &text, const QString &language)
 void TemplatesWidget::SetNotLoaded()
 {
     loaded = false;
-    templ = ConfigRecord();
-    loadedTemplateName.clear();
-    loadedTemplateFile.clear();
-    loadedTemplateIncluded.clear();
-    loadedTemplateNumber = -1;
+    held = Held();
     ui->TemplatesName->setText(MsgBox_translate(myLanguage, QStringLiteral("No template loaded")));
 }
 
 void TemplatesWidget::SetLoaded()
 {
     loaded = true;
-    ui->TemplatesName->setText(loadedTemplateName);
+    ui->TemplatesName->setText(held.entry.name);
 }
 
 bool TemplatesWidget::isLoaded()
 {
-    const bool held = loaded && !templ.isEmpty() && !loadedTemplateName.isEmpty() && loadedTemplateNumber != -1;
-    if (held)
+    const bool inUse = loaded && !held.templ.isEmpty() && !held.entry.name.isEmpty() && held.row != -1;
+    if (inUse)
         SetLoaded();
     else
         SetNotLoaded();
-    return held;
+    return inUse;
 }
 
 void TemplatesWidget::Config_AddTemplate(const ConfigRecord &templateRecord)
 {
     for (const ConfigRecord::Entry &entry : templateRecord.entries()) {
         if (entry.key != kTemplateKey && entry.key != kTemplateIncludedKey)
-            config.set(entry.key, entry.value);
+            config->set(entry.key, entry.value);
     }
 }
 
 void TemplatesWidget::fillList()
 {
     ui->listWidget->clear();
-    ui->listWidget->addItems(templatenames);
+    ui->listWidget->addItems(shownList().names);
+}
+
+QList<TemplatesWidget::Entry> TemplatesWidget::entriesOf(const TemplateList &list)
+{
+    QList<Entry> result;
+    for (int i = 0; i < list.names.size(); ++i)
+        result.append({list.names.at(i), list.fileStems.value(i), list.included.value(i)});
+    return result;
+}
+
+TemplateList TemplatesWidget::shownList() const
+{
+    TemplateList list;
+    for (const Entry &entry : entries) {
+        list.names.append(entry.name);
+        list.fileStems.append(entry.file);
+        list.included.append(entry.included);
+    }
+    return list;
 }
 
 TemplatesWidget::ListChange
@@ -216,22 +228,20 @@ TemplatesWidget::underLock(const std::function<void(ListChange &, const ConfigRe
 
 void TemplatesWidget::takeList(const TemplateList &list)
 {
-    const TemplateList shown{templatenames, templatefiles, templateincluded};
+    const TemplateList shown = shownList();
     int selected = -1;
     const QList<QListWidgetItem *> items = ui->listWidget->selectedItems();
     if (items.size() == 1) {
         const int row = ui->listWidget->row(items.first());
-        selected = ConfigClass::FindTemplateEntry(list, templatenames.value(row), templatefiles.value(row),
-                                                  templateincluded.value(row), row);
+        const Entry entry = entries.value(row);
+        selected = ConfigClass::FindTemplateEntry(list, entry.name, entry.file, entry.included, row);
     }
-    if (loadedTemplateNumber >= 0)
-        loadedTemplateNumber = ConfigClass::FindTemplateEntry(list, loadedTemplateName, loadedTemplateFile,
-                                                              loadedTemplateIncluded, loadedTemplateNumber);
-    templatenames = list.names;
-    templatefiles = list.fileStems;
-    templateincluded = list.included;
-    if (!config.isEmpty())
-        ConfigClass::SetTemplateList(config, list);
+    if (held.row >= 0)
+        held.row =
+            ConfigClass::FindTemplateEntry(list, held.entry.name, held.entry.file, held.entry.included, held.row);
+    entries = entriesOf(list);
+    if (!config->isEmpty())
+        ConfigClass::SetTemplateList(*config, list);
     if (list.names == shown.names && list.fileStems == shown.fileStems && list.included == shown.included)
         return;
     fillList();
@@ -257,7 +267,7 @@ bool TemplatesWidget::takeChange(const ListChange &change)
         return false;
     }
     if (!change.record.isEmpty())
-        config = change.record;
+        *config = change.record;
     return true;
 }
 
@@ -266,7 +276,8 @@ TemplateChoice TemplatesWidget::chooseSelected() const
     QList<int> rows;
     for (const QModelIndex &index : ui->listWidget->selectionModel()->selectedIndexes())
         rows.append(index.row());
-    TemplateChoice choice = cc().ChooseOptionLoad(rows, templatenames, templatefiles, templateincluded);
+    const TemplateList shown = shownList();
+    TemplateChoice choice = cc().ChooseOptionLoad(rows, shown.names, shown.fileStems, shown.included);
     const QString problem = choice.ok ? stemUnsafe(choice.fileStem) : QString();
     if (!problem.isEmpty()) {
         choice.ok = false;
@@ -278,16 +289,12 @@ TemplateChoice TemplatesWidget::chooseSelected() const
 
 void TemplatesWidget::takeChoice(const TemplateChoice &choice)
 {
-    templ = choice.templ;
-    loadedTemplateFile = choice.fileStem;
-    loadedTemplateName = choice.name;
-    loadedTemplateIncluded = choice.included;
-    loadedTemplateNumber = choice.row;
+    held = {choice.templ, {choice.name, choice.fileStem, choice.included}, choice.row};
 }
 
 bool TemplatesWidget::needsConfiguration()
 {
-    if (!config.isEmpty())
+    if (!config->isEmpty())
         return false;
     // Without a record there is nothing to merge into, collect from or
     // save; writing would replace the unreadable file by a stub.
@@ -344,7 +351,7 @@ void TemplatesWidget::LoadButtonClicked()
     const TemplateChoice choice = chooseSelected();
     takeChoice(choice);
     if (choice.ok) {
-        Config_AddTemplate(templ);
+        Config_AddTemplate(held.templ);
         MessageOK(text_templateloaded, myLanguage);
         SetLoaded();
         return;
@@ -356,7 +363,7 @@ void TemplatesWidget::LoadButtonClicked()
 void TemplatesWidget::CloseButtonClicked()
 {
     if (saved && configsaved) {
-        emit windowClosed(config);
+        emit windowClosed(*config);
         close();
         return;
     }
@@ -374,7 +381,7 @@ bool TemplatesWidget::SaveTemplateManually()
         MessageERROR(text_notemplate, myLanguage);
         return false;
     }
-    const StorageResult written = cc().SaveTemplate(loadedTemplateFile, templ);
+    const StorageResult written = cc().SaveTemplate(held.entry.file, held.templ);
     if (!written) {
         MessageERROR(written.message, myLanguage);
         return false;
@@ -389,7 +396,7 @@ bool TemplatesWidget::SaveConfigManually()
 {
     if (needsConfiguration())
         return false;
-    if (templ.isEmpty()) {
+    if (held.templ.isEmpty()) {
         // No template held: nothing to save, and Close waits for a save.
         MessageERROR(text_noconfigurationsaved, myLanguage);
         configsaved = false;
@@ -398,9 +405,9 @@ bool TemplatesWidget::SaveConfigManually()
     // The list is the one on disk: another instance's entries stay. On a
     // failed write the record keeps its old content, as the file does.
     const ListChange change = underLock([this](ListChange &change, const ConfigRecord &) {
-        ConfigRecord next = config;
+        ConfigRecord next = *config;
         const StorageResult written =
-            cc().ChooseOptionSave(templ, next, change.list.names, change.list.fileStems, change.list.included);
+            cc().ChooseOptionSave(held.templ, next, change.list.names, change.list.fileStems, change.list.included);
         if (!written) {
             change.message = written.message;
             return;
@@ -419,7 +426,7 @@ bool TemplatesWidget::SaveConfigManually()
 void TemplatesWidget::readBack()
 {
     const ConfigLoad reread = cc().LoadConfig();
-    config = reread.record;
+    *config = reread.record;
     if (!reread.message.isEmpty())
         MessageERROR(text_noconfigurationsaved, myLanguage);
 }
@@ -427,13 +434,11 @@ void TemplatesWidget::readBack()
 // ---------------------------------------------------------------------------
 // Add, Edit
 
-TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog, const QStringList &order,
-                                                    ConfigRecord &source)
+TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog, const QStringList &order)
 {
     Collected collected;
-    template_new = ConfigRecord();
-    th().set_template(source);
-    th().set_template_new(template_new);
+    th().set_template(config);
+    th().set_template_new(std::make_shared<ConfigRecord>());
     th().set_config(config);
     QStringList included;
     for (const QString &section : order) {
@@ -453,7 +458,7 @@ TemplatesWidget::Collected TemplatesWidget::collect(const TemplateDialog &dialog
 }
 
 bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row,
-                                    const QStringList &old)
+                                    const Entry &old)
 {
     ConfigRecord newTemplate = collected.templ;
     newTemplate.set(kTemplateKey, name);
@@ -465,7 +470,7 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
         if (row >= 0) {
             // The entry as this window showed it; another instance may have
             // moved or removed it since.
-            at = ConfigClass::FindTemplateEntry(list, old.value(0), old.value(1), old.value(2), row);
+            at = ConfigClass::FindTemplateEntry(list, old.name, old.file, old.included, row);
             if (at < 0) {
                 change.message = QStringLiteral("Template not in templatelist");
                 return;
@@ -498,7 +503,7 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
             change.message = templateWritten.message;
             return;
         }
-        ConfigRecord record = config;
+        ConfigRecord record = *config;
         const StorageResult configWritten =
             cc().ChooseOptionSave(newTemplate, record, next.names, next.fileStems, next.included);
         if (!configWritten) {
@@ -513,11 +518,7 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
     });
     if (!takeChange(change))
         return false;
-    templ = newTemplate;
-    loadedTemplateName = name;
-    loadedTemplateFile = stem;
-    loadedTemplateIncluded = collected.included;
-    loadedTemplateNumber = change.row;
+    held = {newTemplate, {name, stem, collected.included}, change.row};
     loaded = true;
     SetLoaded();
     MessageOK(text_templatesaved, myLanguage);
@@ -527,7 +528,7 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
     return true;
 }
 
-void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const QStringList &old)
+void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const Entry &old)
 {
     const QString name = dialog.templateNameEdit()->text();
     const QString stem = dialog.fileNameEdit()->text();
@@ -541,7 +542,7 @@ void TemplatesWidget::finishDialog(TemplateDialog &dialog, const QStringList &or
         MessageERROR(problem, myLanguage);
         return;
     }
-    const Collected collected = collect(dialog, order, dialog.get_template());
+    const Collected collected = collect(dialog, order);
     if (!collected.failure.missingKey.isEmpty()) {
         MessageERROR(missingKeyText(collected.failure), myLanguage);
         return;
@@ -558,9 +559,9 @@ void TemplatesWidget::AddButtonClicked()
     dialog.setWindowTitle(ConfigClass::progNameVersion);
     dialog.templateNameEdit()->clear();
     dialog.fileNameEdit()->clear();
-    dialog.set_template(config);
+    dialog.set_template(*config);
     dialog.exec();
-    if (!dialog.goBack)
+    if (!dialog.goBack())
         return;
     finishDialog(dialog, templatesHelp::AddOrder(), -1);
 }
@@ -579,23 +580,23 @@ void TemplatesWidget::EditButtonClicked()
     MessageOK(text_templateloaded, myLanguage);
     SetLoaded();
     // The entry as shown now; the list may change while the dialog is open.
-    const int row = loadedTemplateNumber;
-    const QStringList old{loadedTemplateName, loadedTemplateFile, loadedTemplateIncluded};
+    const int row = held.row;
+    const Entry old = held.entry;
 
     EditTemplateDialog dialog(myLanguage);
     dialog.setWindowTitle(ConfigClass::progNameVersion);
-    dialog.templateNameEdit()->setText(loadedTemplateName);
-    dialog.fileNameEdit()->setText(loadedTemplateFile);
+    dialog.templateNameEdit()->setText(held.entry.name);
+    dialog.fileNameEdit()->setText(held.entry.file);
 
     // Lay the template over a copy first, so that a template lacking a key
     // leaves the record as it was.
-    ConfigRecord overlaid = config;
+    const auto overlaid = std::make_shared<ConfigRecord>(*config);
     th().set_template_new(overlaid);
-    th().set_template(templ);
+    th().set_template(std::make_shared<ConfigRecord>(held.templ));
     th().set_config(config);
     th().set_lang(myLanguage);
     for (const QString &section : templatesHelp::AddOrder()) {
-        if (!templatesHelp::isIncluded(loadedTemplateIncluded, section))
+        if (!templatesHelp::isIncluded(held.entry.included, section))
             continue;
         dialog.sectionCheckBox(section)->setChecked(true);
         const SectionCopy copied = th().TemplateSection(section);
@@ -604,12 +605,12 @@ void TemplatesWidget::EditButtonClicked()
             return;
         }
     }
-    config = overlaid;
+    *config = *overlaid;
     th().set_template_new(config);
 
-    dialog.set_template(config);
+    dialog.set_template(*config);
     dialog.exec();
-    if (!dialog.goBack) {
+    if (!dialog.goBack()) {
         MessageERROR(text_editcancelled, myLanguage);
         return;
     }
@@ -655,7 +656,7 @@ void TemplatesWidget::DeleteButtonClicked()
         TemplateList next;
         if (!withoutEntry(change, choice, &next))
             return;
-        ConfigRecord record = config;
+        ConfigRecord record = *config;
         const StorageResult written =
             cc().ChooseOptionSave(choice.templ, record, next.names, next.fileStems, next.included);
         if (!written) {

@@ -30,12 +30,10 @@ public:
     explicit TemplatesWidget(const QString &language, QWidget *parent = nullptr);
     ~TemplatesWidget() override;
 
+    // The established interface: these names are fixed.
     // Shared by every templates window of the run.
     static ConfigClass &cc();
     static templatesHelp &th();
-    static QString myLanguage;
-
-    ConfigRecord &get_config() { return config; }
 
     // The message table in LANGUAGE; the product name for an unknown key.
     static QString MsgBox_translate(const QString &language, const QString &key);
@@ -54,8 +52,6 @@ public:
     bool SaveConfigManually();
     bool DeleteTemplate(const QString &fileStem) const;
 
-    std::unique_ptr<Ui::TemplatesWidget> ui;
-
 signals:
     void windowClosed(const ConfigRecord &record);
 
@@ -69,6 +65,21 @@ public slots:
     void SaveButtonClicked();
 
 private:
+    // One template of the list: its display name, file stem and included-sections text.
+    struct Entry
+    {
+        QString name;
+        QString file;
+        QString included;
+    };
+    // The template the window holds, with its entry and the entry's row in
+    // the list (-1: none).
+    struct Held
+    {
+        ConfigRecord templ;
+        Entry entry;
+        int row = -1;
+    };
     struct Collected
     {
         ConfigRecord templ;
@@ -90,6 +101,9 @@ private:
     };
     // Runs STEP with the configuration file as it is now, under the lock.
     static ListChange underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step);
+    // The storage's list as entries, and back.
+    static QList<Entry> entriesOf(const TemplateList &list);
+    TemplateList shownList() const;
     // Shows LIST as the window's template list; the held template and the
     // selected row keep their entries where LIST still holds them.
     void takeList(const TemplateList &list);
@@ -122,34 +136,33 @@ private:
     // STEM's name; empty when none has.
     QString stemOccupied(const QString &stem) const;
     QString missingKeyText(const SectionCopy &copy) const;
-    // The sections ticked in DIALOG, in ORDER, collected from SOURCE.
-    Collected collect(const TemplateDialog &dialog, const QStringList &order, ConfigRecord &source);
+    // The sections ticked in DIALOG, in ORDER, collected from the record,
+    // which the dialog edited in place.
+    Collected collect(const TemplateDialog &dialog, const QStringList &order);
     // Writes the template and the configuration with the entry at ROW (-1:
-    // appended; else the entry that showed OLDNAME, OLDSTEM, OLDINCLUDED
-    // there) and takes them as the window's state; on a failed write
-    // nothing changes and the old files stay.
-    bool storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row,
-                       const QStringList &old);
+    // appended; else the entry that showed OLD there) and takes them as the
+    // window's state; on a failed write nothing changes and the old files
+    // stay.
+    bool storeTemplate(const QString &name, const QString &stem, const Collected &collected, int row, const Entry &old);
     // Reads the configuration file just written back into the record.
     void readBack();
     // Takes the dialog's texts and runs the shared tail of Add and Edit.
-    void finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const QStringList &old = {});
+    void finishDialog(TemplateDialog &dialog, const QStringList &order, int row, const Entry &old = {});
 
-    ConfigRecord config;
-    QStringList templatenames;
-    QStringList templatefiles;
-    QStringList templateincluded;
-    ConfigRecord templ; // the held template
-    QString loadedTemplateName;
-    QString loadedTemplateFile;
-    QString loadedTemplateIncluded;
-    int loadedTemplateNumber = -1;
+    // The established interface: these names are fixed.
+    std::unique_ptr<Ui::TemplatesWidget> ui;
+    // The two-letter interface language of the newest window.
+    static QString myLanguage;
+    // The record the window works on; the section copier shares it while it
+    // copies into or out of it.
+    std::shared_ptr<ConfigRecord> config = std::make_shared<ConfigRecord>();
+    // loaded: HELD is the template in use. Close waits for saved (set when
+    // the window opened on a readable configuration and after each added or
+    // deleted template) and configsaved (cleared by a Save Configuration
+    // that found no template to save).
     bool loaded = false;
     bool saved = false;
     bool configsaved = false;
-    ConfigRecord template_new;
-    QFileSystemWatcher *watcher = nullptr;
-
     QString text_notemplate;
     QString text_noconfiguration;
     QString text_savefirst;
@@ -163,4 +176,9 @@ private:
     QString text_errorfilenotfound;
     QString text_information;
     QString text_error;
+
+    // House names.
+    QList<Entry> entries; // the template list as shown, row for row
+    Held held;
+    QFileSystemWatcher *watcher = nullptr;
 };

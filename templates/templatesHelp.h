@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 // Outcome of copying one section: empty `missingKey` when every key of the
 // section was copied; otherwise the first key the source lacks (the keys
 // before it are already in the target, none after it).
@@ -18,8 +21,9 @@ struct [[nodiscard]] SectionCopy
 };
 
 // Copies whole configuration sections between the caller's dictionaries.
-// The setters keep references to the caller's records, never copies, so
-// every copy writes straight into the caller's target; until a setter is
+// The copier shares each record it is handed with the caller, never copies
+// it, so every copy writes straight into the caller's target, and a record
+// stays alive for as long as the copier refers to it; until a setter is
 // called a field refers to an empty record of the copier's own.
 class templatesHelp
 {
@@ -28,11 +32,12 @@ public:
     templatesHelp(const templatesHelp &) = delete;
     templatesHelp &operator=(const templatesHelp &) = delete;
 
-    void set_template(ConfigRecord &record) { m_template = &record; }
+    // The established interface: these names are fixed.
+    void set_template(std::shared_ptr<ConfigRecord> record) { m_template = std::move(record); }
     ConfigRecord &get_template() const { return *m_template; }
-    void set_template_new(ConfigRecord &record) { m_templateNew = &record; }
+    void set_template_new(std::shared_ptr<ConfigRecord> record) { m_templateNew = std::move(record); }
     ConfigRecord &get_template_new() const { return *m_templateNew; }
-    void set_config(ConfigRecord &record) { m_config = &record; }
+    void set_config(std::shared_ptr<ConfigRecord> record) { m_config = std::move(record); }
     ConfigRecord &get_config() const { return *m_config; }
     void set_lang(const QString &language) { MyLanguage = language; }
     QString get_lang() const { return MyLanguage; }
@@ -57,6 +62,7 @@ public:
     SectionCopy ConfigExtra();
     SectionCopy ConfigNegative();
 
+    // House names.
     // The copy from the template of a section by its name ("Input" ...
     // "Negative"); an unknown name copies nothing and succeeds.
     SectionCopy TemplateSection(const QString &section);
@@ -71,11 +77,9 @@ public:
 private:
     SectionCopy copy(const QString &section, const ConfigRecord &source);
 
-    ConfigRecord m_emptyTemplate;
-    ConfigRecord m_emptyTemplateNew;
-    ConfigRecord m_emptyConfig;
-    ConfigRecord *m_template = &m_emptyTemplate;
-    ConfigRecord *m_templateNew = &m_emptyTemplateNew;
-    ConfigRecord *m_config = &m_emptyConfig;
+    std::shared_ptr<ConfigRecord> m_template = std::make_shared<ConfigRecord>();
+    std::shared_ptr<ConfigRecord> m_templateNew = std::make_shared<ConfigRecord>();
+    std::shared_ptr<ConfigRecord> m_config = std::make_shared<ConfigRecord>();
+    // The established interface: this name is fixed.
     QString MyLanguage;
 };

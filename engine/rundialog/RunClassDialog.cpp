@@ -117,7 +117,7 @@ QString RunClassDialog::Run(bool ingui)
     m_running = true;
     const QString result = m_run->Run(hooks);
     m_running = false;
-    closeResult = m_run->closeResult();
+    m_closeResult = m_run->closeResult();
     return result;
 }
 

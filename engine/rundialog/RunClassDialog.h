@@ -34,13 +34,16 @@ public:
                    QWidget *parent = nullptr);
     ~RunClassDialog() override;
 
+    // The established interface: these names are fixed.
     void set_language(const QString &lang);
     void set_language_output(const QString &shortCode);
 
     // The whole run; ingui true shows progress and message boxes, false
     // prints the messages instead. The result path, or empty after a stop.
     QString Run(bool ingui);
-    bool closeResult = true;
+    // True from construction and after a finished run; false after a run
+    // that stopped early.
+    bool closeResult() const { return m_closeResult; }
 
     void ThisProgressBar();
     static QPair<int, int> MinMax(int mymin, int mymax, int absmin, int absmax)
@@ -60,6 +63,7 @@ public:
     QString CSVQuote() const;
     QString CSVLineBreak() const;
 
+    // House names.
     // What the last run left.
     const GenerationRun &run() const { return *m_run; }
     // Worker threads of the next run; 0 is one per core.
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<GenerationRun> m_run;
     PreviewModel *m_preview = nullptr;
     int m_progressValue = 0;
+    bool m_closeResult = true;
     bool m_running = false;
     bool m_stopRequested = false;
 

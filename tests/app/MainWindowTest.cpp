@@ -64,6 +64,14 @@ QString text(QWidget &window, const char *name) { return requireChild<QPushButto
 
 QString status(MainWindow &window) { return window.statusBar()->currentMessage(); }
 
+// Changes one setting of the window's record, as a settings dialog would.
+void setKey(MainWindow &window, const QString &key, const ConfigValue &value)
+{
+    ConfigRecord record = window.record();
+    record.set(key, value);
+    window.setRecord(record);
+}
+
 // The boxes the modal seam answered since the last ModalSeam::clearRecorded().
 const QList<ModalSeam::Shown> &boxes() { return ModalSeam::recorded(); }
 
@@ -72,11 +80,11 @@ template <class Dialog>
 void opensAndCancels(MainWindow &window, const char *button)
 {
     SCOPED_TRACE(button);
-    const ConfigRecord before = window.config;
+    const ConfigRecord before = window.record();
     ModalDriver<Dialog> dialog;
     QTest::mouseClick(requireChild<QPushButton>(&window, button), Qt::LeftButton);
     EXPECT_TRUE(dialog.handled());
-    EXPECT_EQ(window.config, before);
+    EXPECT_EQ(window.record(), before);
 }
 
 bool runPython(const QStringList &arguments, QString *output)
@@ -137,7 +145,7 @@ TEST_F(MainWindowTest, StartsInEnglishWithoutLanguageFileAndWritesIt)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Pelgano 1.6.0 (English)"));
     EXPECT_EQ(TempConfigDir::readBytes(languageFile()), QByteArray(":/languages/en"));
     EXPECT_EQ(requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->text(), configFile());
-    EXPECT_TRUE(window->config.isEmpty());
+    EXPECT_TRUE(window->record().isEmpty());
     EXPECT_TRUE(status(*window).isEmpty());
     EXPECT_FALSE(window->windowIcon().isNull());
 }
@@ -187,7 +195,7 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
     auto window = openWindow();
     load(*window);
     ASSERT_EQ(status(*window), QStringLiteral("Configuration loaded"));
-    ASSERT_FALSE(window->config.isEmpty());
+    ASSERT_FALSE(window->record().isEmpty());
 
     // Records and format through their dialogs, as a user sets them.
     {
@@ -208,8 +216,8 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
         QTest::mouseClick(requireChild<QPushButton>(window.get(), QStringLiteral("FormatButton")), Qt::LeftButton);
         ASSERT_TRUE(format.handled());
     }
-    ASSERT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 12);
-    ASSERT_EQ(window->config.text(QStringLiteral("OutputFormat")), QStringLiteral("JSON"));
+    ASSERT_EQ(window->record().integer(QStringLiteral("NumberRecords")), 12);
+    ASSERT_EQ(window->record().text(QStringLiteral("OutputFormat")), QStringLiteral("JSON"));
 
     int rows = -1;
     QJsonArray records;
@@ -238,7 +246,7 @@ TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
         << status(*window).toStdString();
     EXPECT_EQ(window->lastStatusTimeout(), 4000);
     EXPECT_EQ(resultFile, home.home() + QStringLiteral("/ResultData/Pelgano.json"));
-    EXPECT_TRUE(QFile::exists(window->logfile));
+    EXPECT_TRUE(QFile::exists(window->runLogFile()));
 
     QJsonObject expected;
     expected.insert(QStringLiteral("array"), true);
@@ -371,7 +379,7 @@ TEST_F(MainWindowTest, IncompleteFileAnsweredNoStaysInMemoryAndListsTheMissingKe
     EXPECT_EQ(box.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(box.defaultButton, QString());
     EXPECT_TRUE(box.list.startsWith(QStringLiteral("Language\nOutputPath\n"))) << box.list.left(120).toStdString();
-    EXPECT_EQ(window->config.text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
+    EXPECT_EQ(window->record().text(QStringLiteral("InputPath")), QStringLiteral("TestData"));
 }
 
 // Both questions answer in the interface language, and the completeness
@@ -459,11 +467,11 @@ TEST_F(MainWindowTest, DocumentNamesFollowTheInterfaceLanguage)
         {"x", "imprint", "imprint-x.pdf"},
     };
     for (const Case &c : cases) {
-        MainWindow::myLanguage = QLatin1String(c.language);
+        MainWindow::setMyLanguage(QLatin1String(c.language));
         EXPECT_EQ(window->PDF_Lang(QLatin1String(c.stem)), QLatin1String(c.file)) << c.language;
         EXPECT_EQ(MainWindow::last2(QLatin1String(c.language)), QString::fromLatin1(c.language).right(2));
     }
-    MainWindow::myLanguage = QStringLiteral(":/languages/en");
+    MainWindow::setMyLanguage(QStringLiteral(":/languages/en"));
 }
 
 TEST_F(MainWindowTest, HelpOpensTheDocumentOfTheInterfaceLanguage)
@@ -543,7 +551,7 @@ TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
 {
     auto window = openWindow();
     load(*window);
-    ASSERT_FALSE(window->config.isEmpty());
+    ASSERT_FALSE(window->record().isEmpty());
     const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
     requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"))->setText(unwritable);
     ModalSeam::clearRecorded();
@@ -554,7 +562,7 @@ TEST_F(MainWindowTest, SaveAfterAFailedWriteNamesFileAndReasonAndKeepsTheRecord)
     EXPECT_EQ(boxes().at(0).title, QStringLiteral("Pelgano"));
     EXPECT_TRUE(boxes().at(0).detail.contains(unwritable)) << boxes().at(0).detail.toStdString();
     EXPECT_NE(status(*window), QStringLiteral("Configuration saved"));
-    EXPECT_FALSE(window->config.isEmpty());
+    EXPECT_FALSE(window->record().isEmpty());
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
@@ -575,7 +583,7 @@ TEST_F(MainWindowTest, InitAnsweredYesWritesDefaultsAndNoWritesNothing)
     ModalSeam::setNextAnswer(QMessageBox::Yes, question);
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionInit")));
     EXPECT_NE(TempConfigDir::readBytes(configFile()), before);
-    EXPECT_TRUE(window->config.isEmpty());
+    EXPECT_TRUE(window->record().isEmpty());
     EXPECT_EQ(status(*window), QStringLiteral("Initializing"));
 }
 
@@ -599,7 +607,7 @@ TEST_F(MainWindowTest, GenerateWithAnUncreatableLogDirectoryShowsAnErrorAndClear
     load(*window);
     const QString blocker = home.root() + QStringLiteral("/a-file");
     TempConfigDir::writeBytes(blocker, "x");
-    window->config.set(QStringLiteral("OutputPath"), blocker + QStringLiteral("/logs"));
+    setKey(*window, QStringLiteral("OutputPath"), blocker + QStringLiteral("/logs"));
     ModalSeam::clearRecorded();
     ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("The run-log directory cannot be created."));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
@@ -612,7 +620,7 @@ TEST_F(MainWindowTest, ARunThatStopsEarlySaysSo)
 {
     auto window = openWindow();
     load(*window);
-    window->config.set(QStringLiteral("Dataset"), QString());
+    setKey(*window, QStringLiteral("Dataset"), QString());
     ModalSeam::clearRecorded();
     ModalSeam::setNextAnswer(QMessageBox::Ok, QStringLiteral("No country selected"));
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
@@ -631,8 +639,8 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
 {
     auto window = openWindow();
     load(*window);
-    window->config.set(QStringLiteral("NumberRecords"), qint64(30));
-    ConfigRecord handedBack = window->config;
+    setKey(*window, QStringLiteral("NumberRecords"), qint64(30));
+    ConfigRecord handedBack = window->record();
     handedBack.set(QStringLiteral("NumberRecords"), qint64(7));
 
     QStringList disabled;
@@ -651,7 +659,7 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
                 disabled << QLatin1String(name);
         }
         window->on_templates_widget_closed(handedBack);
-        recordsDuringRun = window->config.integer(QStringLiteral("NumberRecords"));
+        recordsDuringRun = window->record().integer(QStringLiteral("NumberRecords"));
     });
     ModalDriver<RunClassDialog> preview;
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionGenerate")));
@@ -663,7 +671,7 @@ TEST_F(MainWindowTest, ARunDisablesWhatWouldChangeTheRecord)
                      "ColumnsButton", "PasswordButton", "ExtraButton", "CNamesButton", "NegativeButton"}));
     EXPECT_EQ(enabled, (QStringList{"actionSave", "actionAbout", "actionGerman"}));
     EXPECT_EQ(recordsDuringRun, 30);
-    EXPECT_EQ(window->config.integer(QStringLiteral("NumberRecords")), 7);
+    EXPECT_EQ(window->record().integer(QStringLiteral("NumberRecords")), 7);
     EXPECT_TRUE(status(*window).startsWith(QStringLiteral("30 in "))) << status(*window).toStdString();
 }
 
@@ -673,7 +681,7 @@ TEST_F(MainWindowTest, StoppedRunAndFailedSaveSpeakTheInterfaceLanguage)
 {
     auto window = openWindow();
     load(*window);
-    window->config.set(QStringLiteral("NumberRecords"), qint64(200000));
+    setKey(*window, QStringLiteral("NumberRecords"), qint64(200000));
     auto *confFile = requireChild<QLineEdit>(window.get(), QStringLiteral("ConfFile"));
     const QString unwritable = home.root() + QStringLiteral("/no-such-dir/Pelgano.json");
     struct Case
@@ -722,9 +730,9 @@ TEST_F(MainWindowTest, ARunInAnotherOutputLanguageKeepsTheInterfaceLanguage)
 {
     auto window = openWindow();
     load(*window);
-    window->config.set(QStringLiteral("Language"), qint64(0));
-    window->config.set(QStringLiteral("NumberRecords"), qint64(30));
-    window->config.set(QStringLiteral("ColumnOrder"), QStringLiteral("CFL"));
+    setKey(*window, QStringLiteral("Language"), qint64(0));
+    setKey(*window, QStringLiteral("NumberRecords"), qint64(30));
+    setKey(*window, QStringLiteral("ColumnOrder"), QStringLiteral("CFL"));
     const auto menuTitles = [&] {
         QStringList titles;
         for (const QAction *menu : window->menuBar()->actions())
@@ -799,10 +807,10 @@ TEST_F(MainWindowTest, TemplatesOpensTheTemplatesWindowAndKeepsTheNewest)
     EXPECT_TRUE(older.isNull()) << "the older window is still alive";
     TemplatesWidget *newest = second.at(0);
 
-    const ConfigRecord asRead = window->config;
-    window->config.set(QStringLiteral("NumberRecords"), 7);
+    const ConfigRecord asRead = window->record();
+    setKey(*window, QStringLiteral("NumberRecords"), 7);
     QTest::mouseClick(requireChild<QPushButton>(newest, QStringLiteral("Close")), Qt::LeftButton);
-    EXPECT_EQ(window->config, asRead);
+    EXPECT_EQ(window->record(), asRead);
     EXPECT_TRUE(openTemplates().isEmpty());
     window->set_language(QStringLiteral(":/languages/en"));
 }
@@ -845,8 +853,8 @@ void MainWindowTest::screenshotBoxes(MainWindow &window, const QString &code)
     confFile->setText(home.root() + QStringLiteral("/no-such-dir/Pelgano.json"));
     ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-error-"));
     window.SaveConfiguration();
-    const ConfigRecord loaded = window.config;
-    window.config.set(QStringLiteral("Dataset"), QString());
+    const ConfigRecord loaded = window.record();
+    setKey(window, QStringLiteral("Dataset"), QString());
     ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-nocountry-"));
     window.Generate();
     const QString incomplete = home.configFile(QStringLiteral("Incomplete.json"));
@@ -855,7 +863,7 @@ void MainWindowTest::screenshotBoxes(MainWindow &window, const QString &code)
     ModalSeam::setNextAnswer(QMessageBox::Yes, QString(), grab("box-check-"));
     window.LoadConfiguration();
     confFile->setText(configFile());
-    window.config = loaded;
+    window.setRecord(loaded);
 }
 
 TEST_F(MainWindowTest, Screenshots)

@@ -265,7 +265,7 @@ TEST_P(RunFileNames, TheWindowRefusesAndChangesNoFile)
     window->show();
     // The configuration is complete: no question comes.
     ASSERT_TRUE(triggerAction(*window, QStringLiteral("actionLoad")));
-    ASSERT_FALSE(window->config.isEmpty());
+    ASSERT_FALSE(window->record().isEmpty());
     const QMap<QString, QByteArray> before = snapshot(home.root());
 
     // One box says why; a preview of a run that should not have been is closed and fails.

@@ -115,7 +115,7 @@ protected:
         record.set(QStringLiteral("OutputFormat"), format);
         auto dialog = std::make_unique<RunClassDialog>(language, home.root() + QStringLiteral("/out/run.log"), record);
         dialog->Run(false);
-        if (!dialog->closeResult)
+        if (!dialog->closeResult())
             return nullptr;
         dialog->NewView();
         return dialog;

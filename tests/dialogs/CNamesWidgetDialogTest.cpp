@@ -124,13 +124,13 @@ TEST(CNamesDialog, OpensOnEnglishAndKeepsEditsAcrossSwitchesWithoutTouchingTheRe
     CNamesWidgetDialog dialog(QStringLiteral(":/languages/de"));
     dialog.set_config(record);
     dialog.set_widget_data();
-    EXPECT_EQ(dialog.c_language, QStringLiteral("english"));
+    EXPECT_EQ(dialog.c_language(), QStringLiteral("english"));
     EXPECT_EQ(child<QComboBox>(&dialog, "LanguageComboBox")->currentIndex(), 0);
     EXPECT_EQ(child<QLineEdit>(&dialog, "Company")->text(), QStringLiteral("Company/english"));
 
     child<QLineEdit>(&dialog, "Company")->setText(QStringLiteral("Firm EN"));
     choose(&dialog, 1);
-    EXPECT_EQ(dialog.c_language, QStringLiteral("german"));
+    EXPECT_EQ(dialog.c_language(), QStringLiteral("german"));
     EXPECT_EQ(child<QLineEdit>(&dialog, "Company")->text(), QStringLiteral("Company/german"));
     choose(&dialog, 0);
     EXPECT_EQ(child<QLineEdit>(&dialog, "Company")->text(), QStringLiteral("Firm EN"));

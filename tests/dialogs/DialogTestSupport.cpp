@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +98,23 @@ void scribble(QWidget *dialog)
     }
     for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
         box->toggle();
+}
+
+QStringList textsOf(const QWidget *dialog, std::initializer_list<const char *> names)
+{
+    QStringList texts;
+    for (const char *name : names) {
+        const QWidget *widget = requireChild<QWidget>(dialog, name);
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else {
+            ADD_FAILURE() << name << " is neither a label nor a button";
+            texts << QString();
+        }
+    }
+    return texts;
 }
 
 QStringList tabOrder(QWidget *dialog)

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,9 @@ void onModal(std::function<void(QWidget *)> action);
 void pressOk(QWidget *dialog);
 // Types into every line edit and toggles every check box of the dialog.
 void scribble(QWidget *dialog);
+
+// The texts of the dialog's labels and buttons of those object names, in that order.
+QStringList textsOf(const QWidget *dialog, std::initializer_list<const char *> names);
 
 // Object names of the widgets that Tab reaches, in focus-chain order starting at the first.
 QStringList tabOrder(QWidget *dialog);

@@ -1,12 +1,16 @@
 #include "dialogs/ExtraWidgetDialog.h"
 
-#include "ui_ExtraWidgetDialog.h"
-
 #include "config/ConfigKeys.h"
 #include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -50,25 +54,18 @@ TEST(ExtraWidgetDialog, TextsInEachLanguage)
     };
     for (const Texts &c : cases) {
         ExtraWidgetDialog d(QString::fromLatin1(c.language));
-        const QStringList shown = {d.ui->FormatLabel->text(),
-                                   d.ui->MinBirthdayLabel->text(),
-                                   d.ui->MaxAgeLabel->text(),
-                                   d.ui->NumberStartLabel->text(),
-                                   d.ui->FantasyMailLabel->text(),
-                                   d.ui->GmailEmaiLabel->text(),
-                                   d.ui->FakedCCLabel->text(),
-                                   d.ui->WorkingDaysLabel->text(),
-                                   d.ui->IBANcheckBox->text(),
-                                   d.ui->PrivateMailsCheckBox->text(),
-                                   d.ui->UniversityMailsCheckBox->text(),
-                                   d.ui->CompanyMailsCheckBox->text()};
+        const QStringList shown = DialogTest::textsOf(
+            &d,
+            {"FormatLabel", "MinBirthdayLabel", "MaxAgeLabel", "NumberStartLabel", "FantasyMailLabel", "GmailEmaiLabel",
+             "FakedCCLabel", "WorkingDaysLabel", "IBANcheckBox", "PrivateMailsCheckBox", "UniversityMailsCheckBox",
+             "CompanyMailsCheckBox"});
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(shown, expected) << c.language;
-        EXPECT_EQ(d.ui->OkButton->text(), QStringLiteral("OK")) << c.language;
-        EXPECT_EQ(d.ui->CancelButton->text(), QString::fromUtf8(c.cancel)) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&d, "OkButton")->text(), QStringLiteral("OK")) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&d, "CancelButton")->text(), QString::fromUtf8(c.cancel)) << c.language;
         EXPECT_EQ(d.size(), QSize(800, 600));
     }
 }
@@ -99,14 +96,16 @@ TEST(ExtraWidgetDialog, FillShowsTheRecordInTableOrder)
 {
     ExtraWidgetDialog d(QStringLiteral(":/languages/en"));
     d.fill(extraRecord());
-    const QStringList texts = {d.ui->Format->text(),      d.ui->MinBirthday->text(), d.ui->MaxBirthday->text(),
-                               d.ui->NumberStart->text(), d.ui->FantasyMail->text(), d.ui->GMailEmail->text(),
-                               d.ui->FakedCC->text(),     d.ui->WorkingDays->text()};
+    const QStringList texts = {
+        requireChild<QLineEdit>(&d, "Format")->text(),      requireChild<QLineEdit>(&d, "MinBirthday")->text(),
+        requireChild<QLineEdit>(&d, "MaxBirthday")->text(), requireChild<QLineEdit>(&d, "NumberStart")->text(),
+        requireChild<QLineEdit>(&d, "FantasyMail")->text(), requireChild<QLineEdit>(&d, "GMailEmail")->text(),
+        requireChild<QLineEdit>(&d, "FakedCC")->text(),     requireChild<QLineEdit>(&d, "WorkingDays")->text()};
     EXPECT_EQ(texts, (QStringList{"AAA-999", "8", "80", "1", "25", "50", "25", "10"}));
-    EXPECT_TRUE(d.ui->IBANcheckBox->isChecked());
-    EXPECT_FALSE(d.ui->PrivateMailsCheckBox->isChecked());
-    EXPECT_TRUE(d.ui->UniversityMailsCheckBox->isChecked());
-    EXPECT_FALSE(d.ui->CompanyMailsCheckBox->isChecked());
+    EXPECT_TRUE(requireChild<QCheckBox>(&d, "IBANcheckBox")->isChecked());
+    EXPECT_FALSE(requireChild<QCheckBox>(&d, "PrivateMailsCheckBox")->isChecked());
+    EXPECT_TRUE(requireChild<QCheckBox>(&d, "UniversityMailsCheckBox")->isChecked());
+    EXPECT_FALSE(requireChild<QCheckBox>(&d, "CompanyMailsCheckBox")->isChecked());
 }
 
 TEST(ExtraWidgetDialog, OkStoresEveryKey)
@@ -121,18 +120,18 @@ TEST(ExtraWidgetDialog, OkStoresEveryKey)
         {"unchanged", [](ExtraWidgetDialog &) {}, {}},
         {"every widget",
          [](ExtraWidgetDialog &d) {
-             d.ui->Format->setText(QStringLiteral(""));
-             d.ui->MinBirthday->setText(QStringLiteral("90"));
-             d.ui->MaxBirthday->setText(QStringLiteral(" 18 "));
-             d.ui->NumberStart->setText(QStringLiteral("-3"));
-             d.ui->FantasyMail->setText(QStringLiteral("150"));
-             d.ui->GMailEmail->setText(QStringLiteral("+0"));
-             d.ui->FakedCC->setText(QStringLiteral("007"));
-             d.ui->WorkingDays->setText(QStringLiteral("2"));
-             d.ui->IBANcheckBox->setChecked(false);
-             d.ui->PrivateMailsCheckBox->setChecked(true);
-             d.ui->UniversityMailsCheckBox->setChecked(false);
-             d.ui->CompanyMailsCheckBox->setChecked(true);
+             requireChild<QLineEdit>(&d, "Format")->setText(QStringLiteral(""));
+             requireChild<QLineEdit>(&d, "MinBirthday")->setText(QStringLiteral("90"));
+             requireChild<QLineEdit>(&d, "MaxBirthday")->setText(QStringLiteral(" 18 "));
+             requireChild<QLineEdit>(&d, "NumberStart")->setText(QStringLiteral("-3"));
+             requireChild<QLineEdit>(&d, "FantasyMail")->setText(QStringLiteral("150"));
+             requireChild<QLineEdit>(&d, "GMailEmail")->setText(QStringLiteral("+0"));
+             requireChild<QLineEdit>(&d, "FakedCC")->setText(QStringLiteral("007"));
+             requireChild<QLineEdit>(&d, "WorkingDays")->setText(QStringLiteral("2"));
+             requireChild<QCheckBox>(&d, "IBANcheckBox")->setChecked(false);
+             requireChild<QCheckBox>(&d, "PrivateMailsCheckBox")->setChecked(true);
+             requireChild<QCheckBox>(&d, "UniversityMailsCheckBox")->setChecked(false);
+             requireChild<QCheckBox>(&d, "CompanyMailsCheckBox")->setChecked(true);
          },
          {{"SpecialNumber", ""},
           {"BirthdayMin", 90},
@@ -166,10 +165,10 @@ TEST(ExtraWidgetDialog, NumberRuleInEveryNumberField)
         {"WorkingDays", "DeliveryDate"},
     };
     ExtraWidgetDialog labels(QStringLiteral(":/languages/en"));
-    const QString names[] = {labels.ui->MinBirthdayLabel->text(), labels.ui->MaxAgeLabel->text(),
-                             labels.ui->NumberStartLabel->text(), labels.ui->FantasyMailLabel->text(),
-                             labels.ui->GmailEmaiLabel->text(),   labels.ui->FakedCCLabel->text(),
-                             labels.ui->WorkingDaysLabel->text()};
+    const QStringList names =
+        DialogTest::textsOf(&labels,
+                            {"MinBirthdayLabel", "MaxAgeLabel", "NumberStartLabel", "FantasyMailLabel",
+                             "GmailEmaiLabel", "FakedCCLabel", "WorkingDaysLabel"});
     for (size_t i = 0; i < std::size(fields); ++i)
         DialogTest::expectNumberRule<ExtraWidgetDialog>(extraRecord(), fields[i].first, fields[i].second, names[i]);
 }
@@ -183,11 +182,11 @@ TEST(ExtraWidgetDialog, BadNumberStoresNothing)
     ModalSeam::setNextAnswer();
     DialogTest::onModal([](QWidget *modal) {
         auto *d = qobject_cast<ExtraWidgetDialog *>(modal);
-        d->ui->Format->setText(QStringLiteral("changed"));
-        d->ui->MinBirthday->setText(QStringLiteral("30"));
-        d->ui->WorkingDays->setText(QStringLiteral("3.5"));
+        requireChild<QLineEdit>(d, "Format")->setText(QStringLiteral("changed"));
+        requireChild<QLineEdit>(d, "MinBirthday")->setText(QStringLiteral("30"));
+        requireChild<QLineEdit>(d, "WorkingDays")->setText(QStringLiteral("3.5"));
         DialogTest::pressOk(d);
-        EXPECT_EQ(d->focusWidget(), d->ui->WorkingDays);
+        EXPECT_EQ(d->focusWidget(), requireChild<QLineEdit>(d, "WorkingDays"));
         DialogTest::leave(d, DialogTest::WayOut::Escape);
     });
     EXPECT_FALSE(ExtraWidgetDialog::edit(record, QStringLiteral(":/languages/de")));

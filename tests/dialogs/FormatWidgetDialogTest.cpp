@@ -1,13 +1,16 @@
 #include "dialogs/FormatWidgetDialog.h"
 
-#include "ui_FormatWidgetDialog.h"
-
 #include "config/ConfigKeys.h"
 #include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -58,21 +61,26 @@ TEST(FormatWidgetDialog, TextsInEachLanguageChoicesUntranslated)
         QStringList expected;
         for (const char *label : c.labels)
             expected << QString::fromUtf8(label);
-        const QStringList shown = {
-            d.ui->DelimiterLabel->text(), d.ui->QuoteLabel->text(),        d.ui->LinebreakLabel->text(),
-            d.ui->XMLRootLabel->text(),   d.ui->XMLRecordLabel->text(),    d.ui->TableNameLabel->text(),
-            d.ui->SQLTable->text(),       d.ui->JSONArrayCheckBox->text(), d.ui->JSONEmptyCheckBox->text()};
+        const QStringList shown =
+            DialogTest::textsOf(&d,
+                                {"DelimiterLabel", "QuoteLabel", "LinebreakLabel", "XMLRootLabel", "XMLRecordLabel",
+                                 "TableNameLabel", "SQLTable", "JSONArrayCheckBox", "JSONEmptyCheckBox"});
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title)) << c.language;
-        EXPECT_EQ(d.ui->outputFormatLabel->text(), QString::fromUtf8(c.title)) << c.language;
+        EXPECT_EQ(requireChild<QLabel>(&d, "outputFormatLabel")->text(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(shown, expected) << c.language;
-        EXPECT_EQ(d.ui->CancelButton->text(), QString::fromUtf8(c.cancel)) << c.language;
-        const QStringList blocks = {d.ui->CSVLabel->text(), d.ui->JSONLabel->text(), d.ui->XMLLabel->text(),
-                                    d.ui->SQLLabel->text(), d.ui->XLSXLabel->text()};
+        EXPECT_EQ(requireChild<QPushButton>(&d, "CancelButton")->text(), QString::fromUtf8(c.cancel)) << c.language;
+        const QStringList blocks =
+            DialogTest::textsOf(&d, {"CSVLabel", "JSONLabel", "XMLLabel", "SQLLabel", "XLSXLabel"});
         EXPECT_EQ(blocks, (QStringList{"CSV", "JSON", "XML", "SQL", "Excel"})) << c.language;
-        EXPECT_EQ(entries(d.ui->outputFormat), (QStringList{"CSV", "JSON", "XML", "SQL", "Excel"})) << c.language;
-        EXPECT_EQ(entries(d.ui->DelimiterComboBox), (QStringList{"COMA", "SEMICOLON", "TAB"})) << c.language;
-        EXPECT_EQ(entries(d.ui->LinebreakComboBox), (QStringList{"CR", "LF", "CRLF"})) << c.language;
-        EXPECT_EQ(entries(d.ui->QuoteComboBox), (QStringList{"No", "Single", "Double"})) << c.language;
+        EXPECT_EQ(entries(requireChild<QComboBox>(&d, "outputFormat")),
+                  (QStringList{"CSV", "JSON", "XML", "SQL", "Excel"}))
+            << c.language;
+        EXPECT_EQ(entries(requireChild<QComboBox>(&d, "DelimiterComboBox")), (QStringList{"COMA", "SEMICOLON", "TAB"}))
+            << c.language;
+        EXPECT_EQ(entries(requireChild<QComboBox>(&d, "LinebreakComboBox")), (QStringList{"CR", "LF", "CRLF"}))
+            << c.language;
+        EXPECT_EQ(entries(requireChild<QComboBox>(&d, "QuoteComboBox")), (QStringList{"No", "Single", "Double"}))
+            << c.language;
         EXPECT_EQ(d.size(), QSize(1040, 620));
     }
 }
@@ -134,21 +142,21 @@ TEST(FormatWidgetDialog, OkStoresEveryKey)
         {"unchanged", [](FormatWidgetDialog &) {}, {}},
         {"every widget",
          [](FormatWidgetDialog &d) {
-             d.ui->CSVEnd->setText(QStringLiteral("csv"));
-             d.ui->JSONEnd->setText(QStringLiteral(".js"));
-             d.ui->XMLEnd->setText(QStringLiteral(".x"));
-             d.ui->SQLEnd->setText(QStringLiteral(".s"));
-             d.ui->XLSXEnd->setText(QStringLiteral(".xl"));
-             d.ui->outputFormat->setCurrentText(QStringLiteral("Excel"));
-             d.ui->DelimiterComboBox->setCurrentText(QStringLiteral("COMA"));
-             d.ui->LinebreakComboBox->setCurrentText(QStringLiteral("LF"));
-             d.ui->QuoteComboBox->setCurrentText(QStringLiteral("Double"));
-             d.ui->JSONArrayCheckBox->setChecked(false);
-             d.ui->JSONEmptyCheckBox->setChecked(false);
-             d.ui->XMLRoot->setText(QStringLiteral(""));
-             d.ui->XMLRecord->setText(QStringLiteral("Row"));
-             d.ui->SQLTable->setChecked(false);
-             d.ui->TableName->setText(QStringLiteral(""));
+             requireChild<QLineEdit>(&d, "CSVEnd")->setText(QStringLiteral("csv"));
+             requireChild<QLineEdit>(&d, "JSONEnd")->setText(QStringLiteral(".js"));
+             requireChild<QLineEdit>(&d, "XMLEnd")->setText(QStringLiteral(".x"));
+             requireChild<QLineEdit>(&d, "SQLEnd")->setText(QStringLiteral(".s"));
+             requireChild<QLineEdit>(&d, "XLSXEnd")->setText(QStringLiteral(".xl"));
+             requireChild<QComboBox>(&d, "outputFormat")->setCurrentText(QStringLiteral("Excel"));
+             requireChild<QComboBox>(&d, "DelimiterComboBox")->setCurrentText(QStringLiteral("COMA"));
+             requireChild<QComboBox>(&d, "LinebreakComboBox")->setCurrentText(QStringLiteral("LF"));
+             requireChild<QComboBox>(&d, "QuoteComboBox")->setCurrentText(QStringLiteral("Double"));
+             requireChild<QCheckBox>(&d, "JSONArrayCheckBox")->setChecked(false);
+             requireChild<QCheckBox>(&d, "JSONEmptyCheckBox")->setChecked(false);
+             requireChild<QLineEdit>(&d, "XMLRoot")->setText(QStringLiteral(""));
+             requireChild<QLineEdit>(&d, "XMLRecord")->setText(QStringLiteral("Row"));
+             requireChild<QCheckBox>(&d, "SQLTable")->setChecked(false);
+             requireChild<QLineEdit>(&d, "TableName")->setText(QStringLiteral(""));
          },
          {{"CSVFile", "csv"},
           {"JSONFile", ".js"},
@@ -186,7 +194,7 @@ TEST(FormatWidgetDialog, WaysOutOtherThanOkLeaveTheRecordAsItWas)
         const QByteArray before = DialogTest::bytesOf(record);
         DialogTest::onModal([way](QWidget *modal) {
             auto *d = qobject_cast<FormatWidgetDialog *>(modal);
-            d->ui->outputFormat->setCurrentIndex(3);
+            requireChild<QComboBox>(d, "outputFormat")->setCurrentIndex(3);
             DialogTest::scribble(d);
             DialogTest::leave(d, way);
         });

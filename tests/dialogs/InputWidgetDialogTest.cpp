@@ -1,17 +1,20 @@
 #include "dialogs/InputWidgetDialog.h"
 
-#include "ui_InputWidgetDialog.h"
-
 #include "config/ConfigKeys.h"
 #include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -34,10 +37,11 @@ TEST(InputWidgetDialog, TextsInEachLanguage)
     for (const Texts &c : cases) {
         InputWidgetDialog dialog(QString::fromLatin1(c.language));
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title)) << c.language;
-        EXPECT_EQ(dialog.ui->inputPathLabel->text(), QString::fromUtf8(c.label)) << c.language;
-        EXPECT_EQ(dialog.ui->OkButton->text(), QStringLiteral("OK")) << c.language;
-        EXPECT_EQ(dialog.ui->CancelButton->text(), QString::fromUtf8(c.cancel)) << c.language;
-        EXPECT_EQ(dialog.ui->toolButton->text(), QStringLiteral("...")) << c.language;
+        EXPECT_EQ(requireChild<QLabel>(&dialog, "inputPathLabel")->text(), QString::fromUtf8(c.label)) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&dialog, "OkButton")->text(), QStringLiteral("OK")) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&dialog, "CancelButton")->text(), QString::fromUtf8(c.cancel))
+            << c.language;
+        EXPECT_EQ(requireChild<QToolButton>(&dialog, "toolButton")->text(), QStringLiteral("...")) << c.language;
         EXPECT_EQ(dialog.size(), QSize(800, 123));
     }
 }
@@ -47,7 +51,7 @@ TEST(InputWidgetDialog, FieldFirstInFocusOrder)
     InputWidgetDialog dialog(QStringLiteral(":/languages/en"));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    EXPECT_EQ(dialog.focusWidget(), dialog.ui->inputPath);
+    EXPECT_EQ(dialog.focusWidget(), requireChild<QLineEdit>(&dialog, "inputPath"));
     EXPECT_EQ(DialogTest::tabOrder(&dialog), (QStringList{"inputPath", "OkButton", "CancelButton", "toolButton"}));
 }
 
@@ -73,7 +77,8 @@ TEST(InputWidgetDialog, FieldShowsTheResolvedPath)
         dialog.fill(record, c.forTemplate ? SettingsFlowOptions::templateDialog() : SettingsFlowOptions::mainWindow());
         const QString expected = c.shownBelowInput ? home.inputDir() + QString::fromLatin1(c.shownBelowInput)
                                                    : QString::fromLatin1(c.stored);
-        EXPECT_EQ(dialog.ui->inputPath->text(), expected) << c.stored << (c.forTemplate ? " template" : " main");
+        EXPECT_EQ(requireChild<QLineEdit>(&dialog, "inputPath")->text(), expected)
+            << c.stored << (c.forTemplate ? " template" : " main");
     }
 }
 
@@ -99,8 +104,8 @@ TEST(InputWidgetDialog, OkStoresTheFieldText)
             auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
             ASSERT_NE(dialog, nullptr);
             if (c.typed)
-                dialog->ui->inputPath->setText(QString::fromLatin1(c.typed));
-            QTest::mouseClick(dialog->ui->OkButton, Qt::LeftButton);
+                requireChild<QLineEdit>(dialog, "inputPath")->setText(QString::fromLatin1(c.typed));
+            QTest::mouseClick(requireChild<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
         });
         EXPECT_TRUE(InputWidgetDialog::edit(record, QStringLiteral(":/languages/en")));
         EXPECT_EQ(DialogTest::bytesOf(record), DialogTest::bytesOf(expected)) << (c.typed ? c.typed : "untouched");
@@ -116,8 +121,8 @@ TEST(InputWidgetDialog, WaysOutOtherThanOkLeaveTheRecordAsItWas)
         const QByteArray before = DialogTest::bytesOf(record);
         DialogTest::onModal([way](QWidget *modal) {
             auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
-            dialog->ui->inputPath->setFocus();
-            QTest::keyClicks(dialog->ui->inputPath, QStringLiteral("/elsewhere"));
+            requireChild<QLineEdit>(dialog, "inputPath")->setFocus();
+            QTest::keyClicks(requireChild<QLineEdit>(dialog, "inputPath"), QStringLiteral("/elsewhere"));
             DialogTest::leave(dialog, way);
         });
         EXPECT_FALSE(InputWidgetDialog::edit(record, QStringLiteral(":/languages/en")));
@@ -131,8 +136,8 @@ TEST(InputWidgetDialog, EnterInTheFieldAccepts)
     ConfigRecord record = ConfigKeys::DefaultRecord();
     DialogTest::onModal([](QWidget *modal) {
         auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
-        dialog->ui->inputPath->setText(QStringLiteral("/typed"));
-        QTest::keyClick(dialog->ui->inputPath, Qt::Key_Return);
+        requireChild<QLineEdit>(dialog, "inputPath")->setText(QStringLiteral("/typed"));
+        QTest::keyClick(requireChild<QLineEdit>(dialog, "inputPath"), Qt::Key_Return);
     });
     EXPECT_TRUE(InputWidgetDialog::edit(record, QStringLiteral(":/languages/en")));
     EXPECT_EQ(record.text(QStringLiteral("InputPath")), QStringLiteral("/typed"));
@@ -146,7 +151,7 @@ TEST(InputWidgetDialog, DirectoryChooser)
     QDir().mkpath(chosen);
 
     InputWidgetDialog dialog(QStringLiteral(":/languages/de"));
-    dialog.ui->inputPath->setText(QStringLiteral("TestData"));
+    requireChild<QLineEdit>(&dialog, "inputPath")->setText(QStringLiteral("TestData"));
     ModalSeam::clearRecorded();
     ModalSeam::setNextFileName(QString()); // cancels the chooser
     dialog.DirChooserInput();
@@ -154,10 +159,10 @@ TEST(InputWidgetDialog, DirectoryChooser)
     EXPECT_EQ(ModalSeam::recorded()[0].caption(), QString::fromUtf8("Verzeichnis wählen"));
     EXPECT_EQ(ModalSeam::recorded()[0].start(), home.inputDir()); // started from the resolved text
     EXPECT_TRUE(ModalSeam::recorded()[0].filter().isEmpty());
-    EXPECT_EQ(dialog.ui->inputPath->text(), QStringLiteral("TestData"));
+    EXPECT_EQ(requireChild<QLineEdit>(&dialog, "inputPath")->text(), QStringLiteral("TestData"));
     ModalSeam::setNextFileName(chosen);
     dialog.DirChooserInput();
-    EXPECT_EQ(dialog.ui->inputPath->text(), chosen);
+    EXPECT_EQ(requireChild<QLineEdit>(&dialog, "inputPath")->text(), chosen);
     EXPECT_EQ(ModalSeam::pendingAnswers(), 0);
 }
 
@@ -172,7 +177,7 @@ TEST(InputWidgetDialog, ChoiceThenCancelKeepsTheRecord)
     DialogTest::onModal([](QWidget *modal) {
         auto *dialog = qobject_cast<InputWidgetDialog *>(modal);
         dialog->DirChooserInput();
-        QTest::mouseClick(dialog->ui->CancelButton, Qt::LeftButton);
+        QTest::mouseClick(requireChild<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
     });
     EXPECT_FALSE(InputWidgetDialog::edit(record, QStringLiteral(":/languages/en")));
     EXPECT_EQ(DialogTest::bytesOf(record), before);

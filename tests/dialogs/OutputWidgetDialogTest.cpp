@@ -1,19 +1,23 @@
 #include "dialogs/OutputWidgetDialog.h"
 
-#include "ui_OutputWidgetDialog.h"
-
 #include "config/ConfigKeys.h"
 #include "platform/ModalSeam.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/support/EncryptedFixture.h"
+#include "tests/support/RequireChild.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -53,16 +57,17 @@ protected:
     static QStringList shownCountries(const OutputWidgetDialog &d)
     {
         QStringList names;
-        for (int i = 0; i < d.ui->outputCountries->count(); ++i)
-            names << d.ui->outputCountries->item(i)->text();
+        for (int i = 0; i < requireChild<QListWidget>(&d, "outputCountries")->count(); ++i)
+            names << requireChild<QListWidget>(&d, "outputCountries")->item(i)->text();
         return names;
     }
 
     static void clickCountry(OutputWidgetDialog &d, const QString &name)
     {
-        const QList<QListWidgetItem *> items = d.ui->outputCountries->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem *> items =
+            requireChild<QListWidget>(&d, "outputCountries")->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QListWidget *list = d.ui->outputCountries;
+        QListWidget *list = requireChild<QListWidget>(&d, "outputCountries");
         list->scrollToItem(items[0]);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
     }
@@ -114,19 +119,22 @@ TEST_F(OutputDialogTest, TextsInEachLanguage)
                 out << QString::fromUtf8(t);
             return out;
         };
-        const QStringList labels = {d.ui->outputPathLabel->text(),     d.ui->logFileLabel->text(),
-                                    d.ui->resultFileLabel->text(),     d.ui->numRecordsLabel->text(),
-                                    d.ui->outputLanguageLabel->text(), d.ui->outputCountriesLabel->text()};
+        const QStringList labels = {requireChild<QLabel>(&d, "outputPathLabel")->text(),
+                                    requireChild<QLabel>(&d, "logFileLabel")->text(),
+                                    requireChild<QLabel>(&d, "resultFileLabel")->text(),
+                                    requireChild<QLabel>(&d, "numRecordsLabel")->text(),
+                                    requireChild<QLabel>(&d, "outputLanguageLabel")->text(),
+                                    requireChild<QLabel>(&d, "outputCountriesLabel")->text()};
         QStringList languages;
-        for (int i = 0; i < d.ui->outputLanguage->count(); ++i) {
-            languages << d.ui->outputLanguage->itemText(i);
-            EXPECT_FALSE(d.ui->outputLanguage->itemIcon(i).isNull()) << c.language << " " << i;
+        for (int i = 0; i < requireChild<QComboBox>(&d, "outputLanguage")->count(); ++i) {
+            languages << requireChild<QComboBox>(&d, "outputLanguage")->itemText(i);
+            EXPECT_FALSE(requireChild<QComboBox>(&d, "outputLanguage")->itemIcon(i).isNull()) << c.language << " " << i;
         }
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title)) << c.language;
         EXPECT_EQ(labels, list(c.labels)) << c.language;
         EXPECT_EQ(languages, list(c.languages)) << c.language;
-        EXPECT_EQ(d.ui->CancelButton->text(), QString::fromUtf8(c.cancel)) << c.language;
-        EXPECT_EQ(d.ui->toolButton->text(), QStringLiteral("..."));
+        EXPECT_EQ(requireChild<QPushButton>(&d, "CancelButton")->text(), QString::fromUtf8(c.cancel)) << c.language;
+        EXPECT_EQ(requireChild<QToolButton>(&d, "toolButton")->text(), QStringLiteral("..."));
         EXPECT_EQ(d.size(), QSize(800, 600));
     }
 }
@@ -152,7 +160,7 @@ TEST_F(OutputDialogTest, CountryNamesInTheInterfaceLanguage)
         OutputWidgetDialog d(QString::fromLatin1(language));
         d.fill(record());
         EXPECT_EQ(shownCountries(d), names) << language;
-        EXPECT_EQ(d.countrycode_list, (QStringList{"DE", "FR", "UK", "US", "CZ", "AT"})) << language;
+        EXPECT_EQ(d.countrycode_list(), (QStringList{"DE", "FR", "UK", "US", "CZ", "AT"})) << language;
         EXPECT_TRUE(ModalSeam::recorded().isEmpty());
     }
 }
@@ -201,9 +209,9 @@ TEST_F(OutputDialogTest, NoCountrySelectedKeepsTheDialogOpen)
     bool stayedOpen = false;
     DialogTest::onModal([this, &stayedOpen](QWidget *modal) {
         auto *d = qobject_cast<OutputWidgetDialog *>(modal);
-        EXPECT_TRUE(d->ui->outputCountries->selectedItems().isEmpty());
+        EXPECT_TRUE(requireChild<QListWidget>(d, "outputCountries")->selectedItems().isEmpty());
         DialogTest::pressOk(d);
-        stayedOpen = d->isVisible() && !d->goback;
+        stayedOpen = d->isVisible() && !d->goback();
         clickCountry(*d, QStringLiteral("Tschechien"));
         DialogTest::pressOk(d);
     });
@@ -253,7 +261,7 @@ TEST_F(OutputDialogTest, UnreadableCountryListIsReported)
         int rows = -1;
         DialogTest::onModal([&rows](QWidget *modal) {
             auto *d = qobject_cast<OutputWidgetDialog *>(modal);
-            rows = d->ui->outputCountries->count();
+            rows = requireChild<QListWidget>(d, "outputCountries")->count();
             DialogTest::pressOk(d);
             DialogTest::leave(d, DialogTest::WayOut::Cancel);
         });
@@ -285,12 +293,12 @@ TEST_F(OutputDialogTest, OutputLanguageChoice)
         ConfigRecord r = record();
         r.set(QStringLiteral("Language"), c.stored);
         int shown = -2;
-        EXPECT_TRUE(DialogTest::editAndOk<OutputWidgetDialog>(r, QStringLiteral(":/languages/en"),
-                                                              [&c, &shown](OutputWidgetDialog &d) {
-                                                                  shown = d.ui->outputLanguage->currentIndex();
-                                                                  if (c.choose >= 0)
-                                                                      d.ui->outputLanguage->setCurrentIndex(c.choose);
-                                                              }));
+        EXPECT_TRUE(DialogTest::editAndOk<OutputWidgetDialog>(
+            r, QStringLiteral(":/languages/en"), [&c, &shown](OutputWidgetDialog &d) {
+                shown = requireChild<QComboBox>(&d, "outputLanguage")->currentIndex();
+                if (c.choose >= 0)
+                    requireChild<QComboBox>(&d, "outputLanguage")->setCurrentIndex(c.choose);
+            }));
         EXPECT_EQ(shown, c.shown) << c.stored;
         EXPECT_EQ(r.value(QStringLiteral("Language")), ConfigValue(c.storedAfterOk)) << c.stored;
     }
@@ -309,12 +317,12 @@ TEST_F(OutputDialogTest, OkStoresEveryKey)
     expected.set(QStringLiteral("Dataset"), QStringLiteral("DE;FR;UK;US;CZ;AT"));
     EXPECT_TRUE(
         DialogTest::editAndOk<OutputWidgetDialog>(r, QStringLiteral(":/languages/en"), [this](OutputWidgetDialog &d) {
-            d.ui->outputPath->setText(QStringLiteral("/results"));
-            d.ui->logFile->setText(QStringLiteral("runs"));
-            d.ui->logFileEnding->setText(QStringLiteral(".txt"));
-            d.ui->resultFile->setText(QStringLiteral("people"));
-            d.ui->numRecords->setText(QStringLiteral(" 020 "));
-            d.ui->outputLanguage->setCurrentIndex(3);
+            requireChild<QLineEdit>(&d, "outputPath")->setText(QStringLiteral("/results"));
+            requireChild<QLineEdit>(&d, "logFile")->setText(QStringLiteral("runs"));
+            requireChild<QLineEdit>(&d, "logFileEnding")->setText(QStringLiteral(".txt"));
+            requireChild<QLineEdit>(&d, "resultFile")->setText(QStringLiteral("people"));
+            requireChild<QLineEdit>(&d, "numRecords")->setText(QStringLiteral(" 020 "));
+            requireChild<QComboBox>(&d, "outputLanguage")->setCurrentIndex(3);
             clickCountry(d, QStringLiteral("Austria"));
         }));
     EXPECT_EQ(DialogTest::bytesOf(r), DialogTest::bytesOf(expected));
@@ -334,7 +342,7 @@ TEST_F(OutputDialogTest, WaysOutOtherThanOkLeaveTheRecordAsItWas)
         const QByteArray before = DialogTest::bytesOf(r);
         DialogTest::onModal([this, way](QWidget *modal) {
             auto *d = qobject_cast<OutputWidgetDialog *>(modal);
-            d->ui->outputLanguage->setCurrentIndex(3);
+            requireChild<QComboBox>(d, "outputLanguage")->setCurrentIndex(3);
             clickCountry(*d, QStringLiteral("France"));
             DialogTest::scribble(d);
             DialogTest::leave(d, way);
@@ -387,7 +395,7 @@ TEST_F(OutputDialogTest, MainWindowAndTemplateVariants)
         EXPECT_TRUE(DialogTest::editAndOk<OutputWidgetDialog>(
             r, QStringLiteral(":/languages/en"),
             [&](OutputWidgetDialog &d) {
-                shownPath = d.ui->outputPath->text();
+                shownPath = requireChild<QLineEdit>(&d, "outputPath")->text();
                 shown = shownCountries(d);
             },
             c.options))
@@ -403,17 +411,17 @@ TEST_F(OutputDialogTest, DirectoryChooserStartsBelowTheOutputDirectory)
 {
     ASSERT_TRUE(QDir().mkpath(home.home() + QStringLiteral("/ResultData")));
     OutputWidgetDialog d(QStringLiteral(":/languages/fr"));
-    d.ui->outputPath->setText(QStringLiteral("ResultData"));
+    requireChild<QLineEdit>(&d, "outputPath")->setText(QStringLiteral("ResultData"));
     ModalSeam::clearRecorded();
     ModalSeam::setNextFileName(QString()); // cancels the chooser
     d.DirChooserOutput();
     ASSERT_EQ(ModalSeam::recorded().size(), 1);
     EXPECT_EQ(ModalSeam::recorded()[0].caption(), QString::fromUtf8("Choisir un répertoire"));
     EXPECT_EQ(ModalSeam::recorded()[0].start(), home.home() + QStringLiteral("/ResultData"));
-    EXPECT_EQ(d.ui->outputPath->text(), QStringLiteral("ResultData"));
+    EXPECT_EQ(requireChild<QLineEdit>(&d, "outputPath")->text(), QStringLiteral("ResultData"));
     ModalSeam::setNextFileName(home.root());
     d.DirChooserOutput();
-    EXPECT_EQ(d.ui->outputPath->text(), home.root());
+    EXPECT_EQ(requireChild<QLineEdit>(&d, "outputPath")->text(), home.root());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST(PDFView, ShowsAllPagesAt140PercentInsideAFivePixelMargin)
     EXPECT_TRUE(viewer.notice().isEmpty());
     EXPECT_EQ(viewer.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(viewer.font().pointSize(), 11);
-    EXPECT_EQ(PDFView::myLanguage, QStringLiteral("en"));
+    EXPECT_EQ(PDFView::myLanguage(), QStringLiteral("en"));
 }
 
 TEST(PDFView, OpensCentredOnThePrimaryScreen)

@@ -1,12 +1,15 @@
 #include "dialogs/PasswordWidgetDialog.h"
 
-#include "ui_PasswordWidgetDialog.h"
-
 #include "config/ConfigKeys.h"
 #include "tests/dialogs/DialogTestSupport.h"
+#include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -43,14 +46,14 @@ TEST(PasswordWidgetDialog, TextsInEachLanguage)
         PasswordWidgetDialog d(QString::fromLatin1(c.language));
         const auto u = [](const char *t) { return QString::fromUtf8(t); };
         EXPECT_EQ(d.windowTitle(), u(c.title)) << c.language;
-        EXPECT_EQ(d.ui->PassMinLabel->text(), u(c.min)) << c.language;
-        EXPECT_EQ(d.ui->PassMaxLabel->text(), u(c.max)) << c.language;
-        EXPECT_EQ(d.ui->LowerCharsCheckBox->text(), u(c.lower)) << c.language;
-        EXPECT_EQ(d.ui->UpperCharsCheckBox->text(), u(c.upper)) << c.language;
-        EXPECT_EQ(d.ui->DigitsCheckBox->text(), u(c.digits)) << c.language;
-        EXPECT_EQ(d.ui->SpecialCharsCheckBox->text(), u(c.special)) << c.language;
-        EXPECT_EQ(d.ui->OkButton->text(), QStringLiteral("OK")) << c.language;
-        EXPECT_EQ(d.ui->CancelButton->text(), u(c.cancel)) << c.language;
+        EXPECT_EQ(requireChild<QLabel>(&d, "PassMinLabel")->text(), u(c.min)) << c.language;
+        EXPECT_EQ(requireChild<QLabel>(&d, "PassMaxLabel")->text(), u(c.max)) << c.language;
+        EXPECT_EQ(requireChild<QCheckBox>(&d, "LowerCharsCheckBox")->text(), u(c.lower)) << c.language;
+        EXPECT_EQ(requireChild<QCheckBox>(&d, "UpperCharsCheckBox")->text(), u(c.upper)) << c.language;
+        EXPECT_EQ(requireChild<QCheckBox>(&d, "DigitsCheckBox")->text(), u(c.digits)) << c.language;
+        EXPECT_EQ(requireChild<QCheckBox>(&d, "SpecialCharsCheckBox")->text(), u(c.special)) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&d, "OkButton")->text(), QStringLiteral("OK")) << c.language;
+        EXPECT_EQ(requireChild<QPushButton>(&d, "CancelButton")->text(), u(c.cancel)) << c.language;
         EXPECT_EQ(d.size(), QSize(800, 382));
     }
 }
@@ -80,13 +83,13 @@ TEST(PasswordWidgetDialog, FillShowsTheRecord)
 {
     PasswordWidgetDialog d(QStringLiteral(":/languages/en"));
     d.fill(passwordRecord());
-    EXPECT_TRUE(d.ui->LowerCharsCheckBox->isChecked());
-    EXPECT_FALSE(d.ui->UpperCharsCheckBox->isChecked());
-    EXPECT_TRUE(d.ui->DigitsCheckBox->isChecked());
-    EXPECT_FALSE(d.ui->SpecialCharsCheckBox->isChecked());
-    EXPECT_EQ(d.ui->PassMin->text(), QStringLiteral("8"));
-    EXPECT_EQ(d.ui->PassMax->text(), QStringLiteral("15"));
-    EXPECT_EQ(d.ui->SpecialCharsList->text(), QStringLiteral("!?#"));
+    EXPECT_TRUE(requireChild<QCheckBox>(&d, "LowerCharsCheckBox")->isChecked());
+    EXPECT_FALSE(requireChild<QCheckBox>(&d, "UpperCharsCheckBox")->isChecked());
+    EXPECT_TRUE(requireChild<QCheckBox>(&d, "DigitsCheckBox")->isChecked());
+    EXPECT_FALSE(requireChild<QCheckBox>(&d, "SpecialCharsCheckBox")->isChecked());
+    EXPECT_EQ(requireChild<QLineEdit>(&d, "PassMin")->text(), QStringLiteral("8"));
+    EXPECT_EQ(requireChild<QLineEdit>(&d, "PassMax")->text(), QStringLiteral("15"));
+    EXPECT_EQ(requireChild<QLineEdit>(&d, "SpecialCharsList")->text(), QStringLiteral("!?#"));
 }
 
 TEST(PasswordWidgetDialog, OkStoresEveryKey)
@@ -101,13 +104,13 @@ TEST(PasswordWidgetDialog, OkStoresEveryKey)
         {"unchanged", [](PasswordWidgetDialog &) {}, [](ConfigRecord &) {}},
         {"every widget",
          [](PasswordWidgetDialog &d) {
-             d.ui->LowerCharsCheckBox->setChecked(false);
-             d.ui->UpperCharsCheckBox->setChecked(true);
-             d.ui->DigitsCheckBox->setChecked(false);
-             d.ui->SpecialCharsCheckBox->setChecked(true);
-             d.ui->PassMin->setText(QStringLiteral("20"));
-             d.ui->PassMax->setText(QStringLiteral("4"));
-             d.ui->SpecialCharsList->setText(QStringLiteral(""));
+             requireChild<QCheckBox>(&d, "LowerCharsCheckBox")->setChecked(false);
+             requireChild<QCheckBox>(&d, "UpperCharsCheckBox")->setChecked(true);
+             requireChild<QCheckBox>(&d, "DigitsCheckBox")->setChecked(false);
+             requireChild<QCheckBox>(&d, "SpecialCharsCheckBox")->setChecked(true);
+             requireChild<QLineEdit>(&d, "PassMin")->setText(QStringLiteral("20"));
+             requireChild<QLineEdit>(&d, "PassMax")->setText(QStringLiteral("4"));
+             requireChild<QLineEdit>(&d, "SpecialCharsList")->setText(QStringLiteral(""));
          },
          [](ConfigRecord &r) {
              r.set(QStringLiteral("PasswordLower"), false);
@@ -119,7 +122,8 @@ TEST(PasswordWidgetDialog, OkStoresEveryKey)
              r.set(QStringLiteral("PasswordSpecialChars"), QStringLiteral(""));
          }},
         {"unticking special characters keeps the list",
-         [](PasswordWidgetDialog &d) { d.ui->SpecialCharsCheckBox->setChecked(false); }, [](ConfigRecord &) {}},
+         [](PasswordWidgetDialog &d) { requireChild<QCheckBox>(&d, "SpecialCharsCheckBox")->setChecked(false); },
+         [](ConfigRecord &) {}},
     };
     for (const Case &c : cases) {
         ConfigRecord record = passwordRecord();

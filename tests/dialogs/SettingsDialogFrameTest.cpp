@@ -106,7 +106,7 @@ TEST(SettingsDialogFrame, BadNumberKeepsDialogOpenFocusesFieldAndNamesIt)
         ModalSeam::clearRecorded();
         ModalSeam::setNextAnswer();
         QTest::mouseClick(dialog.ok, Qt::LeftButton);
-        EXPECT_FALSE(dialog.goback) << c.first << "/" << c.second;
+        EXPECT_FALSE(dialog.goback()) << c.first << "/" << c.second;
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.focusWidget(), dialog.*c.bad);
         ASSERT_EQ(ModalSeam::recorded().size(), 1);
@@ -117,7 +117,7 @@ TEST(SettingsDialogFrame, BadNumberKeepsDialogOpenFocusesFieldAndNamesIt)
         // Mended, the same OK accepts.
         (dialog.*c.bad)->setText(QStringLiteral(" 12 "));
         QTest::mouseClick(dialog.ok, Qt::LeftButton);
-        EXPECT_TRUE(dialog.goback);
+        EXPECT_TRUE(dialog.goback());
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(ModalSeam::recorded().size(), 1);
     }
@@ -147,7 +147,7 @@ TEST(SettingsDialogFrame, EnterInAFieldPressesOk)
     EXPECT_TRUE(dialog.ok->isDefault());
     dialog.plain->setFocus();
     QTest::keyClick(dialog.plain, Qt::Key_Return);
-    EXPECT_TRUE(dialog.goback);
+    EXPECT_TRUE(dialog.goback());
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -162,7 +162,7 @@ TEST(SettingsDialogFrame, WaysOutOtherThanOkLeaveGobackFalse)
         dialog.plain->setFocus();
         DialogTest::leave(&dialog, way);
         EXPECT_FALSE(dialog.isVisible()) << DialogTest::nameOf(way);
-        EXPECT_FALSE(dialog.goback) << DialogTest::nameOf(way);
+        EXPECT_FALSE(dialog.goback()) << DialogTest::nameOf(way);
     }
 }
 
@@ -196,7 +196,7 @@ TEST(SettingsDialogFrame, TranslatorBelongsToTheDialog)
         InputWidgetDialog accepted(QStringLiteral(":/languages/fr"));
         accepted.show();
         accepted.SaveData();
-        EXPECT_TRUE(accepted.goback);
+        EXPECT_TRUE(accepted.goback());
         EXPECT_EQ(QCoreApplication::translate(context, source), QStringLiteral("Input Path"));
     }
     {
@@ -210,16 +210,16 @@ TEST(SettingsDialogFrame, EveryDialogStartsNotAccepted)
 {
     InputWidgetDialog first(QStringLiteral(":/languages/en"));
     first.SaveData();
-    ASSERT_TRUE(first.goback);
+    ASSERT_TRUE(first.goback());
     InputWidgetDialog second(QStringLiteral(":/languages/en"));
-    EXPECT_FALSE(second.goback);
+    EXPECT_FALSE(second.goback());
 }
 
 TEST(SettingsDialogFrame, MyLanguageIsTheNewestDialogs)
 {
     InputWidgetDialog german(QStringLiteral(":/languages/de"));
     InputWidgetDialog french(QStringLiteral(":/languages/fr"));
-    EXPECT_EQ(InputWidgetDialog::myLanguage, QStringLiteral(":/languages/fr"));
+    EXPECT_EQ(InputWidgetDialog::myLanguage(), QStringLiteral(":/languages/fr"));
 }
 
 TEST(SettingsDialogFrame, UnknownLanguageShowsEnglishAndCachesTexts)
@@ -227,9 +227,9 @@ TEST(SettingsDialogFrame, UnknownLanguageShowsEnglishAndCachesTexts)
     InputWidgetDialog dialog(QStringLiteral(":/languages/xx"));
     EXPECT_EQ(dialog.installedTranslator(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Input Settings"));
-    EXPECT_EQ(dialog.text_choosedir, QStringLiteral("Choose directory"));
-    EXPECT_FALSE(dialog.text_OK.isEmpty());
-    EXPECT_FALSE(dialog.text_Cancel.isEmpty());
+    EXPECT_EQ(dialog.text_choosedir(), QStringLiteral("Choose directory"));
+    EXPECT_FALSE(dialog.text_OK().isEmpty());
+    EXPECT_FALSE(dialog.text_Cancel().isEmpty());
 }
 
 TEST(SettingsDialogFrame, EmptyRecordOpensNothing)

@@ -96,7 +96,7 @@ TEST_F(TemplateDialogTest, OkSetsTheFlagWhateverTheFieldsHoldOtherWaysOutDoNot)
                     QTest::mouseClick(requireChild<QPushButton>(dialog.get(), QLatin1String(way)), Qt::LeftButton);
             });
             dialog->exec();
-            EXPECT_EQ(dialog->goBack, QLatin1String(way) == QLatin1String("OkButton")) << kind << " " << way;
+            EXPECT_EQ(dialog->goBack(), QLatin1String(way) == QLatin1String("OkButton")) << kind << " " << way;
             EXPECT_EQ(&dialog->get_template(), &record);
             EXPECT_FALSE(dialog->isVisible());
         }

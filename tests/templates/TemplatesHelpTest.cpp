@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QStringList keysOf(const QStringList &sections)
@@ -31,17 +33,17 @@ TEST(TemplatesHelpTest, CopiesIntoAnEmptyTargetKeepValuesTypesAndListOrder)
     source.set(QStringLiteral("NumberRecords"), 77);
     source.set(QStringLiteral("JSONArray"), false);
     templatesHelp th;
-    ConfigRecord target;
-    th.set_template(source);
+    const auto target = std::make_shared<ConfigRecord>();
+    th.set_template(std::make_shared<ConfigRecord>(source));
     th.set_template_new(target);
     ASSERT_TRUE(th.TemplateOutput().ok());
-    EXPECT_EQ(target.keys(), ConfigKeys::OutputFields());
-    EXPECT_EQ(target.value(QStringLiteral("NumberRecords")), ConfigValue(77));
+    EXPECT_EQ(target->keys(), ConfigKeys::OutputFields());
+    EXPECT_EQ(target->value(QStringLiteral("NumberRecords")), ConfigValue(77));
     ASSERT_TRUE(th.TemplateFormat().ok());
-    EXPECT_EQ(target.value(QStringLiteral("JSONArray")), ConfigValue(false));
-    EXPECT_TRUE(target.value(QStringLiteral("CSVFile")).isText());
+    EXPECT_EQ(target->value(QStringLiteral("JSONArray")), ConfigValue(false));
+    EXPECT_TRUE(target->value(QStringLiteral("CSVFile")).isText());
     // The getter hands back the caller's own record.
-    EXPECT_EQ(&th.get_template_new(), &target);
+    EXPECT_EQ(&th.get_template_new(), target.get());
 }
 
 TEST(TemplatesHelpTest, EverySectionCopyFromTemplateAndFromConfigCoversItsKeyList)
@@ -67,16 +69,16 @@ TEST(TemplatesHelpTest, EverySectionCopyFromTemplateAndFromConfigCoversItsKeyLis
     for (const Case &c : cases) {
         for (auto copy : {c.fromTemplate, c.fromConfig}) {
             ConfigRecord src = source;
-            ConfigRecord target;
+            const auto target = std::make_shared<ConfigRecord>();
             templatesHelp th;
-            th.set_template(src);
-            th.set_config(src);
+            th.set_template(std::make_shared<ConfigRecord>(src));
+            th.set_config(std::make_shared<ConfigRecord>(src));
             th.set_template_new(target);
             const SectionCopy copied = (th.*copy)();
             EXPECT_TRUE(copied.ok()) << c.section;
             EXPECT_EQ(copied.section, QLatin1String(c.section));
-            EXPECT_EQ(target.size(), c.keys) << c.section;
-            EXPECT_EQ(target.keys(), ConfigKeys::SectionFields(QLatin1String(c.section))) << c.section;
+            EXPECT_EQ(target->size(), c.keys) << c.section;
+            EXPECT_EQ(target->keys(), ConfigKeys::SectionFields(QLatin1String(c.section))) << c.section;
         }
     }
 }
@@ -85,36 +87,36 @@ TEST(TemplatesHelpTest, CopyOverExistingKeysKeepsTheirPlacesAndOtherKeys)
 {
     ConfigRecord source = ConfigKeys::DefaultRecord();
     source.set(QStringLiteral("PasswordMax"), 99);
-    ConfigRecord target;
-    target.set(QStringLiteral("Other"), QStringLiteral("kept"));
-    target.set(QStringLiteral("PasswordMax"), 1);
+    const auto target = std::make_shared<ConfigRecord>();
+    target->set(QStringLiteral("Other"), QStringLiteral("kept"));
+    target->set(QStringLiteral("PasswordMax"), 1);
     templatesHelp th;
-    th.set_template(source);
+    th.set_template(std::make_shared<ConfigRecord>(source));
     th.set_template_new(target);
     ASSERT_TRUE(th.TemplatePassword().ok());
     QStringList expected = {QStringLiteral("Other"), QStringLiteral("PasswordMax")};
     for (const QString &key : ConfigKeys::PasswordFields())
         if (key != QLatin1String("PasswordMax"))
             expected.append(key);
-    EXPECT_EQ(target.keys(), expected);
-    EXPECT_EQ(target.integer(QStringLiteral("PasswordMax")), 99);
-    EXPECT_EQ(target.text(QStringLiteral("Other")), QStringLiteral("kept"));
+    EXPECT_EQ(target->keys(), expected);
+    EXPECT_EQ(target->integer(QStringLiteral("PasswordMax")), 99);
+    EXPECT_EQ(target->text(QStringLiteral("Other")), QStringLiteral("kept"));
 }
 
 TEST(TemplatesHelpTest, MissingKeyStopsTheCopyAndNamesTheKey)
 {
     ConfigRecord source = ConfigKeys::DefaultRecord();
     source.remove(QStringLiteral("Logfile"));
-    ConfigRecord target;
+    const auto target = std::make_shared<ConfigRecord>();
     templatesHelp th;
-    th.set_template(source);
+    th.set_template(std::make_shared<ConfigRecord>(source));
     th.set_template_new(target);
     const SectionCopy copied = th.TemplateOutput();
     EXPECT_FALSE(copied.ok());
     EXPECT_EQ(copied.section, QStringLiteral("Output"));
     EXPECT_EQ(copied.missingKey, QStringLiteral("Logfile"));
     // The keys before it are in, none after it.
-    EXPECT_EQ(target.keys(),
+    EXPECT_EQ(target->keys(),
               (QStringList{QStringLiteral("Language"), QStringLiteral("Dataset"), QStringLiteral("OutputPath")}));
 }
 
@@ -122,13 +124,13 @@ TEST(TemplatesHelpTest, CollectionOrdersOfAddAndEditGiveAllSettingKeysGroupedByO
 {
     for (const QStringList *order : {&templatesHelp::AddOrder(), &templatesHelp::EditOrder()}) {
         ConfigRecord source = ConfigKeys::DefaultRecord();
-        ConfigRecord target;
+        const auto target = std::make_shared<ConfigRecord>();
         templatesHelp th;
-        th.set_template(source);
+        th.set_template(std::make_shared<ConfigRecord>(source));
         th.set_template_new(target);
         ASSERT_TRUE(copyAll(th, *order).ok());
-        EXPECT_EQ(target.size(), 304);
-        EXPECT_EQ(target.keys(), keysOf(*order));
+        EXPECT_EQ(target->size(), 304);
+        EXPECT_EQ(target->keys(), keysOf(*order));
     }
     EXPECT_EQ(templatesHelp::AddOrder().join(QLatin1Char(',')),
               QStringLiteral("Input,Output,Format,Columns,Negative,Password,Extra,CNames"));
@@ -167,4 +169,17 @@ TEST(TemplatesHelpTest, UnsetFieldsReferToEmptyRecords)
     EXPECT_EQ(copied.missingKey, QStringLiteral("InputPath"));
     th.set_lang(QStringLiteral("fr"));
     EXPECT_EQ(th.get_lang(), QStringLiteral("fr"));
+}
+
+// The shared templates window's copier outlives the window that handed it its records.
+TEST(TemplatesHelpTest, RecordsStayAliveWhileTheCopierRefersToThem)
+{
+    templatesHelp th;
+    {
+        const auto target = std::make_shared<ConfigRecord>();
+        th.set_template(std::make_shared<ConfigRecord>(ConfigKeys::DefaultRecord()));
+        th.set_template_new(target);
+    }
+    ASSERT_TRUE(th.TemplateInput().ok());
+    EXPECT_EQ(th.get_template_new().keys(), ConfigKeys::SectionFields(QStringLiteral("Input")));
 }

@@ -299,7 +299,7 @@ TEST_F(TemplatesWidgetTest, AddColumnsOkWithoutAChangeKeepsTheRecordsColumns)
         for (int row = 0; row < list->count() && !list->item(row)->text().startsWith(QLatin1Char('=')); ++row)
             selected.append(list->item(row)->text());
         QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
-        accepted = dialog->goback;
+        accepted = dialog->goback();
     });
     const OnTemplateDialog driver([](TemplateDialog *dialog) {
         press(dialog, "ColumnsButton");

@@ -105,7 +105,7 @@ TEST_F(RunFixture, RunWritesConsistentRecordsCountryByCountry)
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
     const QString result = run(dialog);
     ASSERT_FALSE(result.isEmpty()) << dialog.errorString().toStdString();
-    EXPECT_TRUE(dialog.closeResult);
+    EXPECT_TRUE(dialog.closeResult());
     EXPECT_EQ(result, QDir(output.path()).filePath(QStringLiteral("result.json")));
 
     // Python's json module reads the file; 20 records, split 7, 7, 6, each
@@ -174,7 +174,7 @@ TEST_F(RunFixture, DatasetCodesAndResultNamesAreChecked)
         RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
         const QString result = run(dialog);
         EXPECT_EQ(!result.isEmpty(), c.runs) << c.dataset << " " << c.resultName;
-        EXPECT_EQ(dialog.closeResult, c.runs) << c.dataset << " " << c.resultName;
+        EXPECT_EQ(dialog.closeResult(), c.runs) << c.dataset << " " << c.resultName;
         if (c.runs) {
             EXPECT_EQ(dialog.run().values().size(ColumnCodes::Forename), 20);
             EXPECT_EQ(dialog.run().values().value(ColumnCodes::Country, 19), QStringLiteral("Germany"));
@@ -220,7 +220,7 @@ TEST_F(RunFixture, UnreadableDataEndsTheRunWithAReason)
         QFile::remove(logPath);
         RunClassDialog dialog(QStringLiteral(":/languages/en"), logPath, config);
         EXPECT_TRUE(run(dialog).isEmpty()) << c.what;
-        EXPECT_FALSE(dialog.closeResult) << c.what;
+        EXPECT_FALSE(dialog.closeResult()) << c.what;
         EXPECT_FALSE(dialog.errorString().isEmpty()) << c.what;
         EXPECT_FALSE(QFile::exists(QDir(output.path()).filePath(QStringLiteral("result.json")))) << c.what;
         const QStringList log = readLines(logPath);
@@ -410,7 +410,7 @@ TEST_F(RunFixture, InteractiveStopsAskInAMessageBox)
         closer.start(10);
         dialog.show();
         EXPECT_TRUE(dialog.Run(true).isEmpty());
-        EXPECT_FALSE(dialog.closeResult);
+        EXPECT_FALSE(dialog.closeResult());
         ASSERT_EQ(ModalSeam::recorded().size(), 1) << c.text;
         const ModalSeam::Shown &box = ModalSeam::recorded().at(0);
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.text))) << box.text.toStdString();
