@@ -58,3 +58,5 @@ void CopyApp::close_app()
     close();
     QApplication::exit(0);
 }
+
+bool CopyApp::copyingFinished() const { return copy_thread && copy_thread->isFinished(); }

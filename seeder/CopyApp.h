@@ -19,7 +19,6 @@ public:
     // The established interface: these names are fixed.
 
     void init_ui();
-    std::unique_ptr<CopyThread> copy_thread;
 
 public slots:
     void close_app();
@@ -29,4 +28,10 @@ public:
 
     // 0 when every directory and copy succeeded, 1 otherwise; waits for the worker.
     int exitStatus();
+    // True once the worker has ended.
+    bool copyingFinished() const;
+
+private:
+    // The established name of the worker.
+    std::unique_ptr<CopyThread> copy_thread;
 };

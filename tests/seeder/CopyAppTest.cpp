@@ -188,7 +188,7 @@ TEST_F(SeederWindow, ClosingTheWindowEarlyStillLetsTheCopyingFinish)
     CopyApp window(volume, dest, 800);
     window.close();
     EXPECT_EQ(window.exitStatus(), 0);
-    EXPECT_TRUE(window.copy_thread->isFinished());
+    EXPECT_TRUE(window.copyingFinished());
     EXPECT_EQ(read(dest + "/a.json"), "{}");
 }
 
