@@ -119,8 +119,10 @@ void BlockWriter::run()
             m_failed = true;
             m_error = error;
         }
-        if (reusable && m_spare.size() < maxSpare)
+        if (reusable && m_spare.size() < maxSpare && m_queued + m_spareBytes + block.capacity() <= m_limit) {
+            m_spareBytes += block.capacity();
             m_spare.push_back(std::move(block));
+        }
         m_changed.notify_all();
     }
 }
@@ -182,5 +184,6 @@ QByteArray BlockWriter::spare()
         return QByteArray();
     QByteArray block = std::move(m_spare.back());
     m_spare.pop_back();
+    m_spareBytes -= block.capacity();
     return block;
 }

@@ -14,12 +14,16 @@ class QIODevice;
 
 // Writes blocks of bytes to an open device on a thread of its own, in the
 // order they were handed over, so that the thread making them does not wait
-// for the disk while the queue has room. The queue is bounded in bytes, so
-// memory stays bounded when the disk is slower than the maker.
+// for the disk while the queue has room. The queue and the blocks kept for
+// reuse are bounded in bytes together, so memory stays bounded when the disk
+// is slower than the maker and does not keep what a slow spell once queued.
 class BlockWriter
 {
 public:
-    static constexpr qint64 DefaultQueueBytes = 64 * 1024 * 1024;
+    // Some two chunks' blocks: enough to keep the disk busy, small enough
+    // that a long run the system's writeback slows down holds little more
+    // than a short one.
+    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {
@@ -60,7 +64,9 @@ public:
     QString errorString() const;
 
     // A block the writer is done with, emptied but keeping its room, for the
-    // next block; an empty array when none is spare. Any thread may ask.
+    // next block; an empty array when none is spare. Any thread may ask. A
+    // block is kept only while the queue and the kept blocks' room stay
+    // within the queue's bound.
     QByteArray spare();
 
 private:
@@ -85,5 +91,6 @@ private:
     bool m_failed = false;
     QString m_error;
     std::vector<QByteArray> m_spare;
+    qint64 m_spareBytes = 0; // the kept blocks' room
     std::thread m_thread;
 };

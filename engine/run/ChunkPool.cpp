@@ -118,11 +118,12 @@ void ChunkPool::tuneAllocator()
     // glibc grows the heap of a thread's arena by what each request lacks,
     // one mprotect per step, and each step takes the address space's lock
     // that every other worker's page faults wait for; a worker's first chunk
-    // makes thousands of such steps. With a pad of 64 MiB a heap grows in a
-    // few large steps and keeps that much when memory is freed: a run of
-    // 100,000 records of every column took nearly a fifth less time, for
-    // about 30 MiB more at its peak.
-    mallopt(M_TOP_PAD, 64 << 20);
+    // makes thousands of such steps. With a pad a heap grows in a few large
+    // steps, but a worker's heap also keeps up to the pad of touched pages
+    // above what it uses (malloc_trim hands back only the main heap's top),
+    // so the marks of all heaps rose through a long run with 64 MiB. 8 MiB
+    // takes a chunk's growth in a step or two and bounds what each keeps.
+    mallopt(M_TOP_PAD, 8 << 20);
 #endif
 }
 

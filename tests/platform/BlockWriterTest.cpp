@@ -135,6 +135,32 @@ TEST(BlockWriterTest, SpareBlocksKeepTheirRoom)
     EXPECT_GE(spare.capacity(), 512 * 1024);
 }
 
+// What a slow spell once queued is not kept for the rest of the run: the
+// blocks kept for reuse hold no more room than the queue's bound.
+TEST(BlockWriterTest, KeptBlocksStayWithinTheQueueBound)
+{
+    constexpr qint64 bound = 1024 * 1024;
+    constexpr int blockBytes = 256 * 1024;
+    GatedDevice disk;
+    BlockWriter writer(disk, bound);
+    std::thread maker([&] {
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(writer.write(QByteArray(blockBytes, 'x')));
+    });
+    disk.openGate();
+    maker.join();
+    ASSERT_TRUE(writer.drain());
+    qint64 kept = 0;
+    int blocks = 0;
+    for (QByteArray block = writer.spare(); !block.isNull(); block = writer.spare()) {
+        kept += block.capacity();
+        ++blocks;
+    }
+    EXPECT_GE(blocks, 1);
+    EXPECT_LE(kept, bound);
+    EXPECT_TRUE(writer.finish());
+}
+
 // A disk that takes nothing: the failure reaches the maker at a later block
 // and at the end, with the device's reason, and nothing more is written.
 TEST(BlockWriterTest, AFailedWriteIsReportedAndStopsTheQueue)
