@@ -44,6 +44,57 @@ void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 #endif
 }
 
+// The heaps' top pad. A thread's heap is made with the pad's room, so the
+// pad is large while the workers' heaps are made: their first chunks grow
+// them in a few steps (see tuneAllocator). Once a chunk has been delivered
+// the heaps stand, and the pad is what each keeps above what it uses:
+// small for records of ordinary length, or every heap stays at its highest
+// mark and a long run's memory rises; large again once chunks go in parts,
+// records so long that each part would give its pages back and fault them
+// in again (values of a million characters took a quarter more time).
+constexpr int startHeapPad = 64 << 20;
+constexpr int ordinaryHeapPad = 8 << 20;
+
+void setHeapPad(int pad)
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, pad);
+#else
+    static_cast<void>(pad);
+#endif
+}
+
+// The pad through one run of the pool, set on the delivering thread.
+class HeapPad
+{
+public:
+    HeapPad() = default;
+    HeapPad(const HeapPad &) = delete;
+    HeapPad &operator=(const HeapPad &) = delete;
+    // The next run's heaps are made as the first run's.
+    ~HeapPad()
+    {
+        if (m_pad != startHeapPad)
+            setHeapPad(startHeapPad);
+    }
+
+    void delivering(const PoolChunk &chunk)
+    {
+        if (m_longRecords)
+            return;
+        m_longRecords = chunk.part > 0 || !chunk.last;
+        const int pad = m_longRecords ? startHeapPad : ordinaryHeapPad;
+        if (pad != m_pad) {
+            setHeapPad(pad);
+            m_pad = pad;
+        }
+    }
+
+private:
+    int m_pad = startHeapPad;
+    bool m_longRecords = false;
+};
+
 void raise(std::atomic<qint64> &value, qint64 to)
 {
     qint64 seen = value.load(std::memory_order_relaxed);
@@ -118,12 +169,10 @@ void ChunkPool::tuneAllocator()
     // glibc grows the heap of a thread's arena by what each request lacks,
     // one mprotect per step, and each step takes the address space's lock
     // that every other worker's page faults wait for; a worker's first chunk
-    // makes thousands of such steps. With a pad a heap grows in a few large
-    // steps, but a worker's heap also keeps up to the pad of touched pages
-    // above what it uses (malloc_trim hands back only the main heap's top),
-    // so the marks of all heaps rose through a long run with 64 MiB. 8 MiB
-    // takes a chunk's growth in a step or two and bounds what each keeps.
-    mallopt(M_TOP_PAD, 8 << 20);
+    // makes thousands of such steps. With a pad of 64 MiB a heap is made
+    // with that much room and grows in a few large steps; a run lowers the
+    // pad once its workers' heaps stand (HeapPad above).
+    setHeapPad(startHeapPad);
 #endif
 }
 
@@ -317,8 +366,13 @@ private:
 
 bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) const
 {
+    HeapPad pad;
+    const Deliver delivering = [&](Chunk &chunk) {
+        pad.delivering(chunk);
+        return deliver(chunk);
+    };
     if (m_threads <= 1)
-        return runHere(make, deliver);
+        return runHere(make, delivering);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
     // the one delivered next, and their bytes are bounded as above.
@@ -399,7 +453,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
         }
         if (next) {
             s.changed.notify_all();
-            complete = deliver(*next);
+            complete = delivering(*next);
         } else if (idleNow && idle && !idle()) {
             complete = false;
         }
