@@ -2571,10 +2571,6 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Protokol běhu %1 je odkaz; běh nikdy nezapisuje přes odkaz</translation>
     </message>
-    <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Existující soubor %1 není zapisovatelný</translation>
-    </message>
 </context>
 <context>
     <name>ConfigJson</name>

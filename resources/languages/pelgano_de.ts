@@ -2571,10 +2571,6 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Das Protokoll %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
     </message>
-    <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Die vorhandene Datei %1 ist nicht beschreibbar</translation>
-    </message>
 </context>
 <context>
     <name>ConfigJson</name>

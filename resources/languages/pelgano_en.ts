@@ -2571,10 +2571,6 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>The run log %1 is a link; a run never writes through a link</translation>
     </message>
-    <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Existing file %1 is not writable</translation>
-    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -2571,10 +2571,6 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Le journal %1 est un lien ; une exécution n’écrit jamais à travers un lien</translation>
     </message>
-    <message>
-        <source>Existing file %1 is not writable</source>
-        <translation>Le fichier existant %1 n’est pas accessible en écriture</translation>
-    </message>
 </context>
 <context>
     <name>ConfigJson</name>
