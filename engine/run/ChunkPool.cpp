@@ -260,6 +260,8 @@ struct Shared
     // Read by the workers without the lock.
     std::atomic<bool> stopping{false};
     std::atomic<qint64> head{0};
+    // The parts of the chunk delivered next taken for delivery so far.
+    std::atomic<int> headPartsTaken{0};
     // Bytes of the parts waiting and of the chunks in the making, with the
     // room reserved for their next records.
     std::atomic<qint64> held{0};
@@ -294,18 +296,22 @@ public:
         for (;;) {
             if (m_shared.stopping.load(std::memory_order_acquire))
                 return false;
-            // The chunk delivered next never waits, so the run goes on.
+            // The chunk delivered next does not wait while none of its parts
+            // waits, so the run goes on; with one waiting (a delivery slower
+            // than the making) it keeps to the budget as the others do, or it
+            // could hold every record of its chunk at once.
             const bool head = chunk.index == m_shared.head.load(std::memory_order_acquire);
+            const bool unbounded = head && m_shared.headPartsTaken.load(std::memory_order_acquire) == chunk.part;
             const qint64 largest = m_shared.largest.load(std::memory_order_relaxed);
             // Until a record shows the size of records, only the next chunk is made.
             if (head || largest >= 0) {
                 const qint64 target = now + (largest >= reportStep ? largest : 0);
                 if (largest < reportStep && qAbs(target - m_counted) < reportStep
-                    && (head || m_shared.held.load(std::memory_order_relaxed) <= bounds.flightBytes))
+                    && (unbounded || m_shared.held.load(std::memory_order_relaxed) <= bounds.flightBytes))
                     return true;
                 qint64 held = m_shared.held.load(std::memory_order_relaxed);
                 bool admitted = false;
-                while (head || held - m_counted + target <= bounds.flightBytes) {
+                while (unbounded || held - m_counted + target <= bounds.flightBytes) {
                     if (m_shared.held.compare_exchange_weak(held, held - m_counted + target)) {
                         admitted = true;
                         break;
@@ -318,6 +324,9 @@ public:
                 }
             }
             std::unique_lock<std::mutex> lock(m_shared.mutex);
+            // A part taken since the look above would wake nobody.
+            if (!unbounded && head && m_shared.headPartsTaken.load(std::memory_order_relaxed) == chunk.part)
+                continue;
             m_shared.changed.wait(lock);
         }
     }
@@ -442,9 +451,11 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
                 if (next->last) {
                     ++s.nextToDeliver;
                     s.nextPart = 0;
+                    s.headPartsTaken.store(0, std::memory_order_relaxed);
                     s.head.store(s.nextToDeliver, std::memory_order_release);
                 } else {
                     ++s.nextPart;
+                    s.headPartsTaken.store(s.nextPart, std::memory_order_release);
                 }
             } else {
                 idleNow = true;

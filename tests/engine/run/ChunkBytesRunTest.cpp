@@ -10,6 +10,9 @@
 #include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct Outcome
@@ -28,7 +31,7 @@ class ChunkBytesRun : public SeededRunFixture
 protected:
     // COUNT records of long texts of LENGTH characters alone, in chunks of CHUNK records.
     Outcome run(const char *format, qint64 count, qint64 length, qint64 chunk, int threads,
-                const ChunkPool::Bounds &bounds)
+                const ChunkPool::Bounds &bounds, const GenerationRun::Hooks &hooks = {})
     {
         ConfigRecord record = config("bytes", format, 1);
         record.set(QStringLiteral("NumberRecords"), count);
@@ -41,7 +44,7 @@ protected:
         generation.setThreads(threads);
         generation.setChunkSize(chunk);
         generation.setChunkBounds(bounds);
-        const QString result = generation.Run({});
+        const QString result = generation.Run(hooks);
         Outcome outcome;
         outcome.ok = !result.isEmpty();
         outcome.error = generation.errorString();
@@ -90,6 +93,25 @@ TEST_F(ChunkBytesRun, HugeRecordsStayWithinTheBytesOfTheChunksInFlight)
         EXPECT_LE(parts.previewBytes, GenerationRun::PreviewBytes);
         EXPECT_TRUE(parts.previewCut);
     }
+}
+
+// A delivery slower than the making (a slow disk) leaves the parts of the
+// chunk delivered next waiting: that chunk then keeps to the budget as the
+// others do, or it would hold every record of its chunk at once.
+TEST_F(ChunkBytesRun, ASlowDeliveryKeepsTheChunkDeliveredNextToTheBudget)
+{
+    constexpr qint64 records = 16;
+    constexpr qint64 length = 1000000;
+    const Outcome one = run("CSV", 1, length, 1, 1, ChunkPool::Bounds());
+    ASSERT_TRUE(one.ok) << one.error.toStdString();
+    const qint64 held = 2 * one.result.size();
+    GenerationRun::Hooks slow;
+    slow.progress = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(40)); };
+    const ChunkPool::Bounds bounds{1, 2 * held};
+    const Outcome parts = run("CSV", records, length, 8, 2, bounds, slow);
+    ASSERT_TRUE(parts.ok) << parts.error.toStdString();
+    EXPECT_EQ(parts.records, records);
+    EXPECT_LE(parts.peakFlight, bounds.flightBytes + 2 * held) << parts.peakFlight;
 }
 
 // Chunks cut into parts of a record or two write the bytes of whole chunks
