@@ -55,6 +55,9 @@ void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 constexpr int startHeapPad = 64 << 20;
 constexpr int ordinaryHeapPad = 8 << 20;
 
+// Only a program that tuned the allocator has its pad changed by a run.
+std::atomic<bool> heapPadTuned{false};
+
 void setHeapPad(int pad)
 {
 #if defined(__GLIBC__)
@@ -80,7 +83,7 @@ public:
 
     void delivering(const PoolChunk &chunk)
     {
-        if (m_longRecords)
+        if (m_longRecords || !heapPadTuned.load(std::memory_order_relaxed))
             return;
         m_longRecords = chunk.part > 0 || !chunk.last;
         const int pad = m_longRecords ? startHeapPad : ordinaryHeapPad;
@@ -165,7 +168,6 @@ int ChunkPool::defaultThreads()
 
 void ChunkPool::tuneAllocator()
 {
-#if defined(__GLIBC__)
     // glibc grows the heap of a thread's arena by what each request lacks,
     // one mprotect per step, and each step takes the address space's lock
     // that every other worker's page faults wait for; a worker's first chunk
@@ -173,7 +175,7 @@ void ChunkPool::tuneAllocator()
     // with that much room and grows in a few large steps; a run lowers the
     // pad once its workers' heaps stand (HeapPad above).
     setHeapPad(startHeapPad);
-#endif
+    heapPadTuned.store(true, std::memory_order_relaxed);
 }
 
 ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads, int aheadPerWorker)
