@@ -26,7 +26,7 @@ public:
     // holds no JSON object lacks every required key.
     std::pair<bool, QStringList> Check(const QString &path) const;
 
-    // Our own additions.
+    // House names.
 
     // The same examination of a record already read.
     static std::pair<bool, QStringList> CheckRecord(const ConfigRecord &record);

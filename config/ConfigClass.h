@@ -308,7 +308,7 @@ public:
                                    const QString &outputType, const QString &outputEnding) const;
     void fprint(const QString &text) const;
 
-    // Our own additions.
+    // House names.
 
     // ---- paths and the run's files ----
     // True when NAME may stand as one file name inside a directory: not

@@ -55,7 +55,7 @@ ValueList ExtraValues();
 const QStringList &Integrity_1(); // the person group, Forename first
 const QStringList &Integrity_2(); // the place group, Country first
 
-// Our own additions.
+// House names.
 
 // The section names in record order; a template lists the sections it holds
 // by these names.

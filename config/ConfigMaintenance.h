@@ -46,7 +46,7 @@ public:
     // Stops at the first failure and prints it; false then.
     bool Remove_ConfigDir(const QString &pattern);
 
-    // Our own additions.
+    // House names.
 
     // The maintenance command: rebuild the template list of the default
     // configuration, then, each on an explicit yes, replace the two copies of

@@ -46,7 +46,7 @@ public:
     static QString Replace_Char(const QString &text, QChar replacement);
     static QString ReplaceSomeChars(const QString &text, QChar replacement);
 
-    // Our own additions.
+    // House names.
 
     // text == latin, inline: a run compares its country code with lists of
     // codes for every value, where QString's general comparison costs more

@@ -42,7 +42,7 @@ public:
     // WriteLog opens it again for appending.
     bool CloseLog();
 
-    // Our own additions.
+    // House names.
 
     // WriteLog for a text already in UTF-8 (a run writes a line per value),
     // given as one part or as two that the line joins.

@@ -89,7 +89,7 @@ inline const QStringList integrity_2 = {
     QStringLiteral("Phone"),   QStringLiteral("Passport"), QStringLiteral("IBAN"),
 };
 
-// Our own additions.
+// House names.
 
 // How many columns the vocabulary has; every fixed-size per-column table uses it.
 inline constexpr int ColumnCount = 35;

@@ -9,7 +9,7 @@
 // plus yes/no prompts for maintenance scripts run from a console.
 namespace XX_Files {
 
-// Our own additions, first because the file lists below use CountryFileNames.
+// House names, first because the file lists below use CountryFileNames.
 
 // Every code combined with every per-country stem (code, "_", stem), codes
 // outermost.

@@ -24,7 +24,7 @@ public slots:
     void close_app();
 
 public:
-    // Our own additions.
+    // House names.
 
     // 0 when every directory and copy succeeded, 1 otherwise; waits for the worker.
     int exitStatus();

@@ -34,7 +34,7 @@ protected:
     void run() override;
 
 public:
-    // Our own additions.
+    // House names.
 
     static QString defaultVolumeRoot() { return QStringLiteral("/Volumes/Pelgano_Installer"); }
     static QString defaultDestination() { return QStringLiteral("~/Library/Pelgano/ConfigData"); }
