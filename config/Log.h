@@ -15,7 +15,7 @@ class QFile;
 // to one UTF-8 file. The file stays open from the first line of a run to
 // CloseLog; each call's lines go to the file at once, on a writer thread of
 // their own, as whole lines (BlockWriter::Lines::Whole): the file ends with a
-// whole line however the process ends. CloseLog and flush() wait until
+// whole line however the process ends (a killed one's guard sees to that). CloseLog and flush() wait until
 // everything is on disk; call flush() before the run makes its records and
 // before reporting an error, so that the log on disk shows what led to it.
 // Each line carries the moment it was made, to the microsecond.

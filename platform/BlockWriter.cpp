@@ -1,5 +1,7 @@
 #include "platform/BlockWriter.h"
 
+#include "platform/LogGuard.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 
@@ -12,10 +14,50 @@ constexpr size_t maxSpare = 32;
 constexpr qsizetype minSpareBytes = 64 * 1024;
 } // namespace
 
+namespace {
+
+qint64 fileSize(QIODevice &device)
+{
+    const auto *file = qobject_cast<QFileDevice *>(&device);
+    return file ? qMax<qint64>(0, file->size()) : 0;
+}
+
+std::unique_ptr<LogGuard> guardOf(QIODevice &device, qint64 start)
+{
+    const auto *file = qobject_cast<QFileDevice *>(&device);
+    return file && file->handle() >= 0 ? std::make_unique<LogGuard>(file->handle(), start) : nullptr;
+}
+
+// How much of DATA goes in one write to a file of END bytes that no guard
+// mends: the system copies a write a page at a time and may stop between
+// pages when the process is killed, so a write goes in whole or cut at a
+// page boundary. The write ends at a line end and crosses a page boundary
+// only inside its first line (the line that crosses it is cut or not
+// whatever is done).
+qint64 unguardedWrite(const char *data, qint64 left, qint64 end)
+{
+    constexpr qint64 page = 4096; // divides the page size of every system
+    const qint64 room = page - end % page;
+    if (left <= room)
+        return left;
+    // The first line, then whole lines up to the first boundary past its end.
+    const char *lineEnd = static_cast<const char *>(std::memchr(data, '\n', size_t(left)));
+    const qint64 first = lineEnd ? lineEnd - data + 1 : left;
+    const qint64 boundary = first <= room ? room : room + (first - room + page - 1) / page * page;
+    if (boundary >= left)
+        return left;
+    const void *last = memrchr(data + first, '\n', size_t(boundary - first));
+    return last ? static_cast<const char *>(last) - data + 1 : first;
+}
+
+} // namespace
+
 BlockWriter::BlockWriter(QIODevice &device, qint64 queueBytes, Lines lines)
     : m_device(device),
       m_limit(qMax<qint64>(1, queueBytes)),
       m_lines(lines),
+      m_end(lines == Lines::Whole ? fileSize(device) : -1),
+      m_guard(lines == Lines::Whole ? guardOf(device, m_end) : nullptr),
       m_thread([this] { run(); })
 {
 }
@@ -37,35 +79,22 @@ qint64 BlockWriter::writeAll(const char *data, qint64 bytes)
 
 bool BlockWriter::writeLines(const QByteArray &block, QString &error)
 {
-    // The system copies a write into the file a page at a time and may stop
-    // between pages when the process is killed: a write goes in whole or
-    // cut at a page boundary. So the block goes in writes that end at a line
-    // end and cross a page boundary only inside their first line (the line
-    // that crosses it is cut or not whatever is done).
-    constexpr qint64 page = 4096; // divides the page size of every system
+    // A guarded file takes the block in one write: whatever a kill cuts,
+    // the guard cuts back to a whole line.
+    const bool guarded = m_guard && m_guard->active();
     auto *file = qobject_cast<QFileDevice *>(&m_device);
-    if (m_end < 0)
-        m_end = file ? qMax<qint64>(0, file->size()) : 0;
     const char *data = block.constData();
     qint64 left = block.size();
     while (left > 0) {
-        const qint64 room = page - m_end % page;
-        qint64 bytes = left;
-        if (left > room) {
-            // The first line, then whole lines up to the first boundary past
-            // its end.
-            const char *lineEnd = static_cast<const char *>(std::memchr(data, '\n', size_t(left)));
-            const qint64 first = lineEnd ? lineEnd - data + 1 : left;
-            const qint64 boundary = first <= room ? room : room + (first - room + page - 1) / page * page;
-            if (boundary < left) {
-                const void *last = memrchr(data + first, '\n', size_t(boundary - first));
-                bytes = last ? static_cast<const char *>(last) - data + 1 : first;
-            }
-        }
-        if (writeAll(data, bytes) != bytes) {
+        const qint64 bytes = guarded ? left : unguardedWrite(data, left, m_end);
+        const qint64 written = writeAll(data, bytes);
+        if (written != bytes) {
             // The reason first: taking the file back sets another.
             error = m_device.errorString();
-            // Back to the last whole line; the space goes back to the disk.
+            // Back to the last whole line that reached it; the space goes
+            // back to the disk.
+            const void *last = written > 0 ? memrchr(data, '\n', size_t(written)) : nullptr;
+            m_end += last ? static_cast<const char *>(last) - data + 1 : 0;
             if (file)
                 file->resize(m_end);
             return false;
@@ -162,6 +191,8 @@ bool BlockWriter::finish()
     m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    // The writes ended as they should: nothing for the guard to mend.
+    m_guard.reset();
     return ok;
 }
 

@@ -6,10 +6,12 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+class LogGuard;
 class QIODevice;
 
 // Writes blocks of bytes to an open device on a thread of its own, in the
@@ -33,12 +35,13 @@ public:
         // file that ends with a whole line, such as a log: the file ends
         // with a whole line whenever the process ends, and a write that
         // fails is taken back to the last whole line. A kill (SIGKILL) can
-        // cut a write only at a page boundary of the file, so a block goes
-        // in writes that cross one only inside their first line: the one
-        // line a kill can still cut is the line that crosses a boundary,
-        // while the system copies it. Later blocks are still tried: a disk
-        // that has room again (a failed run freed its files) takes the
-        // lines that say why.
+        // cut a write at a page boundary of the file; a LogGuard cuts the
+        // file back to its last whole line then. Where no guard could
+        // start, a block goes in writes that cross a boundary only inside
+        // their first line, so that only the line that crosses one can be
+        // cut, while the system copies it. Later blocks are still tried: a
+        // disk that has room again (a failed run freed its files) takes
+        // the lines that say why.
         Whole,
     };
 
@@ -81,7 +84,7 @@ private:
     QIODevice &m_device;
     const qint64 m_limit;
     const Lines m_lines;
-    qint64 m_end = -1; // Lines::Whole: the file's size, known to the writer thread
+    qint64 m_end; // Lines::Whole: the file's size, known to the writer thread
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;
@@ -91,6 +94,7 @@ private:
     bool m_failed = false;
     QString m_error;
     std::vector<QByteArray> m_spare;
-    qint64 m_spareBytes = 0; // the kept blocks' room
+    qint64 m_spareBytes = 0;           // the kept blocks' room
+    std::unique_ptr<LogGuard> m_guard; // Lines::Whole, until finish()
     std::thread m_thread;
 };

@@ -13,6 +13,8 @@
 #include <optional>
 
 #ifdef Q_OS_LINUX
+#include "platform/Descriptor.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,26 +48,6 @@ QString viaSaveFile(const QString &path, const QByteArray &bytes)
 }
 
 #ifdef Q_OS_LINUX
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool writeAll(int fd, const QByteArray &bytes)
 {

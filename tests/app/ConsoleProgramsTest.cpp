@@ -174,6 +174,7 @@ TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
         {"pelgano-maintain", {QStringLiteral("convert"), QStringLiteral("stray")}, {QStringLiteral("frob")}},
         {"Orvane", {QStringLiteral("stray")}, {}},
         {"pelgano-document", {QStringLiteral("a.md"), QStringLiteral("a.pdf"), QStringLiteral("stray")}, {}},
+        {"pelgano-logguard", {QStringLiteral("0"), QStringLiteral("stray")}, {QStringLiteral("12x")}},
     };
     // HOME and the working directory are the scratch directory: a refused
     // command line must leave it empty.

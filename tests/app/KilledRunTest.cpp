@@ -37,10 +37,27 @@ bool waitForLog(QProcess &run, const QString &path, qint64 bytes)
     return false;
 }
 
+// The log once the run's guard is done with it: a kill may stop a write at a
+// page boundary of the file, and the guard, which outlives the run by a
+// moment, cuts it back to its last whole line.
+QByteArray wholeLog(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray lines = TempConfigDir::readBytes(path);
+    while (!lines.endsWith('\n') && timer.elapsed() < 10000) {
+        QThread::msleep(5);
+        lines = TempConfigDir::readBytes(path);
+    }
+    return lines;
+}
+
 } // namespace
 
 TEST(KilledRun, LeavesTheEarlierResultAndALogOfWholeLines)
 {
+    // Without its guard a killed run's log could end mid-line.
+    ASSERT_TRUE(QFileInfo(QStringLiteral(PELGANO_RUNTIME_DIR "/pelgano-logguard")).isExecutable());
     const QRegularExpression stamped(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d{6})? "));
     for (const char *format : {"Excel", "CSV"}) {
         for (const int signal : {SIGKILL, SIGTERM}) {
@@ -80,17 +97,8 @@ TEST(KilledRun, LeavesTheEarlierResultAndALogOfWholeLines)
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
                 EXPECT_EQ(found.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
                 EXPECT_EQ(TempConfigDir::readBytes(result), earlier);
-                QByteArray lines = TempConfigDir::readBytes(log);
-                // The one place a kill can still cut (BlockWriter::Lines::Whole):
-                // the line that crosses a page boundary of the file, while the
-                // system copies it; the file then ends at that boundary. SIGTERM
-                // ends the run where it writes nothing.
-                if (!lines.endsWith('\n')) {
-                    EXPECT_EQ(signal, SIGKILL);
-                    EXPECT_EQ(lines.size() % 4096, 0) << lines.right(200).constData();
-                    lines.truncate(lines.lastIndexOf('\n') + 1);
-                }
-                ASSERT_TRUE(lines.endsWith('\n'));
+                const QByteArray lines = wholeLog(log);
+                ASSERT_TRUE(lines.endsWith('\n')) << lines.right(200).constData();
                 const QList<QByteArray> all = lines.chopped(1).split('\n');
                 // The last lines are whole lines with their stamps.
                 for (qsizetype i = qMax<qsizetype>(0, all.size() - 3); i < all.size(); ++i)
