@@ -91,6 +91,21 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
     return writeBytes(path, bytes, QStringLiteral("ERROR IN APPENDING TO FILE: "));
 }
 
+namespace {
+
+bool isCharacterDevice(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+} // namespace
+
 QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
 {
     if (path.isEmpty())
@@ -109,6 +124,21 @@ QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
     }
     if (!info.exists())
         return QString();
+    // A result takes the place of what has its name: a pipe or a device
+    // would be replaced by a plain file, and a directory would fail only once
+    // the records are made. A log is appended to: a pipe without a reader
+    // would stall the run, a character device (a sink such as /dev/null) is
+    // written as a file is.
+    if (!info.isFile() && !(runLog && isCharacterDevice(path))) {
+        const QString shown = QDir::toNativeSeparators(path);
+        return runLog
+            ? QCoreApplication::translate("ConfigClass",
+                                          "The run log %1 is not a regular file; a run writes only regular files")
+                  .arg(shown)
+            : QCoreApplication::translate("ConfigClass",
+                                          "The result file %1 is not a regular file; a run writes only regular files")
+                  .arg(shown);
+    }
 #ifdef Q_OS_UNIX
     // The superuser may write any file: a file without a write permission
     // bit is one the user protected, and is kept for every user.

@@ -2571,6 +2571,14 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Protokol běhu %1 je odkaz; běh nikdy nezapisuje přes odkaz</translation>
     </message>
+    <message>
+        <source>The result file %1 is not a regular file; a run writes only regular files</source>
+        <translation>Výsledný soubor %1 není běžný soubor; běh zapisuje jen běžné soubory</translation>
+    </message>
+    <message>
+        <source>The run log %1 is not a regular file; a run writes only regular files</source>
+        <translation>Protokol běhu %1 není běžný soubor; běh zapisuje jen běžné soubory</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -2571,6 +2571,14 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Das Protokoll %1 ist eine Verknüpfung; ein Lauf schreibt nie durch eine Verknüpfung</translation>
     </message>
+    <message>
+        <source>The result file %1 is not a regular file; a run writes only regular files</source>
+        <translation>Die Ergebnisdatei %1 ist keine gewöhnliche Datei; ein Lauf schreibt nur gewöhnliche Dateien</translation>
+    </message>
+    <message>
+        <source>The run log %1 is not a regular file; a run writes only regular files</source>
+        <translation>Das Protokoll %1 ist keine gewöhnliche Datei; ein Lauf schreibt nur gewöhnliche Dateien</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -2571,6 +2571,14 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>The run log %1 is a link; a run never writes through a link</translation>
     </message>
+    <message>
+        <source>The result file %1 is not a regular file; a run writes only regular files</source>
+        <translation>The result file %1 is not a regular file; a run writes only regular files</translation>
+    </message>
+    <message>
+        <source>The run log %1 is not a regular file; a run writes only regular files</source>
+        <translation>The run log %1 is not a regular file; a run writes only regular files</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -2571,6 +2571,14 @@
         <source>The run log %1 is a link; a run never writes through a link</source>
         <translation>Le journal %1 est un lien ; une exécution n’écrit jamais à travers un lien</translation>
     </message>
+    <message>
+        <source>The result file %1 is not a regular file; a run writes only regular files</source>
+        <translation>Le fichier de résultat %1 n’est pas un fichier ordinaire ; une exécution n’écrit que des fichiers ordinaires</translation>
+    </message>
+    <message>
+        <source>The run log %1 is not a regular file; a run writes only regular files</source>
+        <translation>Le journal %1 n’est pas un fichier ordinaire ; une exécution n’écrit que des fichiers ordinaires</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -59,7 +59,8 @@ inline void start(QProcess &process, const ConfigRecord &config, const QString &
     process.start(kProgram, {configFile});
 }
 
-// Every entry below ROOT with its content; directories and links by kind.
+// Every entry below ROOT with its content; directories, links and special
+// files by kind.
 inline QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> entries;
@@ -71,6 +72,8 @@ inline QMap<QString, QByteArray> snapshot(const QString &root)
             entries.insert(info.filePath(), "link to " + info.symLinkTarget().toUtf8());
         else if (info.isDir())
             entries.insert(info.filePath(), "directory");
+        else if (!info.isFile())
+            entries.insert(info.filePath(), "special file"); // reading a pipe would wait for a writer
         else
             entries.insert(info.filePath(), TempConfigDir::readBytes(info.filePath()));
     }

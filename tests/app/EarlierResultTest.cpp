@@ -1,5 +1,6 @@
 // What a run finds at its result and run-log names: a file the user
-// protected, a link (to a file outside the output directory, or dangling).
+// protected, a link (to a file outside the output directory, or dangling), a
+// directory or a pipe.
 // Every format refuses the same way, through the console run, before any file
 // is opened: the same message, a failed status, and every file, the link's
 // target included, as it was.
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +46,19 @@ const Case kCases[] = {
          ASSERT_TRUE(QFile::link(outside + QStringLiteral(".missing"), result));
      },
      "The result file {result} is a link; a run never writes through a link"},
+    {"a directory at the result name",
+     [](const QString &result, const QString &, const QString &) { ASSERT_TRUE(QDir().mkpath(result)); },
+     "The result file {result} is not a regular file; a run writes only regular files"},
+    {"a pipe at the result name",
+     [](const QString &result, const QString &, const QString &) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(result).constData(), 0644), 0);
+     },
+     "The result file {result} is not a regular file; a run writes only regular files"},
+    {"a pipe at the run-log name",
+     [](const QString &, const QString &log, const QString &) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0644), 0);
+     },
+     "The run log {log} is not a regular file; a run writes only regular files"},
 };
 
 } // namespace

@@ -196,12 +196,13 @@ TEST(RunSettings, ARunLogThatCannotBeOpenedIsNamedOnce)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // A directory where the log would go: no user, root neither, can open it as a file.
+    // A directory where the log would go: no user, root neither, can open it
+    // as a file, so the run is refused before it begins.
     const QString log = dir.filePath(QStringLiteral("run.log"));
     ASSERT_TRUE(QDir().mkpath(log));
     const HostileRun::Outcome outcome = HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), log);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("The run log %1 could not be opened: ").arg(log)))
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("The run log %1 is not a regular file").arg(log)))
         << outcome.error.toStdString();
     EXPECT_EQ(outcome.error.count(QStringLiteral("The run log")), 1) << outcome.error.toStdString();
 }
