@@ -854,6 +854,12 @@ void MainWindowTest::screenshotBoxes(MainWindow &window, const QString &code)
     ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-error-"));
     window.SaveConfiguration();
     const ConfigRecord loaded = window.record();
+    // A directory where the result would go: refused before the run.
+    const QString result = ConfigClass::GetRunFiles(loaded).resultFile;
+    QDir().mkpath(result);
+    ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-notregular-"));
+    window.Generate();
+    QDir(result).removeRecursively();
     setKey(window, QStringLiteral("Dataset"), QString());
     ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), grab("box-nocountry-"));
     window.Generate();
