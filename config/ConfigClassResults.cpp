@@ -91,21 +91,6 @@ StorageResult ConfigClass::AppendResultFile(const QStringList &pieces, const QSt
     return writeBytes(path, bytes, QStringLiteral("ERROR IN APPENDING TO FILE: "));
 }
 
-namespace {
-
-bool isCharacterDevice(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat status = {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
-#else
-    Q_UNUSED(path);
-    return false;
-#endif
-}
-
-} // namespace
-
 QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
 {
     if (path.isEmpty())
@@ -124,12 +109,20 @@ QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
     }
     if (!info.exists())
         return QString();
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    const QByteArray name = QFile::encodeName(path);
+    const bool stated = ::stat(name.constData(), &status) == 0;
+    const bool characterDevice = stated && S_ISCHR(status.st_mode);
+#else
+    const bool characterDevice = false;
+#endif
     // A result takes the place of what has its name: a pipe or a device
     // would be replaced by a plain file, and a directory would fail only once
     // the records are made. A log is appended to: a pipe without a reader
     // would stall the run, a character device (a sink such as /dev/null) is
     // written as a file is.
-    if (!info.isFile() && !(runLog && isCharacterDevice(path))) {
+    if (!info.isFile() && !(runLog && characterDevice)) {
         const QString shown = QDir::toNativeSeparators(path);
         return runLog
             ? QCoreApplication::translate("ConfigClass",
@@ -142,10 +135,8 @@ QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
 #ifdef Q_OS_UNIX
     // The superuser may write any file: a file without a write permission
     // bit is one the user protected, and is kept for every user.
-    struct stat status = {};
-    const QByteArray name = QFile::encodeName(path);
-    const bool protectedFile = ::stat(name.constData(), &status) == 0
-        && (::access(name.constData(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
+    const bool protectedFile =
+        stated && (::access(name.constData(), W_OK) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0);
 #else
     const bool protectedFile = !info.isWritable();
 #endif

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 #include <sys/types.h>
 
 namespace {
@@ -22,19 +23,25 @@ namespace {
 // first lines are on disk; the records are being made; far into them.
 constexpr qint64 kPoints[] = {1, 1 << 20, 8 << 20};
 
-// Waits until the file at PATH holds at least BYTES, or the run ended.
-bool waitForLog(QProcess &run, const QString &path, qint64 bytes)
+// Asks DONE every few milliseconds until it holds or MS have passed; its
+// last answer.
+bool pollUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 60000) {
-        if (QFileInfo(path).size() >= bytes)
-            return true;
-        if (run.state() == QProcess::NotRunning)
-            return false;
+    bool answer = done();
+    while (!answer && timer.elapsed() < ms) {
         QThread::msleep(2);
+        answer = done();
     }
-    return false;
+    return answer;
+}
+
+// Waits until the file at PATH holds at least BYTES, or the run ended.
+bool waitForLog(QProcess &run, const QString &path, qint64 bytes)
+{
+    const auto reached = [&] { return QFileInfo(path).size() >= bytes; };
+    return pollUntil([&] { return reached() || run.state() == QProcess::NotRunning; }, 60000) && reached();
 }
 
 // The log once the run's guard is done with it: a kill may stop a write at a
@@ -42,13 +49,13 @@ bool waitForLog(QProcess &run, const QString &path, qint64 bytes)
 // moment, cuts it back to its last whole line.
 QByteArray wholeLog(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray lines = TempConfigDir::readBytes(path);
-    while (!lines.endsWith('\n') && timer.elapsed() < 10000) {
-        QThread::msleep(5);
-        lines = TempConfigDir::readBytes(path);
-    }
+    QByteArray lines;
+    pollUntil(
+        [&] {
+            lines = TempConfigDir::readBytes(path);
+            return lines.endsWith('\n');
+        },
+        10000);
     return lines;
 }
 
