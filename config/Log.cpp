@@ -264,3 +264,5 @@ bool Log::WriteBlock(QByteArray lines)
 }
 
 QByteArray Log::spareBlock() { return m_writer ? m_writer->spare() : QByteArray(); }
+
+bool Log::behind() const { return m_writer && m_writer->behind(); }

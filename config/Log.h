@@ -69,6 +69,9 @@ public:
     // A block the writer thread is done with, empty but keeping its room, or
     // an empty array. Any thread may ask while the log is open.
     QByteArray spareBlock();
+    // True while the file is slower than the lines come (BlockWriter::behind).
+    // Any thread may ask while the log is open.
+    bool behind() const;
     const QByteArray &lineEnd() const { return m_lineEnd; }
 
     // Why the last failed operation failed.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -22,10 +23,10 @@ class QIODevice;
 class BlockWriter
 {
 public:
-    // Some two chunks' blocks: enough to keep the disk busy, small enough
-    // that a long run the system's writeback slows down holds little more
-    // than a short one.
-    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
+    // About one chunk's log of every column, three of eleven: enough to keep
+    // the disk busy, small enough that a long run the system's writeback
+    // slows down holds little more than a short one.
+    static constexpr qint64 DefaultQueueBytes = 4 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {
@@ -63,6 +64,9 @@ public:
     bool finish();
 
     bool failed() const;
+    // True while more than half the queue's bound waits to be written: the
+    // device is slower than the blocks come. Any thread may ask; no lock.
+    bool behind() const { return m_behind.load(std::memory_order_relaxed); }
     // The device's reason for the first failed write.
     QString errorString() const;
 
@@ -89,6 +93,7 @@ private:
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;
     qint64 m_queued = 0;
+    std::atomic<bool> m_behind{false}; // m_queued past half of m_limit
     bool m_writing = false;
     bool m_stop = false;
     bool m_failed = false;

@@ -47,13 +47,15 @@ void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 // The heaps' top pad. A thread's heap is made with the pad's room, so the
 // pad is large while the workers' heaps are made: their first chunks grow
 // them in a few steps (see tuneAllocator). Once a chunk has been delivered
-// the heaps stand, and the pad is what each keeps above what it uses:
-// small for records of ordinary length, or every heap stays at its highest
-// mark and a long run's memory rises; large again once chunks go in parts,
-// records so long that each part would give its pages back and fault them
-// in again (values of a million characters took a quarter more time).
+// the heaps stand, and the pad is what each keeps above what it uses: small
+// for records of ordinary length, since a heap keeps the pad's pages once
+// they were used (the trim below does not reach the top of a thread's heap)
+// and in a long run every heap uses them sooner or later; large again once
+// chunks go in parts, records so long that each part would give its pages
+// back and fault them in again (values of a million characters took a
+// quarter more time).
 constexpr int startHeapPad = 64 << 20;
-constexpr int ordinaryHeapPad = 8 << 20;
+constexpr int ordinaryHeapPad = 1 << 20;
 
 // Only a program that tuned the allocator has its pad changed by a run.
 std::atomic<bool> heapPadTuned{false};
@@ -375,7 +377,7 @@ private:
 };
 } // namespace
 
-bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) const
+bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, const Behind &behind) const
 {
     HeapPad pad;
     const Deliver delivering = [&](Chunk &chunk) {
@@ -386,7 +388,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
         return runHere(make, delivering);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
-    // the one delivered next, and their bytes are bounded as above.
+    // the one delivered next (AheadWhileBehind while the delivery is
+    // behind), and their bytes are bounded as above. Every take of a chunk
+    // wakes the workers, so a delivery that caught up is seen at once.
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
     const qint64 window = m_window;
@@ -399,7 +403,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle) 
             {
                 std::unique_lock<std::mutex> lock(s.mutex);
                 s.changed.wait(lock, [&] {
-                    return s.stop || s.nextToMake >= m_chunks || s.nextToMake - s.nextToDeliver < window;
+                    const qint64 ahead = s.nextToMake - s.nextToDeliver;
+                    return s.stop || s.nextToMake >= m_chunks
+                        || (ahead < window && (ahead < AheadWhileBehind || !behind || !behind()));
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;

@@ -18,7 +18,10 @@
 // Bounds::partBytes is handed on in parts (the maker goes on with the same
 // chunk, so its records do not change), and a worker whose chunk is not the
 // next to deliver waits before a record while the chunks in flight hold
-// Bounds::flightBytes.
+// Bounds::flightBytes. While what the chunks are delivered to is behind (a
+// writer's queue more than half full), workers start no chunk more than
+// AheadWhileBehind ahead of the one delivered next: further chunks would
+// only wait, in memory, for the disk.
 class ChunkPool
 {
 public:
@@ -29,6 +32,9 @@ public:
     // Some eight chunks of every column with their log lines and text: a
     // run of every column on eight cores stays below it (73 to 84 MiB).
     static constexpr qint64 DefaultFlightBytes = qint64(96) << 20;
+    // Chunks made ahead, counting the one delivered next, while the
+    // delivery is behind: enough to keep a slow disk fed.
+    static constexpr qint64 AheadWhileBehind = 3;
 
     struct Bounds
     {
@@ -52,6 +58,10 @@ public:
     // Runs on the calling thread while it waits for workers (the user
     // interface's events); false stops the pool after the chunks in progress.
     using Idle = std::function<bool()>;
+    // Asked before a worker starts a chunk, from any thread: true while the
+    // delivered chunks' files are slower than the chunks come. It must not
+    // wait or take a lock.
+    using Behind = std::function<bool()>;
 
     // One thread per core.
     static int defaultThreads();
@@ -70,7 +80,7 @@ public:
     const Bounds &bounds() const { return m_bounds; }
 
     // True when every chunk was made and delivered.
-    bool run(const Make &make, const Deliver &deliver, const Idle &idle) const;
+    bool run(const Make &make, const Deliver &deliver, const Idle &idle, const Behind &behind = Behind()) const;
     // The most bytes the chunks in flight held at once in the last run,
     // counted as for the bound.
     qint64 peakFlightBytes() const { return m_peak; }

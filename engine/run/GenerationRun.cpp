@@ -489,7 +489,8 @@ GenerationRun::Delivery GenerationRun::runPool(const DataTables &tables, const D
         showProgress(hooks, delivery.delivered, records);
         return !stopAsked(hooks);
     };
-    delivery.complete = pool.run(make, deliver, idle);
+    const ChunkPool::Behind behind = [&] { return m_sink->behind() || m_log.behind(); };
+    delivery.complete = pool.run(make, deliver, idle, behind);
     m_peakFlightBytes = pool.peakFlightBytes();
     return delivery;
 }

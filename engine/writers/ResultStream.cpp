@@ -43,6 +43,8 @@ bool ResultStream::write(QByteArray block)
 
 QByteArray ResultStream::spare() { return m_writer ? m_writer->spare() : QByteArray(); }
 
+bool ResultStream::behind() const { return m_writer && m_writer->behind(); }
+
 bool ResultStream::commit()
 {
     if (!m_writer)

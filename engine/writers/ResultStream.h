@@ -26,6 +26,8 @@ public:
     bool write(QByteArray block);
     // A block the writer is done with, keeping its room (see BlockWriter::spare).
     QByteArray spare();
+    // True while the file is slower than the blocks come (BlockWriter::behind).
+    bool behind() const;
     // Waits for every block, then replaces the result file with the text.
     bool commit();
 

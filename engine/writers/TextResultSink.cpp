@@ -144,3 +144,5 @@ bool TextResultSink::commit(const std::function<void(const QString &line)> &log)
     m_resultFile = writer->resultFile();
     return true;
 }
+
+bool TextResultSink::behind() const { return m_stream && m_stream->behind(); }

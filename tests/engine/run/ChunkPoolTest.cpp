@@ -123,33 +123,48 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 
 // Memory stays bounded when delivery is slower than making: while the first
 // chunk's delivery is held, the workers make the window of chunks ahead of
-// it (so none waits idle while it may work), and no more, not the whole run.
-// The held chunk is made too: one more than the window.
+// it (so none waits idle while it may work), and no more, not the whole run;
+// while the delivery says it is behind (a writer's queue filling), only
+// AheadWhileBehind chunks, and the whole window again once it caught up.
+// The held chunk is made too: one more than the chunks ahead.
 TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
 {
     constexpr int threads = 3;
-    for (const int aheadPerWorker : {1, 2}) {
-        const qint64 window = qint64(aheadPerWorker) * threads + 1;
-        const ChunkPool pool(1000, 10, threads, aheadPerWorker);
+    struct Case
+    {
+        int aheadPerWorker;
+        bool behind;
+        qint64 ahead;
+    };
+    for (const Case &c : {Case{1, false, 1 * threads + 1}, Case{2, false, 2 * threads + 1},
+                          Case{2, true, ChunkPool::AheadWhileBehind}}) {
+        SCOPED_TRACE(testing::Message() << c.aheadPerWorker << " ahead per worker, behind " << c.behind);
+        const ChunkPool pool(1000, 10, threads, c.aheadPerWorker);
         std::atomic<qint64> made{0};
+        std::atomic<bool> behind{c.behind};
         qint64 madeWhileHeld = -1;
         qint64 delivered = 0;
         const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
                                        [&](ChunkPool::Chunk &chunk) {
                                            if (chunk.index == 0) {
                                                // Let the workers run ahead as far as they may.
-                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 1 + window; }))
+                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 1 + c.ahead; }))
                                                    << "the workers stopped short of the window";
                                                std::this_thread::sleep_for(std::chrono::milliseconds(200));
                                                madeWhileHeld = made.load();
+                                               behind = false;
+                                           } else if (chunk.index == 1 && c.behind) {
+                                               // Caught up: the whole window is made again.
+                                               const qint64 window = 2 * threads + 1;
+                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 2 + window; }))
+                                                   << "the workers kept to the smaller window";
                                            }
                                            ++delivered;
                                            return true;
                                        },
-                                       {});
+                                       {}, [&] { return behind.load(); });
         EXPECT_TRUE(complete);
-        EXPECT_EQ(madeWhileHeld, 1 + window) << "chunks made while the first one's delivery was held, " << threads
-                                             << " threads, " << aheadPerWorker << " ahead per worker";
+        EXPECT_EQ(madeWhileHeld, 1 + c.ahead) << "chunks made while the first one's delivery was held";
         EXPECT_EQ(delivered, pool.chunkCount());
         EXPECT_EQ(made.load(), pool.chunkCount());
     }
