@@ -388,12 +388,13 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
         return runHere(make, delivering);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
-    // the one delivered next (AheadWhileBehind while the delivery is
-    // behind), and their bytes are bounded as above. Every take of a chunk
+    // the one delivered next (one a worker and one more while the delivery
+    // is behind), and their bytes are bounded as above. Every take of a chunk
     // wakes the workers, so a delivery that caught up is seen at once.
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
     const qint64 window = m_window;
+    const qint64 windowWhileBehind = qMin(window, qint64(m_threads) + 1);
     Shared s;
 
     auto worker = [&](int self) {
@@ -405,7 +406,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
                 s.changed.wait(lock, [&] {
                     const qint64 ahead = s.nextToMake - s.nextToDeliver;
                     return s.stop || s.nextToMake >= m_chunks
-                        || (ahead < window && (ahead < AheadWhileBehind || !behind || !behind()));
+                        || (ahead < windowWhileBehind || (ahead < window && (!behind || !behind())));
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;

@@ -19,9 +19,9 @@
 // chunk, so its records do not change), and a worker whose chunk is not the
 // next to deliver waits before a record while the chunks in flight hold
 // Bounds::flightBytes. While what the chunks are delivered to is behind (a
-// writer's queue more than half full), workers start no chunk more than
-// AheadWhileBehind ahead of the one delivered next: further chunks would
-// only wait, in memory, for the disk.
+// writer's queue more than half full), the workers keep to one chunk each
+// and one more ahead of the one delivered next, whatever aheadPerWorker:
+// further chunks would only wait, in memory, for the disk.
 class ChunkPool
 {
 public:
@@ -32,9 +32,6 @@ public:
     // Some eight chunks of every column with their log lines and text: a
     // run of every column on eight cores stays below it (73 to 84 MiB).
     static constexpr qint64 DefaultFlightBytes = qint64(96) << 20;
-    // Chunks made ahead, counting the one delivered next, while the
-    // delivery is behind: enough to keep a slow disk fed.
-    static constexpr qint64 AheadWhileBehind = 3;
 
     struct Bounds
     {

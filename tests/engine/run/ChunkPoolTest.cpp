@@ -125,7 +125,8 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 // chunk's delivery is held, the workers make the window of chunks ahead of
 // it (so none waits idle while it may work), and no more, not the whole run;
 // while the delivery says it is behind (a writer's queue filling), only
-// AheadWhileBehind chunks, and the whole window again once it caught up.
+// one chunk a worker and one more, and the whole window again once it
+// caught up.
 // The held chunk is made too: one more than the chunks ahead.
 TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
 {
@@ -136,8 +137,8 @@ TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
         bool behind;
         qint64 ahead;
     };
-    for (const Case &c : {Case{1, false, 1 * threads + 1}, Case{2, false, 2 * threads + 1},
-                          Case{2, true, ChunkPool::AheadWhileBehind}}) {
+    for (const Case &c :
+         {Case{1, false, 1 * threads + 1}, Case{2, false, 2 * threads + 1}, Case{2, true, 1 * threads + 1}}) {
         SCOPED_TRACE(testing::Message() << c.aheadPerWorker << " ahead per worker, behind " << c.behind);
         const ChunkPool pool(1000, 10, threads, c.aheadPerWorker);
         std::atomic<qint64> made{0};
