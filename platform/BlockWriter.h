@@ -23,10 +23,10 @@ class QIODevice;
 class BlockWriter
 {
 public:
-    // About one chunk's log of every column, three of eleven: enough to keep
-    // the disk busy, small enough that a long run the system's writeback
-    // slows down holds little more than a short one.
-    static constexpr qint64 DefaultQueueBytes = 4 * 1024 * 1024;
+    // Some two chunks' blocks: enough to keep the disk busy, small enough
+    // that a long run the system's writeback slows down holds little more
+    // than a short one.
+    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {
