@@ -12,9 +12,6 @@ namespace {
 // every core, few enough to hold little memory.
 constexpr size_t maxSpare = 32;
 constexpr qsizetype minSpareBytes = 64 * 1024;
-} // namespace
-
-namespace {
 
 qint64 fileSize(QIODevice &device)
 {

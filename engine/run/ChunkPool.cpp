@@ -405,8 +405,8 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
                 std::unique_lock<std::mutex> lock(s.mutex);
                 s.changed.wait(lock, [&] {
                     const qint64 ahead = s.nextToMake - s.nextToDeliver;
-                    return s.stop || s.nextToMake >= m_chunks
-                        || (ahead < windowWhileBehind || (ahead < window && (!behind || !behind())));
+                    return s.stop || s.nextToMake >= m_chunks || ahead < windowWhileBehind
+                        || (ahead < window && (!behind || !behind()));
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;
