@@ -23,10 +23,11 @@ class QIODevice;
 class BlockWriter
 {
 public:
-    // Some two chunks' blocks: enough to keep the disk busy, small enough
-    // that a long run the system's writeback slows down holds little more
-    // than a short one.
-    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
+    // One or two chunks' log lines: enough to keep the disk busy, small
+    // enough that a long run the system's writeback slows down holds little
+    // more than a short one (8 MiB a writer took ten million records 10 %
+    // above a million).
+    static constexpr qint64 DefaultQueueBytes = 2 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {

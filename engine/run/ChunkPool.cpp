@@ -100,6 +100,13 @@ private:
     bool m_longRecords = false;
 };
 
+// Made chunks waiting for their delivery before a worker starts another:
+// half the workers (two at least). The window alone filled with made chunks
+// whenever the chunk delivered next took long or the delivery waited for the
+// disk, moments a long run meets more often than a short one, so that ten
+// million records peaked 10 to 15 % above a million.
+size_t madeWaitingBound(int threads) { return size_t(qMax(2, threads / 2)); }
+
 void raise(std::atomic<qint64> &value, qint64 to)
 {
     qint64 seen = value.load(std::memory_order_relaxed);
@@ -389,12 +396,14 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
     // the one delivered next (one a worker and one more while the delivery
-    // is behind), and their bytes are bounded as above. Every take of a chunk
+    // is behind), no worker starts one while half the workers' worth of made
+    // chunks waits, and their bytes are bounded as above. Every take of a chunk
     // wakes the workers, so a delivery that caught up is seen at once.
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
     const qint64 window = m_window;
     const qint64 windowWhileBehind = qMin(window, qint64(m_threads) + 1);
+    const size_t waitingMade = madeWaitingBound(m_threads);
     Shared s;
 
     auto worker = [&](int self) {
@@ -405,8 +414,11 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
                 std::unique_lock<std::mutex> lock(s.mutex);
                 s.changed.wait(lock, [&] {
                     const qint64 ahead = s.nextToMake - s.nextToDeliver;
-                    return s.stop || s.nextToMake >= m_chunks || ahead < windowWhileBehind
-                        || (ahead < window && (!behind || !behind()));
+                    if (s.stop || s.nextToMake >= m_chunks)
+                        return true;
+                    if (s.made.size() >= waitingMade)
+                        return false;
+                    return ahead < windowWhileBehind || (ahead < window && (!behind || !behind()));
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;

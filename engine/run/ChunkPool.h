@@ -21,7 +21,9 @@
 // Bounds::flightBytes. While what the chunks are delivered to is behind (a
 // writer's queue more than half full), the workers keep to one chunk each
 // and one more ahead of the one delivered next, whatever aheadPerWorker:
-// further chunks would only wait, in memory, for the disk.
+// further chunks would only wait, in memory, for the disk. And no worker
+// starts a chunk while made chunks of half the workers (two at least) wait
+// for their delivery.
 class ChunkPool
 {
 public:

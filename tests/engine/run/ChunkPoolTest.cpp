@@ -91,7 +91,8 @@ TEST(ChunkPoolTest, ChunksCoverTheRecordsInOrderWhateverTheThreads)
     EXPECT_EQ(ChunkPool(0, 10, 4).chunkCount(), 0);
 }
 
-// The first chunk is the slowest: the others finish before it, and still the
+// The first chunk is the slowest: others finish before it (two at least: as
+// many as may wait made for it with four workers), and still the
 // delivery is in record order.
 TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 {
@@ -103,7 +104,7 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
     const bool complete = pool.run(
         [&](ChunkPool::Chunk &chunk) {
             if (chunk.index == 0)
-                EXPECT_TRUE(waitFor([&] { return othersMade.load() >= 3; })) << "the other workers made nothing";
+                EXPECT_TRUE(waitFor([&] { return othersMade.load() >= 2; })) << "the other workers made nothing";
             else
                 ++othersMade;
             chunk.log = tagOf(chunk.index);
@@ -122,25 +123,30 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 }
 
 // Memory stays bounded when delivery is slower than making: while the first
-// chunk's delivery is held, the workers make the window of chunks ahead of
-// it (so none waits idle while it may work), and no more, not the whole run;
-// while the delivery says it is behind (a writer's queue filling), only
-// one chunk a worker and one more, and the whole window again once it
-// caught up.
-// The held chunk is made too: one more than the chunks ahead.
-TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
+// chunk's delivery is held, the workers go on until made chunks of half the
+// workers wait (so none waits idle while it may work), and stop there, not
+// at the window and not at the whole run; the window still binds where it
+// is smaller (one chunk a worker, or while the delivery says it is behind).
+// Workers that started before the bound was reached still finish their
+// chunk, so the count is a range; the held chunk is made too.
+TEST(ChunkPoolTest, WorkersMakeOnlyAFewChunksAheadOfAHeldDelivery)
 {
-    constexpr int threads = 3;
     struct Case
     {
+        int threads;
         int aheadPerWorker;
         bool behind;
-        qint64 ahead;
+        qint64 fewest; // the held chunk and those waiting at the bound
+        qint64 most;
     };
+    // Eight workers: four waiting at most; with a window of 17 (two ahead a
+    // worker) the bound binds, behind the window of 9 as well. Three
+    // workers: two waiting, a window of 4 binds as soon.
     for (const Case &c :
-         {Case{1, false, 1 * threads + 1}, Case{2, false, 2 * threads + 1}, Case{2, true, 1 * threads + 1}}) {
-        SCOPED_TRACE(testing::Message() << c.aheadPerWorker << " ahead per worker, behind " << c.behind);
-        const ChunkPool pool(1000, 10, threads, c.aheadPerWorker);
+         {Case{8, 2, false, 1 + 4, 4 + 8}, Case{8, 2, true, 1 + 4, 1 + 9}, Case{3, 1, false, 1 + 2, 1 + 4}}) {
+        SCOPED_TRACE(testing::Message() << c.threads << " workers, " << c.aheadPerWorker << " ahead per worker, behind "
+                                        << c.behind);
+        const ChunkPool pool(1000, 10, c.threads, c.aheadPerWorker);
         std::atomic<qint64> made{0};
         std::atomic<bool> behind{c.behind};
         qint64 madeWhileHeld = -1;
@@ -149,23 +155,19 @@ TEST(ChunkPoolTest, WorkersMakeOnlyAWindowOfChunksAheadOfTheDelivery)
                                        [&](ChunkPool::Chunk &chunk) {
                                            if (chunk.index == 0) {
                                                // Let the workers run ahead as far as they may.
-                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 1 + c.ahead; }))
-                                                   << "the workers stopped short of the window";
+                                               EXPECT_TRUE(waitFor([&] { return made.load() >= c.fewest; }))
+                                                   << "the workers stopped short of the bound";
                                                std::this_thread::sleep_for(std::chrono::milliseconds(200));
                                                madeWhileHeld = made.load();
                                                behind = false;
-                                           } else if (chunk.index == 1 && c.behind) {
-                                               // Caught up: the whole window is made again.
-                                               const qint64 window = 2 * threads + 1;
-                                               EXPECT_TRUE(waitFor([&] { return made.load() >= 2 + window; }))
-                                                   << "the workers kept to the smaller window";
                                            }
                                            ++delivered;
                                            return true;
                                        },
                                        {}, [&] { return behind.load(); });
         EXPECT_TRUE(complete);
-        EXPECT_EQ(madeWhileHeld, 1 + c.ahead) << "chunks made while the first one's delivery was held";
+        EXPECT_GE(madeWhileHeld, c.fewest) << "chunks made while the first one's delivery was held";
+        EXPECT_LE(madeWhileHeld, c.most) << "chunks made while the first one's delivery was held";
         EXPECT_EQ(delivered, pool.chunkCount());
         EXPECT_EQ(made.load(), pool.chunkCount());
     }
