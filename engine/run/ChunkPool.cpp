@@ -413,11 +413,11 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
             {
                 std::unique_lock<std::mutex> lock(s.mutex);
                 s.changed.wait(lock, [&] {
-                    const qint64 ahead = s.nextToMake - s.nextToDeliver;
                     if (s.stop || s.nextToMake >= m_chunks)
                         return true;
                     if (s.made.size() >= waitingMade)
                         return false;
+                    const qint64 ahead = s.nextToMake - s.nextToDeliver;
                     return ahead < windowWhileBehind || (ahead < window && (!behind || !behind()));
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
