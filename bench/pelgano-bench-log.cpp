@@ -9,9 +9,11 @@
 //
 // The same source builds against an older Log, so that the figures of two
 // builds stand side by side.
+#include "config/ConsoleHelp.h"
 #include "config/Log.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -38,7 +40,25 @@ constexpr qint64 kChunk = 2000;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList counts = app.arguments().mid(1);
+    const QString program = QStringLiteral("pelgano-bench-log");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Times the run log's lines of runs of RECORDS records of eleven values each and prints one "
+                       "JSON line per record count."));
+    parser.addPositionalArgument(QStringLiteral("RECORDS"),
+                                 QStringLiteral("Record counts, each a whole number of at least 1 (default: 200000 "
+                                                "1000000)."),
+                                 QStringLiteral("[RECORDS...]"));
+    if (const std::optional<int> status = ConsoleHelp::parse(parser, program))
+        return *status;
+    QStringList counts = parser.positionalArguments();
+    // Every count is checked before the first run.
+    for (const QString &count : counts) {
+        bool ok = false;
+        const qint64 records = count.toLongLong(&ok);
+        if (!ok || records <= 0)
+            return ConsoleHelp::refuse(program, QStringLiteral("%1 is no record count").arg(count));
+    }
     if (counts.isEmpty())
         counts = {QStringLiteral("200000"), QStringLiteral("1000000")};
     QTemporaryDir scratch;
@@ -53,12 +73,7 @@ int main(int argc, char *argv[])
     for (const QByteArray &name : names)
         heads.emplace_back(name);
     for (const QString &count : counts) {
-        bool ok = false;
-        const qint64 records = count.toLongLong(&ok);
-        if (!ok || records <= 0) {
-            std::fprintf(stderr, "pelgano-bench-log: %s is no record count\n", qPrintable(count));
-            return 2;
-        }
+        const qint64 records = count.toLongLong();
         const QString path = scratch.filePath(QStringLiteral("run-%1.log").arg(records));
         QElapsedTimer wall;
         wall.start();

@@ -97,6 +97,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(
         QStringLiteral("threads"), QStringLiteral("Worker threads (default: one per core)."), QStringLiteral("N"));
     parser.addOption(threadsOption);
+#ifndef PELGANO_BENCH_PREVIEW
+    // The dialog runs with the run's own chunk size and bounds, so the preview
+    // program does not offer them.
     const QCommandLineOption chunkOption(
         QStringLiteral("chunk-size"), QStringLiteral("Records per chunk (default: the run's)."), QStringLiteral("N"));
     parser.addOption(chunkOption);
@@ -106,6 +109,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption flightOption(QStringLiteral("flight-bytes"),
                                           QStringLiteral("Bytes the chunks in flight may hold."), QStringLiteral("N"));
     parser.addOptions({partOption, flightOption});
+#endif
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
                                         QStringLiteral("N"));
@@ -151,6 +155,7 @@ int main(int argc, char *argv[])
                                    QStringLiteral("--threads needs a whole number of at least 1, not \"%1\"")
                                        .arg(parser.value(threadsOption)));
     qint64 chunkSize = ChunkPool::DefaultChunkSize;
+#ifndef PELGANO_BENCH_PREVIEW
     if (parser.isSet(chunkOption) && !wholeNumber(chunkOption, 1, &chunkSize))
         return ConsoleHelp::refuse(program,
                                    QStringLiteral("--chunk-size needs a whole number of at least 1, not \"%1\"")
@@ -163,11 +168,6 @@ int main(int argc, char *argv[])
                                        QStringLiteral("--%1 needs a whole number of at least 1, not \"%2\"")
                                            .arg(option->names().first(), parser.value(*option)));
     }
-#ifdef PELGANO_BENCH_PREVIEW
-    // The dialog runs with the run's own chunk size and bounds.
-    if (parser.isSet(chunkOption) || parser.isSet(partOption) || parser.isSet(flightOption))
-        return ConsoleHelp::refuse(program,
-                                   QStringLiteral("--chunk-size and the bounds are not taken with the preview"));
 #endif
     bool seedOk = true;
     const quint64 seed = parser.isSet(seedOption) ? parser.value(seedOption).toULongLong(&seedOk) : 0;
@@ -208,9 +208,10 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
 #ifdef PELGANO_BENCH_PREVIEW
-    // The dialog seeds its run itself.
-    Q_UNUSED(seed)
+    // The dialog seeds the generator from the system; a fixed seed replaces that.
     RunClassDialog dialog(QStringLiteral(":/languages/en"), logFile, config);
+    if (parser.isSet(seedOption))
+        RandomSource::seed(seed);
     dialog.setThreads(int(threads));
     StopSignals::install();
     const QString result = dialog.Run(false);

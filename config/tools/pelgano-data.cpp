@@ -1,18 +1,21 @@
 // Prepares the encrypted data set: makes a key, encrypts a plain table with
 // it and opens an encrypted one again.
 //
-//   pelgano-data keygen KEYFILE
+//   pelgano-data keygen [--replace] KEYFILE
 //   pelgano-data encrypt KEYFILE PLAIN ENC
 //   pelgano-data decrypt KEYFILE ENC PLAIN
 //
 // Exits with 0 on success; on any failure prints one line and exits with 1
-// (2 for a wrong command line).
+// (2 for a wrong command line, and for a key file that exists: a new key
+// would leave every file encrypted with the old one unreadable, so it is
+// replaced only when --replace asks for it).
 
 #include "config/ConfigClass.h"
 #include "config/ConsoleHelp.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -35,9 +38,15 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Prepares the encrypted data set (Fernet tokens)."));
     parser.addPositionalArgument(
         QStringLiteral("command"),
-        QStringLiteral("keygen makes a new key file; encrypt turns the plain file PLAIN into the token file ENC; "
+        QStringLiteral("keygen makes a new key file (an existing one only with --replace); encrypt turns the plain "
+                       "file PLAIN into the token file ENC; "
                        "decrypt turns ENC back into PLAIN."),
-        QStringLiteral("keygen KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN"));
+        QStringLiteral("keygen [--replace] KEYFILE | encrypt KEYFILE PLAIN ENC | decrypt KEYFILE ENC PLAIN"));
+    const QCommandLineOption replaceOption(
+        QStringLiteral("replace"),
+        QStringLiteral("keygen only: replace an existing key file (the files encrypted with it can no longer be "
+                       "read)."));
+    parser.addOption(replaceOption);
     if (const std::optional<int> status = ConsoleHelp::parse(parser, program))
         return *status;
     const QStringList args = parser.positionalArguments();
@@ -54,8 +63,19 @@ int main(int argc, char *argv[])
             QStringLiteral("%1 takes %2 file names, not %3").arg(command).arg(wanted - 1).arg(args.size() - 1));
     }
 
+    if (crypt && parser.isSet(replaceOption))
+        return ConsoleHelp::refuse(program, QStringLiteral("--replace is taken by keygen alone"));
+
     ConfigClass storage;
     if (!crypt) {
+        // A link counts too, dangling or not: writing would replace it.
+        const QFileInfo existing(args.at(1));
+        if ((existing.exists() || existing.isSymLink()) && !parser.isSet(replaceOption)) {
+            return ConsoleHelp::refuse(program,
+                                       QStringLiteral("the key file %1 exists; a new key would leave every file "
+                                                      "encrypted with it unreadable (--replace replaces it)")
+                                           .arg(args.at(1)));
+        }
         const StorageResult written = storage.CryptoKey_Create(args.at(1));
         return written ? 0 : fail(written.message);
     }

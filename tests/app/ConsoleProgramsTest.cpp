@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <map>
 
 // The console programs as a user meets them: --help lists every option and
 // code, and a wrong option or code is refused with status 2 instead of a run
@@ -169,6 +173,7 @@ TEST(ConsoleProgramsTest, EveryProgramKeepsTheConventions)
         {"pelgano-bench", {}, bench + QStringList{QStringLiteral("--seed"), QStringLiteral("x")}},
         {"pelgano-bench-preview", bench + QStringList{QStringLiteral("stray")}, csv},
         {"pelgano-bench-json", {}, {QStringLiteral("1000"), QStringLiteral("many")}},
+        {"pelgano-bench-log", {}, {QStringLiteral("1000"), QStringLiteral("many")}},
         {"pelgano-data", {QStringLiteral("keygen"), out, QStringLiteral("stray")}, {QStringLiteral("frob"), out}},
         {"pelgano-check", {QStringLiteral("stray")}, {}},
         {"pelgano-maintain", {QStringLiteral("convert"), QStringLiteral("stray")}, {QStringLiteral("frob")}},
@@ -266,4 +271,153 @@ TEST(ConsoleProgramsTest, GenerateFindsTheDataSetBesideItselfAndSaysAFailureOnce
             EXPECT_EQ(err.count(QStringLiteral("without data files")), 1) << err.toStdString();
         }
     }
+}
+
+// The benchmark programs take every option their --help lists, and only
+// those: each listed option with a good value runs a small generation.
+TEST(ConsoleProgramsTest, BenchProgramsTakeEveryOptionTheirHelpLists)
+{
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    const QString config = QStringLiteral(PELGANO_SOURCE_DIR "/bench/bench-config.json");
+    // A good value for every option either program has; an empty value is a switch.
+    const std::map<QString, QString> goodValues = {
+        {QStringLiteral("config"), config},
+        {QStringLiteral("records"), QStringLiteral("3")},
+        {QStringLiteral("dataset"), QStringLiteral("DE")},
+        {QStringLiteral("columns"), QStringLiteral("FL0")},
+        {QStringLiteral("format"), QStringLiteral("CSV")},
+        {QStringLiteral("output-dir"), output.path()},
+        {QStringLiteral("threads"), QStringLiteral("1")},
+        {QStringLiteral("chunk-size"), QStringLiteral("2")},
+        {QStringLiteral("part-bytes"), QStringLiteral("1048576")},
+        {QStringLiteral("flight-bytes"), QStringLiteral("16777216")},
+        {QStringLiteral("seed"), QStringLiteral("7")},
+        {QStringLiteral("preview"), QString()},
+    };
+    const struct
+    {
+        const char *program;
+        QStringList notListed; // options of the other program that this one does not take
+    } programs[] = {
+        {"pelgano-bench", {QStringLiteral("preview")}},
+        {"pelgano-bench-preview",
+         {QStringLiteral("chunk-size"), QStringLiteral("part-bytes"), QStringLiteral("flight-bytes")}},
+    };
+    static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?--([a-z-]+)"),
+                                               QRegularExpression::MultilineOption);
+    for (const auto &p : programs) {
+        const QString program = QString::fromLatin1(p.program);
+        const Finished help = run(program, {QStringLiteral("--help")});
+        ASSERT_EQ(help.status, 0) << p.program << ": " << help.err.toStdString();
+        QStringList listed;
+        for (QRegularExpressionMatchIterator it = optionLine.globalMatch(help.out); it.hasNext();)
+            listed << it.next().captured(1);
+        EXPECT_TRUE(listed.contains(QStringLiteral("seed")))
+            << p.program << " lists " << listed.join(u' ').toStdString();
+        for (const QString &option : listed) {
+            if (option == QLatin1String("help") || option == QLatin1String("help-all")
+                || option == QLatin1String("config"))
+                continue;
+            SCOPED_TRACE(std::string(p.program) + " --" + option.toStdString());
+            const auto good = goodValues.find(option);
+            ASSERT_NE(good, goodValues.end()) << "no good value known for a listed option";
+            QStringList arguments = {QStringLiteral("--config"),     config,
+                                     QStringLiteral("--records"),    QStringLiteral("3"),
+                                     QStringLiteral("--output-dir"), output.path()};
+            arguments << QStringLiteral("--") + option;
+            if (!good->second.isEmpty())
+                arguments << good->second;
+            const Finished finished = run(program, arguments);
+            EXPECT_EQ(finished.status, 0) << finished.err.toStdString();
+            EXPECT_TRUE(finished.out.contains(QStringLiteral("\"records\":3"))) << finished.out.toStdString();
+        }
+        for (const QString &option : p.notListed) {
+            SCOPED_TRACE(std::string(p.program) + " --" + option.toStdString());
+            EXPECT_FALSE(listed.contains(option));
+            const Finished finished =
+                run(program, {QStringLiteral("--config"), config, QStringLiteral("--") + option, QStringLiteral("2")});
+            EXPECT_EQ(finished.status, 2);
+            EXPECT_TRUE(finished.err.contains(QStringLiteral("Unknown option '%1'").arg(option)))
+                << finished.err.toStdString();
+        }
+    }
+}
+
+// A fixed seed makes the preview program's run repeatable, as the plain
+// benchmark's: two runs with one seed write the same result.
+TEST(ConsoleProgramsTest, BenchPreviewTakesAFixedSeed)
+{
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    QByteArray results[2];
+    for (QByteArray &result : results) {
+        const Finished finished =
+            run(QStringLiteral("pelgano-bench-preview"),
+                {QStringLiteral("--config"), QStringLiteral(PELGANO_SOURCE_DIR "/bench/bench-config.json"),
+                 QStringLiteral("--records"), QStringLiteral("20"), QStringLiteral("--format"), QStringLiteral("CSV"),
+                 QStringLiteral("--output-dir"), output.path(), QStringLiteral("--seed"), QStringLiteral("11")});
+        ASSERT_EQ(finished.status, 0) << finished.err.toStdString();
+        const QRegularExpressionMatch file =
+            QRegularExpression(QStringLiteral("\"result_file\":\"([^\"]+)\"")).match(finished.out);
+        ASSERT_TRUE(file.hasMatch()) << finished.out.toStdString();
+        QFile written(file.captured(1));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.captured(1).toStdString();
+        result = written.readAll();
+    }
+    EXPECT_FALSE(results[0].isEmpty());
+    EXPECT_EQ(results[0], results[1]);
+}
+
+// keygen never replaces a key in silence: the files encrypted with it could
+// no longer be read. --replace says that the user means it.
+TEST(ConsoleProgramsTest, DataKeygenKeepsAnExistingKeyUnlessToldToReplaceIt)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString key = scratch.filePath(QStringLiteral("crypto.csv"));
+    const QString link = scratch.filePath(QStringLiteral("dangling.csv"));
+    ASSERT_TRUE(QFile::link(scratch.filePath(QStringLiteral("nowhere")), link));
+    const auto keyBytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const Finished made = run(QStringLiteral("pelgano-data"), {QStringLiteral("keygen"), key});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    const QByteArray first = keyBytes(key);
+    ASSERT_EQ(first.size(), 44);
+
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int status;
+        bool replaced;
+    } cases[] = {
+        {"existing key", {QStringLiteral("keygen"), key}, 2, false},
+        {"dangling link", {QStringLiteral("keygen"), link}, 2, false},
+        {"--replace on encrypt",
+         {QStringLiteral("encrypt"), QStringLiteral("--replace"), key, scratch.filePath(QStringLiteral("a")),
+          scratch.filePath(QStringLiteral("b"))},
+         2,
+         false},
+        {"--replace", {QStringLiteral("keygen"), QStringLiteral("--replace"), key}, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = keyBytes(key);
+        const Finished finished = run(QStringLiteral("pelgano-data"), c.arguments);
+        EXPECT_EQ(finished.status, c.status) << finished.err.toStdString();
+        EXPECT_EQ(keyBytes(key) != before, c.replaced);
+        if (c.status == 2) {
+            EXPECT_EQ(finished.err.count(u'\n'), 1) << finished.err.toStdString();
+            EXPECT_TRUE(finished.err.startsWith(QStringLiteral("pelgano-data: "))) << finished.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("nowhere"))));
+    const Finished refused = run(QStringLiteral("pelgano-data"), {QStringLiteral("keygen"), key});
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("the key file %1 exists").arg(key))) << refused.err.toStdString();
+    EXPECT_EQ(keyBytes(key).size(), 44);
 }
