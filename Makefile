@@ -22,16 +22,19 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# A new build tree is configured without the test suite when only running or
+# formatting asks for it; a tree that has the tests (set up by `make test` or
+# `make build`) keeps them, so running never takes the suite away.
+TESTS_IF_NEW = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPELGANO_TESTS=OFF)
+
 # Running needs the program, its console runs, the data set and the
-# documents, not the tests nor what only they need. A start with nothing to
-# build prints a few lines: the build's lines for targets that are already
-# up to date are left out (compiler lines and errors pass unchanged).
-QUIET_BUILD = grep -v -E "^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) |^Consolidate compiler generated"
+# documents (the one target pelgano_run, so that each up-to-date check runs
+# once), not the tests nor what only they need. A start with nothing to
+# build prints a few lines (scripts/quiet-build.sh).
 run:
 	@bash scripts/install-deps.sh run
-	@cmake -S . -B $(BUILD) --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
-	@bash -o pipefail -c 'cmake --build $(BUILD) -j$(JOBS) --target Pelgano pelgano-generate pelgano-bench \
-	    | { $(QUIET_BUILD) || true; }'
+	@cmake -S . -B $(BUILD) --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TESTS_IF_NEW)
+	@bash -o pipefail -c 'cmake --build $(BUILD) -j$(JOBS) --target pelgano_run | bash scripts/quiet-build.sh'
 	@bash scripts/run.sh $(BUILD)
 
 test: build
@@ -62,7 +65,7 @@ bench: build
 # Applies .clang-format to every C++ source.
 format:
 	bash scripts/install-deps.sh run format
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELGANO_TESTS=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TESTS_IF_NEW)
 	cmake --build $(BUILD) --target format
 
 clean:

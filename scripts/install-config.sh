@@ -5,8 +5,8 @@
 #   scripts/install-config.sh [DIRECTORY]     DIRECTORY defaults to /var/opt/ConfigData
 #
 # Creating the directory needs root on most machines: a user who is not root
-# gets it through sudo (as install-deps.sh installs packages), made the user's
-# own, since the program writes its language file and saved configurations
+# gets it through sudo where that can succeed (as install-deps.sh installs
+# packages), made the user's own, since the program writes its language file and saved configurations
 # there. When that is impossible it says so, with the commands that would fix
 # it, and exits 1.
 set -euo pipefail
@@ -14,14 +14,24 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 confdir=${1:-/var/opt/ConfigData}
 shipped="$top/ConfigData"
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then SUDO="sudo"; fi
+# sudo is used only where it can succeed (root-access.sh), and only asked
+# once a step needs it.
+. "$top/scripts/root-access.sh"
+reachable=""
+need_root() {
+    if [ -z "$reachable" ]; then
+        # Root itself has nobody to ask.
+        reachable=0
+        [ "$(id -u)" -ne 0 ] && root_access && reachable=1
+    fi
+    [ "$reachable" -eq 1 ]
+}
 
-# Runs a command as the user, and once more through sudo when that fails.
-as_user_or_sudo() {
+# Runs a command as the user, and once more as root when that fails.
+as_user_or_root() {
     "$@" 2>/dev/null && return 0
-    [ -n "$SUDO" ] || return 1
-    $SUDO "$@"
+    need_root || return 1
+    "${AS_ROOT[@]}" "$@"
 }
 
 impossible() {
@@ -39,8 +49,8 @@ impossible() {
 
 if [ ! -d "$confdir" ]; then
     if ! mkdir -p "$confdir" 2>/dev/null; then
-        [ -n "$SUDO" ] || impossible "it does not exist, and neither you nor sudo may create it"
-        $SUDO install -d -o "$(id -u)" -g "$(id -g)" "$confdir" ||
+        need_root || impossible "it does not exist, and neither you nor sudo may create it"
+        "${AS_ROOT[@]}" install -d -o "$(id -u)" -g "$(id -g)" "$confdir" ||
             impossible "it does not exist, and sudo could not create it"
     fi
 fi
@@ -48,7 +58,7 @@ fi
 for f in "$shipped"/*.json; do
     [ -e "$f" ] || continue
     target="$confdir/$(basename "$f")"
-    [ -e "$target" ] || as_user_or_sudo cp -p "$f" "$target" ||
+    [ -e "$target" ] || as_user_or_root cp -p "$f" "$target" ||
         impossible "$(basename "$f") could not be copied into it"
 done
 

@@ -75,8 +75,18 @@ if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+# Only root may install: a user who cannot become root is told what is
+# missing and what root must run, and asked for no password.
+. "$(dirname "$0")/root-access.sh"
+if ! root_access; then
+    {
+        echo "Pelgano needs Debian packages that are not installed: ${missing[*]}."
+        echo "Installing them needs root, and you are not root and cannot use sudo here."
+        echo "Have root run this once, then run the command again:"
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+    } >&2
+    exit 1
+fi
+# sudo does not pass the environment on.
+"${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${AS_ROOT[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

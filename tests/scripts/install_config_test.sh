@@ -42,19 +42,26 @@ cd "$work" || exit 1
 # A copy of the script and the shipped files that "nobody" may read; the
 # configuration directory's parents belong to root, as /var/opt does.
 mkdir -p "$work/repo/scripts" "$work/repo/ConfigData" "$work/bin" "$work/sudo"
-cp "$src/scripts/install-config.sh" "$work/repo/scripts/"
+cp "$src/scripts/install-config.sh" "$src/scripts/root-access.sh" "$work/repo/scripts/"
 cp "$src"/ConfigData/*.json "$work/repo/ConfigData/"
 chown "$nobody" "$work/sudo"
 
 # The fake sudo hands its command to this script, which runs as root and
-# carries out only install and cp; FAKE_SUDO=refuse makes it fail as sudo
-# does without the right to use it.
+# carries out only install and cp; it needs no password (sudo -n). With
+# FAKE_SUDO=refuse it fails as sudo -n does for a user who may not use it.
+# A call without -n would ask for a password: it is noted and fails.
 cat >"$work/bin/sudo" <<FAKE
 #!/usr/bin/env bash
+if [ "\$1" != -n ]; then
+    echo "PROMPT \$*" >>"$work/prompts.log"
+    exit 1
+fi
+shift
 if [ "\${FAKE_SUDO:-}" = refuse ]; then
     echo "sudo: a password is required" >&2
     exit 1
 fi
+[ "\$1" = true ] && exit 0
 printf '%s\0' "\$@" >"$work/sudo/request.tmp" && mv "$work/sudo/request.tmp" "$work/sudo/request"
 while [ ! -e "$work/sudo/rc" ]; do sleep 0.05; done
 rc=\$(cat "$work/sudo/rc")
@@ -87,7 +94,7 @@ run_as_nobody() {
     shift 2
     setpriv --reuid=$nobody --regid=$nobody --clear-groups \
         env -i PATH="$work/bin:/usr/bin:/bin" HOME=/ "$@" \
-        bash "$work/repo/scripts/install-config.sh" "$dir" >"$work/$name.out" 2>&1
+        bash "$work/repo/scripts/install-config.sh" "$dir" </dev/null >"$work/$name.out" 2>&1
 }
 
 # Created: the directory does not exist and needs root; sudo makes it the
@@ -127,6 +134,8 @@ run_as_nobody present "$target" || fail "present: exit status $? ($(cat "$work/p
 [ "$(ls "$target"/*.json | wc -l)" -eq "$(ls "$src"/ConfigData/*.json | wc -l)" ] ||
     fail "present: the missing files were not added"
 [ -e "$work/sudo.log" ] && fail "present: sudo was used ($(cat "$work/sudo.log"))"
+
+[ -e "$work/prompts.log" ] && fail "a password was asked for ($(cat "$work/prompts.log"))"
 
 [ "$failures" -eq 0 ] && echo "all cases passed"
 [ "$failures" -eq 0 ]
