@@ -113,16 +113,12 @@ QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
     struct stat status = {};
     const QByteArray name = QFile::encodeName(path);
     const bool stated = ::stat(name.constData(), &status) == 0;
-    const bool characterDevice = stated && S_ISCHR(status.st_mode);
-#else
-    const bool characterDevice = false;
 #endif
     // A result takes the place of what has its name: a pipe or a device
     // would be replaced by a plain file, and a directory would fail only once
     // the records are made. A log is appended to: a pipe without a reader
-    // would stall the run, a character device (a sink such as /dev/null) is
-    // written as a file is.
-    if (!info.isFile() && !(runLog && characterDevice)) {
+    // would stall the run, a device would take or lose its lines.
+    if (!info.isFile()) {
         const QString shown = QDir::toNativeSeparators(path);
         return runLog
             ? QCoreApplication::translate("ConfigClass",
@@ -133,6 +129,14 @@ QString ConfigClass::WriteTargetProblem(const QString &path, bool runLog)
                   .arg(shown);
     }
 #ifdef Q_OS_UNIX
+    // A log is appended to, and a file of several names (a hard link) has
+    // them elsewhere too: outside the output directory, or a file the
+    // program reads. A result is replaced, so its other names keep theirs.
+    if (runLog && stated && status.st_nlink > 1)
+        return QCoreApplication::translate(
+                   "ConfigClass", "The run log %1 has %2 names (hard links); a run appends only to a file of one name")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(status.st_nlink);
     // The superuser may write any file: a file without a write permission
     // bit is one the user protected, and is kept for every user.
     const bool protectedFile =

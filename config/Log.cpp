@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -75,10 +76,21 @@ bool Log::open(bool truncate)
     // Never through a link: the run checks the name first, and a link put
     // there since is not followed either.
     const int descriptor = ::open(QFile::encodeName(filename).constData(),
-                                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? O_TRUNC : O_APPEND), 0666);
+                                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (truncate ? 0 : O_APPEND), 0666);
+    const int openError = errno;
+    // A file of several names (a hard link) has them elsewhere too: the
+    // lines would change a file outside the output directory, or one the
+    // program reads. The run refuses such a name first; one linked since is
+    // refused here, before it is emptied.
+    struct stat status = {};
+    const bool shared =
+        descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1;
+    int failure = descriptor < 0 ? openError : shared ? EMLINK : 0;
+    if (failure == 0 && truncate && ::ftruncate(descriptor, 0) != 0)
+        failure = errno;
     const bool opened =
-        descriptor >= 0 && file->open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    const QString reason = descriptor < 0 ? qt_error_string(errno) : file->errorString();
+        failure == 0 && file->open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+    const QString reason = failure != 0 ? qt_error_string(failure) : file->errorString();
     if (descriptor >= 0 && !opened)
         ::close(descriptor);
 #else
@@ -87,6 +99,12 @@ bool Log::open(bool truncate)
 #endif
     if (!opened) {
         m_error = QCoreApplication::translate("Log", "The run log %1 could not be opened: %2").arg(filename, reason);
+#ifdef Q_OS_UNIX
+        // The run's own words for such a name.
+        if (const QString problem = shared ? ConfigClass::WriteTargetProblem(filename, true) : QString();
+            !problem.isEmpty())
+            m_error = problem;
+#endif
         m_failed = true;
         return false;
     }

@@ -7,6 +7,11 @@
 
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 // Spare blocks kept for reuse: enough for the blocks in flight of a run on
 // every core, few enough to hold little memory.
@@ -18,6 +23,24 @@ qint64 fileSize(QIODevice &device)
     const auto *file = qobject_cast<QFileDevice *>(&device);
     return file ? qMax<qint64>(0, file->size()) : 0;
 }
+
+// The file of DEVICE open for reading, where the system allows it: a file
+// open for writing alone does not give its own bytes back.
+#ifdef Q_OS_UNIX
+int readerOf(QIODevice &device)
+{
+#ifdef Q_OS_LINUX
+    const auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || file->handle() < 0)
+        return -1;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file->handle());
+    return ::open(self.constData(), O_RDONLY | O_CLOEXEC);
+#else
+    Q_UNUSED(device);
+    return -1;
+#endif
+}
+#endif
 
 std::unique_ptr<LogGuard> guardOf(QIODevice &device, qint64 start)
 {
@@ -54,6 +77,9 @@ BlockWriter::BlockWriter(QIODevice &device, qint64 queueBytes, Lines lines)
       m_limit(qMax<qint64>(1, queueBytes)),
       m_lines(lines),
       m_end(lines == Lines::Whole ? fileSize(device) : -1),
+#ifdef Q_OS_UNIX
+      m_reader(lines == Lines::Whole ? readerOf(device) : -1),
+#endif
       m_guard(lines == Lines::Whole ? guardOf(device, m_end) : nullptr),
       m_thread([this] { run(); })
 {
@@ -74,12 +100,43 @@ qint64 BlockWriter::writeAll(const char *data, qint64 bytes)
     return written;
 }
 
+bool BlockWriter::startOnWholeLine(QString &error)
+{
+    auto *file = qobject_cast<QFileDevice *>(&m_device);
+    if (!file)
+        return true;
+    // One look at the size per block: while it is where this writer left
+    // it, the file ends with this writer's own whole line.
+    const qint64 size = file->size();
+    if (m_endsWhole && size == m_end)
+        return true;
+    m_end = size;
+    char last = '\n';
+#ifdef Q_OS_UNIX
+    if (size > 0 && m_reader.get() >= 0 && ::pread(m_reader.get(), &last, 1, off_t(size - 1)) != 1)
+        last = '\n'; // unreadable: as it was
+#endif
+    if (last != '\n') {
+        if (writeAll("\n", 1) != 1) {
+            error = m_device.errorString();
+            return false;
+        }
+        ++m_end;
+    }
+    m_endsWhole = true;
+    return true;
+}
+
 bool BlockWriter::writeLines(const QByteArray &block, QString &error)
 {
     // A guarded file takes the block in one write: whatever a kill cuts,
     // the guard cuts back to a whole line.
     const bool guarded = m_guard && m_guard->active();
     auto *file = qobject_cast<QFileDevice *>(&m_device);
+    if (!startOnWholeLine(error)) {
+        m_endsWhole = false;
+        return false;
+    }
     const char *data = block.constData();
     qint64 left = block.size();
     while (left > 0) {
@@ -94,6 +151,7 @@ bool BlockWriter::writeLines(const QByteArray &block, QString &error)
             m_end += last ? static_cast<const char *>(last) - data + 1 : 0;
             if (file)
                 file->resize(m_end);
+            m_endsWhole = false;
             return false;
         }
         m_end += bytes;

@@ -12,6 +12,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include "platform/Descriptor.h"
+#endif
+
 class LogGuard;
 class QIODevice;
 
@@ -43,7 +47,9 @@ public:
         // their first line, so that only the line that crosses one can be
         // cut, while the system copies it. Later blocks are still tried: a
         // disk that has room again (a failed run freed its files) takes
-        // the lines that say why.
+        // the lines that say why. A file that does not end with a line end
+        // when a block comes (another writer of it was killed mid-line)
+        // gets one first, so that the block's first line stands alone.
         Whole,
     };
 
@@ -85,11 +91,19 @@ private:
     // to its last whole line and the system's reason in ERROR, when a write
     // failed.
     bool writeLines(const QByteArray &block, QString &error);
+    // Lines::Whole, before a block: the file's end as it is now (another
+    // process may append to it too), with a line end added where it ends
+    // mid-line. False, with the reason in ERROR, when that write failed.
+    bool startOnWholeLine(QString &error);
 
     QIODevice &m_device;
     const qint64 m_limit;
     const Lines m_lines;
-    qint64 m_end; // Lines::Whole: the file's size, known to the writer thread
+    qint64 m_end;             // Lines::Whole: the file's size, known to the writer thread
+    bool m_endsWhole = false; // Lines::Whole: the file ends at m_end with a whole line of ours
+#ifdef Q_OS_UNIX
+    Descriptor m_reader; // Lines::Whole: the file open for reading, for its last byte
+#endif
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;

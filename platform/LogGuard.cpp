@@ -81,7 +81,9 @@ LogGuard::LogGuard(int descriptor, qint64 start)
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // A session of its own: a kill of the writer's whole process group
+    // (SIGKILL to a job) leaves the guard to mend the log.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
     const QByteArray from = QByteArray::number(start);
     char name[] = "pelgano-logguard";
     char *const arguments[] = {name, const_cast<char *>(from.constData()), nullptr};

@@ -7,7 +7,8 @@
 // write into a file a page at a time and stops between pages when the
 // process is killed (SIGKILL), so a killed write can end the file mid-line,
 // and no write of the dying process can mend that. A small process of its
-// own, pelgano-logguard beside the program, holds the file while it is
+// own, pelgano-logguard beside the program, in a session of its own (a kill
+// of the writer's whole process group leaves it), holds the file while it is
 // written: when this process ends without closing the guard (killed,
 // crashed), it cuts the file back to its last whole line, never below where
 // this process began writing. A guard that could not start leaves the file

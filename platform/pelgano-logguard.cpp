@@ -68,8 +68,8 @@ int main(int argc, char *argv[])
     char *end = nullptr;
     const long long from = argc == 2 ? std::strtoll(argv[1], &end, 10) : -1;
     if (argc != 2 || argv[1][0] == '-' || end == argv[1] || *end != '\0' || from < 0) {
-        std::fprintf(stderr, "pelgano-logguard: %s%s\n%s",
-                     argc == 2 ? "not a start offset: " : "one start offset, please", argc == 2 ? argv[1] : "", usage);
+        std::fprintf(stderr, "pelgano-logguard: %s%s (\"pelgano-logguard --help\" shows the usage)\n",
+                     argc == 2 ? "not a start offset: " : "one start offset, please", argc == 2 ? argv[1] : "");
         return 2;
     }
     for (const int fd : {kWriter, kReader, kSocket}) {

@@ -627,21 +627,33 @@ bool GenerationRun::WriteResult()
     for (const QString &line : OutputWriter::HeadlineLog(m_titles))
         logLine(line);
     logLine(QStringLiteral("AFTER HEADLINE NUMBER OF LINE = ") + QString::number(m_noOfLines));
-    const bool written = m_sink->commit([this](const QString &line) { logLine(line); });
-    const QString reason = m_sink->errorString();
-    if (written)
-        m_resultFile = m_sink->resultFile();
+    const bool written = m_sink->finish([this](const QString &line) { logLine(line); });
     m_previewCut = m_sink->previewCut();
-    m_sink.reset();
-    return written || fail(reason);
+    if (!written) {
+        const QString reason = m_sink->errorString();
+        m_sink.reset();
+        return fail(reason);
+    }
+    m_resultFile = m_sink->resultFile();
+    return true;
 }
 
 bool GenerationRun::Finish()
 {
+    // The result is written whole beside the earlier one; the log ends
+    // before it takes the name, so that a log that cannot end (a full disk)
+    // fails the run with the earlier result still in place. What is left,
+    // the rename, writes nothing.
     logLine(QStringLiteral("LASTLINE"));
-    // A run log that could not be written is a failed run too.
-    if (!m_log.CloseLog() || m_log.failed())
+    if (!m_log.CloseLog() || m_log.failed()) {
+        m_sink.reset();
         return fail(m_log.lastError());
+    }
+    const bool placed = m_sink->commit();
+    const QString reason = m_sink->errorString();
+    m_sink.reset();
+    if (!placed)
+        return fail(reason);
     m_closeResult = true;
     return true;
 }

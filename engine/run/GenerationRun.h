@@ -200,9 +200,11 @@ private:
     // records in chunks on the workers, handed to the sink and appended to
     // values() in record order.
     bool MakeRecords(const Plan &plan, const Hooks &hooks);
-    // Result: the closing of the result and the file in place.
+    // Result: the closing of the result, every byte of it written beside
+    // the earlier result.
     bool WriteResult();
-    // Ends the log of a finished run; a log that lost lines fails the run.
+    // Ends the log of a finished run, then puts the result in place: a log
+    // that lost lines fails the run and keeps the earlier result.
     bool Finish();
 
     // The steps of MakeRecords.
@@ -277,6 +279,6 @@ private:
     qint64 m_chunkSize = ChunkPool::DefaultChunkSize;
     ChunkPool::Bounds m_bounds;
     qint64 m_peakFlightBytes = 0;
-    // Where the records go as they come, from MakeRecords to WriteResult.
+    // Where the records go as they come, from MakeRecords to Finish.
     std::unique_ptr<ResultSink> m_sink;
 };

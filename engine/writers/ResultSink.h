@@ -55,9 +55,13 @@ public:
     // On the run's thread, each chunk once, in record order, before the run
     // takes its records over.
     virtual bool write(PoolChunk &chunk) = 0;
-    // The closing, then the file in place of the result; the writer's
-    // run-log lines ("SAVE ...") go to LOG.
-    virtual bool commit(const std::function<void(const QString &line)> &log) = 0;
+    // The closing: every byte of the result written and on disk, the earlier
+    // result still in place; the writer's run-log lines ("SAVE ...") go to
+    // LOG. False, with the system's reason, when a byte did not reach it.
+    virtual bool finish(const std::function<void(const QString &line)> &log) = 0;
+    // After finish(): the file takes the result's name, replacing the
+    // earlier result. Nothing is written any more, so only the rename can fail.
+    virtual bool commit() = 0;
 
     // True when the preview was given fewer pieces than it shows at most
     // although the result has more.

@@ -5,6 +5,12 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 ResultStream::ResultStream() = default;
 
 ResultStream::~ResultStream()
@@ -27,8 +33,12 @@ bool ResultStream::open(const QString &path)
     m_writer.reset();
     m_path = path;
     m_error.clear();
+    m_finished = false;
     m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly))
+    // Unbuffered: every write is the system's, so its failure is seen where
+    // it happens. A buffered save file takes the last bytes into its buffer
+    // and loses a failure of their write at commit() without a word.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_file->errorString());
     m_writer = std::make_unique<BlockWriter>(*m_file);
     return true;
@@ -45,15 +55,33 @@ QByteArray ResultStream::spare() { return m_writer ? m_writer->spare() : QByteAr
 
 bool ResultStream::behind() const { return m_writer && m_writer->behind(); }
 
-bool ResultStream::commit()
+bool ResultStream::finish()
 {
     if (!m_writer)
-        return false;
+        return m_finished;
     const bool written = m_writer->finish();
     const QString reason = m_writer->errorString();
     m_writer.reset();
     if (!written)
         return fail(reason);
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+#ifdef Q_OS_UNIX
+    // On the disk before it takes the name: a disk that fails the data only
+    // now (a network volume, a thin one) says so here.
+    errno = 0;
+    if (::fsync(m_file->handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(qt_error_string(errno));
+#endif
+    m_finished = true;
+    return true;
+}
+
+bool ResultStream::commit()
+{
+    if (!finish())
+        return false;
+    m_finished = false;
     if (!m_file->commit())
         return fail(m_file->errorString());
     return true;

@@ -28,7 +28,12 @@ public:
     QByteArray spare();
     // True while the file is slower than the blocks come (BlockWriter::behind).
     bool behind() const;
-    // Waits for every block, then replaces the result file with the text.
+    // Waits for every block and puts them on disk: every byte of the text
+    // is known to be written. False, with the system's reason, when one
+    // was not; the earlier result stays.
+    bool finish();
+    // finish() where it was not called, then the text takes the result's
+    // name in place of the earlier result.
     bool commit();
 
     QString path() const { return m_path; }
@@ -41,4 +46,5 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<BlockWriter> m_writer;
     QString m_error;
+    bool m_finished = false;
 };

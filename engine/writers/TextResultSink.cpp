@@ -103,8 +103,7 @@ bool TextResultSink::sendLater()
 bool TextResultSink::send(PieceList &pieces)
 {
     if (!m_stream)
-        return fail(
-            QCoreApplication::translate("TextResultSink", "The result file %1 was never opened").arg(m_resultFile));
+        return notOpened();
     if (m_preview.size() < PreviewPieces && !m_previewCut) {
         const qint64 fit = pieces.countWithin(PreviewBytes - m_preview.utf8().size());
         const qint64 wanted = qMin(pieces.size(), PreviewPieces - m_preview.size());
@@ -114,7 +113,7 @@ bool TextResultSink::send(PieceList &pieces)
     return m_stream->write(pieces.takeUtf8()) || fail(m_stream->errorString());
 }
 
-bool TextResultSink::commit(const std::function<void(const QString &line)> &log)
+bool TextResultSink::finish(const std::function<void(const QString &line)> &log)
 {
     // Every record is in the run's store now: the heading that waited for
     // them can be written, and the closing text knows the whole run.
@@ -137,12 +136,27 @@ bool TextResultSink::commit(const std::function<void(const QString &line)> &log)
     text.clear();
     writer->setLog(log);
     written = written && writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding);
-    written = written && send(text) && (m_stream->commit() || fail(m_stream->errorString()));
-    m_stream.reset();
-    if (!written)
+    written = written && send(text) && (m_stream->finish() || fail(m_stream->errorString()));
+    if (!written) {
+        m_stream.reset();
         return failWith(writer->errorString(), errorString());
+    }
     m_resultFile = writer->resultFile();
     return true;
+}
+
+bool TextResultSink::commit()
+{
+    if (!m_stream)
+        return notOpened();
+    const bool placed = m_stream->commit() || fail(m_stream->errorString());
+    m_stream.reset();
+    return placed;
+}
+
+bool TextResultSink::notOpened()
+{
+    return fail(QCoreApplication::translate("TextResultSink", "The result file %1 was never opened").arg(m_resultFile));
 }
 
 bool TextResultSink::behind() const { return m_stream && m_stream->behind(); }

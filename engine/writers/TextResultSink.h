@@ -35,7 +35,8 @@ public:
     bool open(const QString &resultFile) override;
     void prepare(PoolChunk &chunk) const override;
     bool write(PoolChunk &chunk) override;
-    bool commit(const std::function<void(const QString &line)> &log) override;
+    bool finish(const std::function<void(const QString &line)> &log) override;
+    bool commit() override;
 
 private:
     // Keeps what the preview shows of PIECES, then queues them for the file.
@@ -45,6 +46,7 @@ private:
     bool keepForLater(PieceList &pieces);
     // That text after the heading, in blocks.
     bool sendLater();
+    bool notOpened();
 
     PieceList &m_preview;
     const bool m_headingWaits;

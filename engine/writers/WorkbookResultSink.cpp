@@ -35,20 +35,37 @@ void WorkbookResultSink::prepare(PoolChunk &chunk) const
 bool WorkbookResultSink::write(PoolChunk &chunk)
 {
     if (!m_writer)
-        return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));
+        return neverCreated();
     const bool written = m_writer->WritePart(chunk.sheet) || failWith(m_writer->errorString());
     chunk.sheet = SheetPart();
     return written;
 }
 
-bool WorkbookResultSink::commit(const std::function<void(const QString &line)> &log)
+bool WorkbookResultSink::finish(const std::function<void(const QString &line)> &log)
 {
     if (!m_writer)
-        return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));
+        return neverCreated();
     m_writer->setLog(log);
-    if (!m_writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding))
-        return failWith(m_writer->errorString());
+    m_writer->setPlaceLater(true);
+    if (!m_writer->Lastline(m_names.outputPath, m_names.resultName, m_type, m_names.resultEnding)) {
+        const QString reason = m_writer->errorString();
+        m_writer.reset();
+        return failWith(reason);
+    }
     m_resultFile = m_writer->resultFile();
-    m_writer.reset();
     return true;
+}
+
+bool WorkbookResultSink::commit()
+{
+    if (!m_writer)
+        return neverCreated();
+    const bool placed = m_writer->place() || failWith(m_writer->errorString());
+    m_writer.reset();
+    return placed;
+}
+
+bool WorkbookResultSink::neverCreated()
+{
+    return fail(QCoreApplication::translate("WorkbookResultSink", "The workbook was never created."));
 }

@@ -8,7 +8,8 @@ class XlsxOutputWriter;
 
 // The workbook: each chunk's rows packed on its worker and joined into the
 // sheet as the chunks come, so that it holds no record; the writer owns the
-// workbook's temporary file and puts it in place when commit() closes it.
+// workbook's temporary file, which finish() completes and commit() puts in
+// place.
 class WorkbookResultSink : public ResultSink
 {
 public:
@@ -25,8 +26,11 @@ public:
     // The chunk's rows, as the sheet's XML packed on the worker.
     void prepare(PoolChunk &chunk) const override;
     bool write(PoolChunk &chunk) override;
-    bool commit(const std::function<void(const QString &line)> &log) override;
+    bool finish(const std::function<void(const QString &line)> &log) override;
+    bool commit() override;
 
 private:
+    bool neverCreated();
+
     std::unique_ptr<XlsxOutputWriter> m_writer;
 };

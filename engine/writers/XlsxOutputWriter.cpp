@@ -179,6 +179,8 @@ void appendCell(QByteArray &xml, QByteArrayView letters, QByteArrayView rowNumbe
     xml.append("</t></is></c>");
 }
 
+QString neverCreated() { return QCoreApplication::translate("XlsxOutputWriter", "The workbook was never created."); }
+
 } // namespace
 
 XlsxOutputWriter::XlsxOutputWriter(WriterContext context)
@@ -454,7 +456,7 @@ bool XlsxOutputWriter::flushRows()
 bool XlsxOutputWriter::save()
 {
     if (!m_package)
-        return fail(QCoreApplication::translate("XlsxOutputWriter", "The workbook was never created."));
+        return fail(neverCreated());
     if (!flushRows())
         return false;
     bool written = true;
@@ -463,11 +465,25 @@ bool XlsxOutputWriter::save()
         reference.append(QByteArray(qMax<qsizetype>(0, m_referenceRoom - reference.size()), ' '));
         written = reference.size() == m_referenceRoom && m_package->rewriteHead(m_referenceAt, reference);
     }
-    // finish() puts the package in place of the result.
-    written = written && m_package->endPart(m_sheetTail) && m_package->finish();
+    // finish() puts the package in place of the result, or place() later.
+    written = written && m_package->endPart(m_sheetTail) && m_package->finish(!m_placeLater);
+    const QString reason = m_package->errorString();
+    if (!written || !m_placeLater)
+        m_package.reset();
+    if (!written)
+        return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
+                        .arg(resultFile(), reason));
+    return true;
+}
+
+bool XlsxOutputWriter::place()
+{
+    if (!m_package)
+        return fail(neverCreated());
+    const bool placed = m_package->place();
     const QString reason = m_package->errorString();
     m_package.reset();
-    if (!written)
+    if (!placed)
         return fail(QCoreApplication::translate("XlsxOutputWriter", "Cannot write the workbook %1: %2")
                         .arg(resultFile(), reason));
     return true;

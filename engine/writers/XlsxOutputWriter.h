@@ -37,6 +37,10 @@ public:
                           bool last = true) const;
     // After Headline, in record order: rows that PackRecords packed.
     bool WritePart(const SheetPart &part);
+    // Lastline leaves the complete package beside the result, and place()
+    // then puts it there: the caller decides the moment.
+    void setPlaceLater(bool later) { m_placeLater = later; }
+    bool place();
 
 private:
     bool writeHeading() override;
@@ -66,4 +70,5 @@ private:
     qint64 m_lastRow = 0;          // the last row that holds a cell
     QByteArray m_rows;             // Everyline's rows, not yet packed
     SheetPart m_rowsPart;
+    bool m_placeLater = false;
 };

@@ -329,7 +329,7 @@ bool ZipPackage::endPart(QByteArrayView last)
     return true;
 }
 
-bool ZipPackage::finish()
+bool ZipPackage::finish(bool placeNow)
 {
     if (m_streaming)
         return fail(QCoreApplication::translate("ZipPackage", "a part is still open"));
@@ -406,14 +406,22 @@ bool ZipPackage::finish()
     errno = 0;
     if (!m_file->flush())
         return failWrite();
-    if (m_save) {
-        if (!m_save->commit())
-            return fail(m_save->errorString());
-    } else {
-        m_file->close();
-        if (m_file->error() != QFileDevice::NoError)
-            return fail(m_file->errorString());
-    }
+    if (m_save)
+        return !placeNow || place();
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+    m_finished = true;
+    return true;
+}
+
+bool ZipPackage::place()
+{
+    // Only after a finish() that left it complete.
+    if (!m_save || m_failed || m_finished)
+        return false;
+    if (!m_save->commit())
+        return fail(m_save->errorString());
     m_finished = true;
     return true;
 }

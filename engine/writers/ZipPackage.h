@@ -89,8 +89,11 @@ public:
     // The last bytes, deflated with the final block, close the part.
     bool endPart(QByteArrayView last);
 
-    // The directory; the file is complete, closed and (replace()) in place.
-    bool finish();
+    // The directory; the file is complete, and closed (create()) or in
+    // place (replace()) unless PLACENOW is false: place() then puts it there.
+    bool finish(bool placeNow = true);
+    // The package finish() left complete takes the name replace() was given.
+    bool place();
     // Closes and removes the file this package created, unless finish()
     // has completed it.
     void discard();

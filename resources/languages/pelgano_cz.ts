@@ -2579,6 +2579,10 @@
         <source>The run log %1 is not a regular file; a run writes only regular files</source>
         <translation>Protokol běhu %1 není běžný soubor; běh zapisuje jen běžné soubory</translation>
     </message>
+    <message>
+        <source>The run log %1 has %2 names (hard links); a run appends only to a file of one name</source>
+        <translation>Protokol běhu %1 má více názvů (%2, pevné odkazy); běh připisuje jen do souboru s jediným názvem</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

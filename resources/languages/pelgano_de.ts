@@ -2579,6 +2579,10 @@
         <source>The run log %1 is not a regular file; a run writes only regular files</source>
         <translation>Das Protokoll %1 ist keine gewöhnliche Datei; ein Lauf schreibt nur gewöhnliche Dateien</translation>
     </message>
+    <message>
+        <source>The run log %1 has %2 names (hard links); a run appends only to a file of one name</source>
+        <translation>Das Protokoll %1 hat %2 Namen (harte Verknüpfungen); ein Lauf hängt nur an eine Datei mit einem Namen an</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

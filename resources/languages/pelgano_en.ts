@@ -2579,6 +2579,10 @@
         <source>The run log %1 is not a regular file; a run writes only regular files</source>
         <translation>The run log %1 is not a regular file; a run writes only regular files</translation>
     </message>
+    <message>
+        <source>The run log %1 has %2 names (hard links); a run appends only to a file of one name</source>
+        <translation>The run log %1 has %2 names (hard links); a run appends only to a file of one name</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

@@ -2579,6 +2579,10 @@
         <source>The run log %1 is not a regular file; a run writes only regular files</source>
         <translation>Le journal %1 n’est pas un fichier ordinaire ; une exécution n’écrit que des fichiers ordinaires</translation>
     </message>
+    <message>
+        <source>The run log %1 has %2 names (hard links); a run appends only to a file of one name</source>
+        <translation>Le journal %1 a %2 noms (liens physiques) ; une exécution n’ajoute qu’à un fichier d’un seul nom</translation>
+    </message>
 </context>
 <context>
     <name>ConfigJson</name>

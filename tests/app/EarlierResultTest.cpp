@@ -1,6 +1,6 @@
 // What a run finds at its result and run-log names: a file the user
 // protected, a link (to a file outside the output directory, or dangling), a
-// directory or a pipe.
+// directory, a pipe, or a run log with a second name (a hard link).
 // Every format refuses the same way, through the console run, before any file
 // is opened: the same message, a failed status, and every file, the link's
 // target included, as it was.
@@ -15,6 +15,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +60,11 @@ const Case kCases[] = {
          ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0644), 0);
      },
      "The run log {log} is not a regular file; a run writes only regular files"},
+    {"run-log name a hard link to a file outside",
+     [](const QString &, const QString &log, const QString &outside) {
+         ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(log).constData()), 0);
+     },
+     "The run log {log} has 2 names (hard links); a run appends only to a file of one name"},
 };
 
 } // namespace

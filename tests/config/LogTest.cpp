@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 
 struct PinnedClock
@@ -93,4 +95,37 @@ TEST(LogTest, FailuresReachTheCaller)
 
     Log directory;
     EXPECT_FALSE(directory.OpenLog(dir.path()));
+}
+
+TEST(LogTest, AFileOfSeveralNamesIsNeverAppendedTo)
+{
+    // A hard link made since the run checked the name: the other file,
+    // outside the output directory or the configuration, stays as it is.
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("Pelgano.json"));
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(outside, "{\"Language\": 1}"));
+    ASSERT_EQ(::link(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()), 0);
+    Log log;
+    EXPECT_FALSE(log.OpenLog(path));
+    EXPECT_TRUE(log.lastError().contains(QStringLiteral("hard link"))) << log.lastError().toStdString();
+    EXPECT_FALSE(log.WriteLog(QStringLiteral("x")));
+    EXPECT_EQ(TempConfigDir::readBytes(outside), QByteArray("{\"Language\": 1}"));
+}
+
+TEST(LogTest, ALogLeftMidLineGetsItsLinesOnALineOfTheirOwn)
+{
+    // Another run appending to the log was killed mid-line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    ASSERT_TRUE(TempConfigDir::writeBytes(path, "2026-12-17 18:28:14.1 START RUN\n2026-12-17 18:28:14"));
+    Log log;
+    ASSERT_TRUE(log.OpenLog(path));
+    ASSERT_TRUE(log.CloseLog());
+    const QList<QByteArray> lines = TempConfigDir::readBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.at(1), QByteArray("2026-12-17 18:28:14"));
+    EXPECT_TRUE(lines.at(2).endsWith("--------------------START LOG--------------------")) << lines.at(2).constData();
+    EXPECT_TRUE(lines.at(3).endsWith("--------------------END LOG--------------------")) << lines.at(3).constData();
+    EXPECT_TRUE(lines.at(4).isEmpty());
 }

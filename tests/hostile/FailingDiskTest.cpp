@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 
@@ -138,14 +140,125 @@ TEST(FailingDisk, RunLogWriteErrorFailsTheRun)
     EXPECT_TRUE(readAll(log).endsWith('\n'));
 }
 
-TEST(FailingDisk, AFullDiskGivesTheSystemsReason)
+TEST(FailingDisk, ARunLogThatIsADeviceIsRefused)
 {
-    // /dev/full takes nothing: every write fails with ENOSPC.
-    QTemporaryDir dir;
-    const HostileRun::Outcome outcome =
-        HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), QStringLiteral("/dev/full"));
+    // A device would take the lines (/dev/null) or lose them (/dev/full):
+    // refused before the run, as any name that is not a regular file.
+    for (const char *device : {"/dev/null", "/dev/full"}) {
+        SCOPED_TRACE(device);
+        const QString path = QString::fromLatin1(device);
+        if (!QFileInfo::exists(path))
+            continue;
+        QTemporaryDir dir;
+        const HostileRun::Outcome outcome =
+            HostileRun::run(HostileRun::baseConfig(dir.path(), QStringLiteral("CSV")), path);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("The run log %1 is not a regular file").arg(path)))
+            << outcome.error.toStdString();
+        EXPECT_EQ(leftovers(dir.path(), {}), QStringList());
+    }
+}
+
+namespace {
+
+// What a seeded run leaves: the result's bytes and the log's size.
+struct Sizes
+{
+    QByteArray result;
+    qint64 log = 0;
+};
+
+QString resultName(const ConfigRecord &config)
+{
+    const QString format = config.text(QStringLiteral("OutputFormat"));
+    return QStringLiteral("Pelgano")
+        + config.text(format == QLatin1String("Excel") ? QStringLiteral("XLSXFile") : format + QStringLiteral("File"));
+}
+
+Sizes unlimitedRun(const ConfigRecord &config, const QString &dir, quint64 seed)
+{
+    const QString log = QDir(dir).filePath(QStringLiteral("measure.log"));
+    const HostileRun::Outcome outcome = HostileRun::run(config, log, seed);
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    Sizes sizes{readAll(outcome.resultFile), QFileInfo(log).size()};
+    QFile::remove(log);
+    QFile::remove(outcome.resultFile);
+    return sizes;
+}
+
+// A seeded run under a file-size limit, over an earlier result; the
+// earlier result stays byte for byte, with nothing beside it, and the log
+// says why.
+void expectFailedRunKeepsTheEarlierResult(const ConfigRecord &config, const QString &dir, quint64 seed, rlim_t bytes,
+                                          const QString &reason)
+{
+    const QString result = QDir(dir).filePath(resultName(config));
+    const QString log = QDir(dir).filePath(QStringLiteral("run.log"));
+    const QByteArray old = QByteArrayLiteral("the result of an earlier run\n");
+    writeAll(result, old);
+    QFile::remove(log);
+    HostileRun::Outcome outcome;
+    {
+        FileSizeLimit limit(bytes);
+        ASSERT_TRUE(limit.ok());
+        outcome = HostileRun::run(config, log, seed);
+    }
     EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.error.contains(qt_error_string(ENOSPC))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.resultFile.isEmpty());
+    EXPECT_TRUE(outcome.error.contains(reason)) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(kTooLarge)) << outcome.error.toStdString();
+    EXPECT_EQ(readAll(result), old);
+    EXPECT_EQ(leftovers(dir, {resultName(config), QStringLiteral("run.log")}), QStringList());
+}
+
+const QStringList kFormats = {QStringLiteral("CSV"), QStringLiteral("JSON"), QStringLiteral("XML"),
+                              QStringLiteral("SQL"), QStringLiteral("Excel")};
+
+} // namespace
+
+TEST(FailingDisk, ALimitWithinTheResultsLastBytesFailsTheRun)
+{
+    // Long texts: the result is many times the run log. The limit falls
+    // within the last bytes of the result, on both sides of a 16 KiB
+    // buffer and of a page, where the closing text is written.
+    for (const QString &format : kFormats) {
+        QTemporaryDir dir;
+        ConfigRecord config = HostileRun::baseConfig(dir.path(), format);
+        config.set(QStringLiteral("ColumnOrder"), code("LongText"));
+        config.set(QStringLiteral("MaxLongText"), 600);
+        config.set(QStringLiteral("NumberRecords"), 400);
+        const Sizes sizes = unlimitedRun(config, dir.path(), 41);
+        // Every limit lies above the log's size.
+        ASSERT_GT(sizes.result.size(), sizes.log + 20000);
+        for (const qint64 short_ : {1, 100, 4096, 16383, 16385}) {
+            SCOPED_TRACE(format.toStdString() + ", " + std::to_string(short_) + " bytes short");
+            expectFailedRunKeepsTheEarlierResult(config, dir.path(), 41, rlim_t(sizes.result.size() - short_),
+                                                 format == QLatin1String("Excel") ? QStringLiteral("workbook")
+                                                                                  : QStringLiteral("result file"));
+            EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).contains("RUN STOPPED"));
+        }
+    }
+}
+
+TEST(FailingDisk, ALogWhoseLastLinesFailKeepsTheEarlierResult)
+{
+    // Short values: the log is many times the result. The limit falls
+    // within the log's last lines ("SAVE", "LASTLINE", the end marker),
+    // after every byte of the result was written.
+    for (const QString &format : kFormats) {
+        QTemporaryDir dir;
+        ConfigRecord config = HostileRun::baseConfig(dir.path(), format);
+        config.set(QStringLiteral("ColumnOrder"), code("SeqNumber"));
+        config.set(QStringLiteral("NumberRecords"), 600);
+        const Sizes sizes = unlimitedRun(config, dir.path(), 42);
+        ASSERT_GT(sizes.log, sizes.result.size() + 200);
+        for (const qint64 short_ : {10, 60, 100}) {
+            SCOPED_TRACE(format.toStdString() + ", " + std::to_string(short_) + " bytes short");
+            expectFailedRunKeepsTheEarlierResult(config, dir.path(), 42, rlim_t(sizes.log - short_),
+                                                 QStringLiteral("run log"));
+            EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).endsWith('\n'));
+        }
+    }
 }
 
 TEST(FailingDisk, ConfigurationWriteErrorKeepsTheOldFile)

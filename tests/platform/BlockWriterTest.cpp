@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,40 @@ TEST(BlockWriterTest, AFailedWriteIsReportedAndStopsTheQueue)
     EXPECT_FALSE(writer.errorString().isEmpty());
     EXPECT_FALSE(writer.write(QByteArray(10, 'y')));
     EXPECT_FALSE(writer.finish());
+}
+
+// A log that another writer left mid-line (killed between two pages of a
+// write), before the first block or between two: the next block's lines
+// start on a line of their own, and nothing is added where the file ends
+// with a whole line.
+TEST(BlockWriterTest, WholeLinesStartOnALineOfTheirOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        ASSERT_EQ(earlier.write("old\ncut"), 7);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    {
+        BlockWriter writer(file, 1 << 20, BlockWriter::Lines::Whole);
+        ASSERT_TRUE(writer.write("a\n"));
+        ASSERT_TRUE(writer.drain());
+        ASSERT_EQ(other.write("whole\n"), 6);
+        ASSERT_TRUE(writer.write("b\n"));
+        ASSERT_TRUE(writer.drain());
+        ASSERT_EQ(other.write("cut again"), 9);
+        ASSERT_TRUE(writer.write("c\nd\n"));
+        ASSERT_TRUE(writer.write("e\n"));
+        ASSERT_TRUE(writer.finish());
+    }
+    file.close();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("old\ncut\na\nwhole\nb\ncut again\nc\nd\ne\n"));
 }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,5 +105,87 @@ TEST(LogGuardTest, AKilledWriterLeavesItsLogAtAWholeLine)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll().left(100), c.expected.left(100));
         EXPECT_EQ(file.size(), c.expected.size());
+    }
+}
+
+TEST(LogGuardTest, TheGuardOutlivesAKillOfTheWritersWholeProcessGroup)
+{
+    // SIGKILL to a job, as a shell or a service manager sends it: the
+    // writer leads a process group of its own, and the group is killed.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("run.log"));
+    int out[2];
+    int ready[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setpgid(0, 0);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        QFile file;
+        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            ::_exit(3);
+        BlockWriter writer(file, 1 << 20, BlockWriter::Lines::Whole);
+        // What a write the kill stopped at a page boundary leaves.
+        if (::write(fd, "old\na\nb", 7) != 7 || ::write(ready[1], "r", 1) != 1)
+            ::_exit(4);
+        for (;;)
+            ::pause();
+    }
+    ::close(out[1]);
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(-child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // The guard keeps the writer's standard output until it is done.
+    while (::read(out[0], &byte, 1) > 0) {
+    }
+    ::close(out[0]);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old\na\n"));
+}
+
+TEST(LogGuardTest, ACommandLineItCannotTakeIsRefusedInOneLine)
+{
+    struct Call
+    {
+        QStringList arguments;
+        int status;
+        bool usageOnOut;
+    };
+    const Call calls[] = {
+        {{QStringLiteral("--bogus")}, 2, false},
+        {{QStringLiteral("12x")}, 2, false},
+        {{}, 2, false},
+        {{QStringLiteral("--help")}, 0, true},
+    };
+    for (const Call &call : calls) {
+        SCOPED_TRACE(call.arguments.join(u' ').toStdString());
+        QProcess guard;
+        guard.start(LogGuard::program(), call.arguments);
+        ASSERT_TRUE(guard.waitForFinished(60000));
+        EXPECT_EQ(guard.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(guard.exitCode(), call.status);
+        const QByteArray out = guard.readAllStandardOutput();
+        const QByteArray err = guard.readAllStandardError();
+        if (call.usageOnOut) {
+            EXPECT_TRUE(out.startsWith("Usage: pelgano-logguard START\n")) << out.constData();
+            EXPECT_TRUE(err.isEmpty()) << err.constData();
+        } else {
+            EXPECT_TRUE(out.isEmpty()) << out.constData();
+            EXPECT_TRUE(err.startsWith("pelgano-logguard: ")) << err.constData();
+            EXPECT_EQ(err.count('\n'), 1) << err.constData();
+            EXPECT_TRUE(err.endsWith('\n')) << err.constData();
+        }
     }
 }

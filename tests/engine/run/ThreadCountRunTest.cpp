@@ -9,6 +9,8 @@
 #include "tests/support/Differences.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <cerrno>
+
 #include <QFileInfo>
 
 namespace {
@@ -159,18 +161,32 @@ TEST_F(ThreadCountRun, AStopRequestEndsTheRunAfterTheChunksInProgress)
     EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.csv"))));
 }
 
-TEST_F(ThreadCountRun, AFullDiskUnderTheRunLogStopsEveryWorker)
+TEST_F(ThreadCountRun, ARunLogThatCannotBeWrittenStopsEveryWorker)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
+    // Short values: the run log reaches a file-size limit after a few
+    // chunks, the result stays below it.
+    ConfigRecord record = config("threads", "CSV", 1);
+    record.set(QStringLiteral("ColumnOrder"), QStringLiteral("N"));
+    record.set(QStringLiteral("NumberRecords"), 2000);
+    const QString log = QDir(m_output.path()).filePath(QStringLiteral("full.log"));
+    Log runLog;
+    GenerationRun generation(record, runLog, log);
+    generation.setThreads(8);
+    generation.setChunkSize(10);
     QString told;
     GenerationRun::Hooks hooks;
     hooks.stopped = [&told](bool, const QString &text) { told = text; };
-    const Outcome outcome = run("JSON", 2000, 8, 10, hooks, QStringLiteral("/dev/full"));
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(told.contains(QStringLiteral("/dev/full"))) << told.toStdString();
-    EXPECT_LT(outcome.records, 2000);
-    EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.json"))));
+    QString written;
+    {
+        const FileSizeLimit limit(48 * 1024);
+        ASSERT_TRUE(limit.ok());
+        written = generation.Run(hooks);
+    }
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(told.contains(log)) << told.toStdString();
+    EXPECT_TRUE(told.contains(qt_error_string(EFBIG))) << told.toStdString();
+    EXPECT_LT(generation.values().size(ColumnCodes::SeqNumber), 2000);
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_output.path()).filePath(QStringLiteral("threads.csv"))));
 }
 
 TEST_F(ThreadCountRun, AResultWriteThatFailsMidwayStopsEveryWorker)

@@ -30,8 +30,11 @@ protected:
         record.set(QStringLiteral("inclCreateTable"), createTable);
         RandomSource::seed(5);
         Log runLog;
-        // The log beside no size limit: only the waiting text grows.
-        GenerationRun generation(record, runLog, QStringLiteral("/dev/null"));
+        // A fresh log each time: it stays far below the size limit, and
+        // only the waiting text grows past it.
+        const QString log = QDir(m_output.path()).filePath(QStringLiteral("waiting.log"));
+        QFile::remove(log);
+        GenerationRun generation(record, runLog, log);
         generation.setThreads(4);
         generation.setChunkSize(7);
         QString result;
@@ -72,7 +75,8 @@ TEST_F(WaitingHeadingRun, TheWaitingTextFollowsTheHeadingWhole)
 
 TEST_F(WaitingHeadingRun, AWaitingTextThatCannotBeWrittenStopsTheRun)
 {
-    const Outcome outcome = run(true, QStringLiteral("J"), 1500, 64 * 1024);
+    const Outcome outcome = run(true, QStringLiteral("J"), 1500, 256 * 1024);
     EXPECT_TRUE(outcome.result.isEmpty());
     EXPECT_TRUE(outcome.error.contains(QLatin1String("File too large"))) << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.error.contains(QLatin1String("run log"))) << outcome.error.toStdString();
 }
