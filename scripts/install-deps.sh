@@ -4,7 +4,7 @@
 #   test    what the test suite adds: GoogleTest, the oracles' Python
 #           packages, node and npm (the holiday oracle's npm package is
 #           installed by the suite itself), the database servers, a
-#           virtual display, strace
+#           virtual display, strace, poppler's PDF tools
 #   fuzz    what the fuzz targets add: clang and its fuzzing runtime
 #   format  what `make format` adds: clang-format
 # With no argument it installs every set. Safe to run again: only what is
@@ -26,7 +26,7 @@ test_packages=(
     libgtest-dev googletest
     python3-cryptography python3-stdnum python3-openpyxl python3-dateutil python3-phonenumbers
     python3-email-validator
-    sqlite3 iso-codes nodejs strace
+    sqlite3 iso-codes nodejs strace poppler-utils
     xvfb xauth imagemagick x11-apps
     postgresql mariadb-server mariadb-client
     clang-format
