@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -169,6 +170,10 @@ QString Refusal(const ConfigRecord &config, const QStringList &titles, const QSt
 {
     if (const QStringList codes = CodesWithoutData(config.text(QStringLiteral("Dataset")), inputDir);
         !codes.isEmpty()) {
+        // Without the directory every code lacks its files; the directory is what is missing.
+        if (!QFileInfo::exists(inputDir))
+            return QCoreApplication::translate("RunChecks", "The input directory %1 does not exist")
+                .arg(QDir::toNativeSeparators(inputDir));
         const QString message = codes.size() == 1
             ? QCoreApplication::translate("RunChecks", "Dataset names a country code without data files in %1: %2")
             : QCoreApplication::translate("RunChecks", "Dataset names country codes without data files in %1: %2");

@@ -2746,6 +2746,10 @@
         <translation>ColumnOrder obsahuje kódy, které nemá žádný sloupec: %1</translation>
     </message>
     <message>
+        <source>The input directory %1 does not exist</source>
+        <translation>Vstupní adresář %1 neexistuje</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset uvádí kód země bez datových souborů v %1: %2</translation>
     </message>

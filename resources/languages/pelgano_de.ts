@@ -2746,6 +2746,10 @@
         <translation>ColumnOrder enthält Codes, die keine Spalte hat: %1</translation>
     </message>
     <message>
+        <source>The input directory %1 does not exist</source>
+        <translation>Das Eingabeverzeichnis %1 existiert nicht</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset nennt einen Ländercode ohne Datendateien in %1: %2</translation>
     </message>

@@ -2746,6 +2746,10 @@
         <translation>ColumnOrder holds codes that no column has: %1</translation>
     </message>
     <message>
+        <source>The input directory %1 does not exist</source>
+        <translation>The input directory %1 does not exist</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset names a country code without data files in %1: %2</translation>
     </message>

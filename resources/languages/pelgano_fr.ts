@@ -2746,6 +2746,10 @@
         <translation>ColumnOrder contient des codes qu’aucune colonne n’a : %1</translation>
     </message>
     <message>
+        <source>The input directory %1 does not exist</source>
+        <translation>Le répertoire d’entrée %1 n’existe pas</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset nomme un code de pays sans fichiers de données dans %1 : %2</translation>
     </message>

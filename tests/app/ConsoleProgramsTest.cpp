@@ -268,7 +268,10 @@ TEST(ConsoleProgramsTest, GenerateFindsTheDataSetBesideItselfAndSaysAFailureOnce
             // No data set there: the run is refused before it opens a file, in one line.
             EXPECT_TRUE(err.startsWith(QStringLiteral("pelgano-generate: the run cannot start: ")))
                 << err.toStdString();
-            EXPECT_EQ(err.count(QStringLiteral("without data files")), 1) << err.toStdString();
+            EXPECT_EQ(err.count(QStringLiteral("The input directory %1 does not exist")
+                                    .arg(scratch.filePath(QStringLiteral("TestData/Missing")))),
+                      1)
+                << err.toStdString();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -150,4 +151,37 @@ TEST(RunChecksTest, RefusalsAreWholeSentencesOfTheInterfaceLanguage)
         expected.replace(QStringLiteral("<dir>"), QDir::toNativeSeparators(input.path()));
         EXPECT_EQ(refusal, expected);
     }
+}
+
+// A missing input directory is what the refusal names, not each code's files.
+TEST(RunChecksTest, AMissingInputDirectoryIsNamedAsMissing)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString empty = home.filePath(QStringLiteral("Empty"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    const QString missing = home.filePath(QStringLiteral("Missing"));
+    const struct
+    {
+        const char *language;
+        QString inputDir;
+        QString expected;
+    } cases[] = {
+        {"en", missing, QStringLiteral("The input directory %1 does not exist").arg(missing)},
+        {"cz", missing, QStringLiteral("Vstupní adresář %1 neexistuje").arg(missing)},
+        {"en", empty, QStringLiteral("Dataset names a country code without data files in %1: \"DE\"").arg(empty)},
+    };
+    ConfigRecord config;
+    config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
+    config.set(QStringLiteral("ColumnOrder"), QStringLiteral("FL"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.inputDir.toStdString());
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + QString::fromLatin1(c.language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString refusal = RunChecks::Refusal(config, VarLists::names, c.inputDir, QStringLiteral("CSV"));
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_EQ(refusal, c.expected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
