@@ -78,12 +78,13 @@ TEST_P(CNamesDialogLanguage, TitleAndLabelsFollowTheLanguageWhileTheChoiceStaysE
             << row.labelName;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLanguages, CNamesDialogLanguage,
-    ::testing::Values(CNamesLanguageCase{":/languages/en", "Column Names", "Salutation", "Cancel"},
-                      CNamesLanguageCase{":/languages/de", "Spaltennamen", "Anrede", "Abbrechen"},
-                      CNamesLanguageCase{":/languages/fr", "Noms de colonnes", "Salutation", "Annuler"},
-                      CNamesLanguageCase{":/languages/cz", "Názvy sloupců", "Oslovení", "Zrušit"}));
+INSTANTIATE_TEST_SUITE_P(AllLanguages, CNamesDialogLanguage,
+                         ::testing::Values(CNamesLanguageCase{":/languages/en", "Column Names", "Salutation", "Cancel"},
+                                           CNamesLanguageCase{":/languages/de", "Spaltennamen", "Anrede", "Abbrechen"},
+                                           CNamesLanguageCase{":/languages/fr", "Noms de colonnes", "Salutation",
+                                                              "Annuler"},
+                                           CNamesLanguageCase{":/languages/cz", "Názvy sloupců", "Oslovení", "Zrušit"}),
+                         CaseName::byLanguage<CNamesLanguageCase>);
 
 TEST(CNamesDialog, RowsEditTheirColumnsAndKeepTheirPlaces)
 {

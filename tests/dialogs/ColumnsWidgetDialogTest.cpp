@@ -216,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColumnsLanguageCase{":/languages/en", "Output Columns", "Selected Columns", "Company"},
                       ColumnsLanguageCase{":/languages/de", "Ausgabespalten", "Ausgewählte Spalten", "Firma"},
                       ColumnsLanguageCase{":/languages/fr", "Colonnes de sortie", "Colonnes sélectionnées", "Société"},
-                      ColumnsLanguageCase{":/languages/cz", "Výstupní sloupce", "Vybrané sloupce", "Společnost"}));
+                      ColumnsLanguageCase{":/languages/cz", "Výstupní sloupce", "Vybrané sloupce", "Společnost"}),
+    CaseName::byLanguage<ColumnsLanguageCase>);
 
 TEST(ColumnsDialog, ListsAllowDragAndDropOfSingleEntries)
 {
@@ -277,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BuildCase{"", {}, ""}, BuildCase{"SFL", {"Salutation", "Forename", "Lastname"}, "SFL"},
                       BuildCase{"SFS", {"Salutation", "Forename", "Salutation"}, "SFS"},
                       BuildCase{"S?F", {"Salutation", "Forename"}, "SF"}, BuildCase{"sF", {"Forename"}, "F"},
-                      BuildCase{"0KJ89", {"UUID", "Bitcoin", "Long Text", "CC Expiration Date", "CC CVV"}, "0KJ89"}));
+                      BuildCase{"0KJ89", {"UUID", "Bitcoin", "Long Text", "CC Expiration Date", "CC CVV"}, "0KJ89"}),
+    [](const auto &info) { return CaseName::of(info.param.order); });
 
 TEST(ColumnsDialog, TheFirstSeparatorEndsThePartInUse)
 {

@@ -9,8 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,27 @@ QString translated(const QString &language, const char *context, const char *sou
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
+namespace {
+
+// A dialog the action left open would keep its flow's exec() waiting until ctest gives up:
+// the test fails now, naming the dialog and the last box it showed, and the dialog is closed.
+void closeLeftOpen(const QPointer<QWidget> &modal)
+{
+    if (!modal || !modal->isVisible())
+        return;
+    std::string box = "no box";
+    if (!ModalSeam::recorded().isEmpty())
+        box = "the box \"" + ModalSeam::recorded().last().text.toStdString() + "\"";
+    ADD_FAILURE() << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString()
+                  << "\" is still open after the test's action (it showed " << box << ")";
+    if (auto *dialog = qobject_cast<QDialog *>(modal.data()))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+} // namespace
+
 void onModal(std::function<void(QWidget *)> action)
 {
     // Polls until the flow's dialog is the modal widget; the flow's exec() runs the timer.
@@ -60,7 +83,9 @@ void onModal(std::function<void(QWidget *)> action)
             return;
         timer->stop();
         timer->deleteLater();
+        const QPointer<QWidget> shown(modal);
         action(modal);
+        closeLeftOpen(shown);
     });
     timer->start();
 }

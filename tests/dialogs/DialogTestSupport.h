@@ -4,6 +4,7 @@
 #include "dialogs/SettingsDialogFrame.h"
 #include "platform/ModalSeam.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/RequireChild.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,9 @@ QByteArray bytesOf(const ConfigRecord &record);
 QString translated(const QString &language, const char *context, const char *source);
 
 // Runs ACTION on the modal dialog once a flow's exec() has shown it.
-// Call before the flow; the action runs inside the flow's exec().
+// Call before the flow; the action runs inside the flow's exec(). A dialog still
+// open after the action (an OK it refused) fails the test at once, naming the
+// dialog and the last box it showed, and is closed, so the flow returns.
 void onModal(std::function<void(QWidget *)> action);
 
 // Clicks OK, as the user does.

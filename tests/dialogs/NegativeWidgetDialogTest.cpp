@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, NegativeDialogLanguage,
                                            NegativeLanguageCase{":/languages/fr", "Cas de test négatifs",
                                                                 "Caractères supplémentaires", "Société", "Annuler"},
                                            NegativeLanguageCase{":/languages/cz", "Negativní testovací případy",
-                                                                "Další znaky", "Společnost", "Zrušit"}));
+                                                                "Další znaky", "Společnost", "Zrušit"}),
+                         CaseName::byLanguage<NegativeLanguageCase>);
 
 TEST_F(NegativeDialog, EveryRowHasItsFourWidgetsAndTheKeysAreThoseOfTheSection)
 {
@@ -303,4 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, NegativeDialogNumber,
                                            NumberCase{"MaxCC", "MaxCreditCard", "abc", false, 0},
                                            NumberCase{"MinBIrthday", "MinBirthday", "12a", false, 0},
                                            NumberCase{"MaxCC", "MaxCreditCard", "- 4", false, 0},
-                                           NumberCase{"MaxCC", "MaxCreditCard", "0x10", false, 0}));
+                                           NumberCase{"MaxCC", "MaxCreditCard", "0x10", false, 0}),
+                         [](const auto &info) {
+                             return std::string(info.param.key) + '_' + CaseName::of(info.param.text);
+                         });

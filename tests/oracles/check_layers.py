@@ -14,6 +14,8 @@ is above it:
   writers/ or run/, values/ none of writers/ or run/, writers/ none of run/;
 - nothing in dialogs/ includes templates/ or app/, nothing in templates/
   includes app/;
+- the seeder (seeder/) shares nothing with the application: it includes no
+  project file outside seeder/;
 - every project include is named from the project root ("config/Log.h",
   "tests/dialogs/DialogTestSupport.h"), so that each include says its layer;
   only the forms uic writes into the build tree (ui_*.h) stand bare.
@@ -25,7 +27,7 @@ import re
 import sys
 import tempfile
 
-from oracle_common import report
+from oracle_common import judge_trees, report
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 FORM = re.compile(r"^ui_\w+\.h$")
@@ -46,6 +48,8 @@ RULES = [
     ("dialogs/", None, ("templates/", "app/"), False),
     ("templates/", None, ("app/",), False),
 ]
+# Folders that include no project file but their own.
+SELF_CONTAINED = ("seeder/",)
 
 
 def sources(root):
@@ -107,6 +111,10 @@ def check(root, qt_dirs):
                     errors.append(where + ": %s may not use that layer" % layer)
                 if no_gui and kind == "<" and name in barred_qt:
                     errors.append(where + ": %s may not include a widget or Gui header" % layer)
+            own = next((folder for folder in SELF_CONTAINED if f.startswith(folder)), None)
+            if own and (kind == '"' or name in known) and not name.startswith(own) and not FORM.match(name):
+                errors.append(where + ": %s shares nothing with the application; it includes only its own files"
+                              % own)
     return errors
 
 
@@ -163,26 +171,25 @@ def self_test():
         ("templates use the program", {"templates/T.cpp": '#include "app/M.h"\n', "app/M.h": ""}, 1),
         ("templates use a dialog", {"templates/T.cpp": '#include "dialogs/D.h"\n',
                                     "dialogs/D.h": ""}, 0),
+        ("seeder uses the configuration", {"seeder/S.cpp": '#include "config/A.h"\n', "config/A.h": ""}, 1),
+        ("seeder uses the platform", {"seeder/S.h": '#include "platform/P.h"\n', "platform/P.h": ""}, 1),
+        ("seeder uses a test helper", {"seeder/S.cpp": '#include "tests/support/F.h"\n',
+                                       "tests/support/F.h": ""}, 1),
+        ("seeder names a project file in angle brackets", {"seeder/S.cpp": "#include <config/A.h>\n",
+                                                            "config/A.h": ""}, 1),
+        ("seeder uses itself, Qt and a form", {"seeder/S.cpp": '#include "seeder/T.h"\n#include <QWidget>\n'
+                                                               '#include "ui_S.h"\n', "seeder/T.h": ""}, 0),
+        ("seeder's tests use the seeder and the test helpers",
+         {"tests/seeder/T.cpp": '#include "seeder/S.h"\n#include "tests/support/F.h"\n', "seeder/S.h": "",
+          "tests/support/F.h": ""}, 0),
     ]
-    failures = 0
-    with tempfile.TemporaryDirectory() as tmp:
-        qt = os.path.join(tmp, "qt")
+    with tempfile.TemporaryDirectory() as qt:
         for module, names in (("QtWidgets", ["QWidget", "QDialog"]), ("QtGui", ["QFont"])):
             os.makedirs(os.path.join(qt, module))
             for name in names:
                 open(os.path.join(qt, module, name), "w").close()
         qt_dirs = [os.path.join(qt, "QtWidgets"), os.path.join(qt, "QtGui")]
-        for label, tree, expected in cases:
-            root = os.path.join(tmp, label.replace(" ", "_"))
-            for path, text in tree.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
-                    fh.write(text)
-            errors = check(root, qt_dirs)
-            if (len(errors) > 0) != (expected > 0):
-                print("self-test %s: %s" % (label, errors or "passed"))
-                failures += 1
-    return 1 if failures else 0
+        return judge_trees(lambda root: check(root, qt_dirs), cases)
 
 
 if __name__ == "__main__":

@@ -48,6 +48,27 @@ def judge(check, cases, suffix="", extra=()):
     return 1 if failures else 0
 
 
+def judge_trees(check, cases):
+    """Self-test of a rule over source files: it must pass a clean tree and
+    catch each kind of breach, or its passing says nothing.
+    cases: (label, {relative path: text}, whether the rule fails it); check
+    is the rule, check(root) -> errors. Returns the exit status."""
+    failures = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for label, tree, fails in cases:
+            root = os.path.join(tmp, "tree", label.replace(" ", "_"))
+            os.makedirs(root)
+            for path, text in tree.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
+                    fh.write(text)
+            errors = check(root)
+            if bool(errors) != bool(fails):
+                print("self-test %s: %s" % (label, errors or "passed"))
+                failures += 1
+    return 1 if failures else 0
+
+
 def printed_lines(*command):
     """The lines COMMAND prints; a non-zero exit raises."""
     return subprocess.run(list(command), check=True, capture_output=True,
