@@ -331,12 +331,16 @@ QString runNameProblem(RunFile file, const QString &stem, const QString &name)
     if (stem.isEmpty())
         return log ? QCoreApplication::translate("ConfigClass", "The run-log name is empty")
                    : QCoreApplication::translate("ConfigClass", "The result file name is empty");
-    if (ConfigClass::isSafeFileStem(stem) && ConfigClass::isSafeFileStem(name))
+    const bool safeStem = ConfigClass::isSafeFileStem(stem);
+    if (safeStem && ConfigClass::isSafeFileStem(name))
         return QString();
+    // The message quotes what the user wrote: the name itself where it is at
+    // fault ("..", not "...csv"), else the name with the ending that is.
+    const QString &shown = safeStem ? name : stem;
     // clang-format off
     return (log ? QCoreApplication::translate("ConfigClass", "The run-log name \"%1\" may not hold a path separator or a control character, nor be \".\" or \"..\"")
                 : QCoreApplication::translate("ConfigClass", "The result file name \"%1\" may not hold a path separator or a control character, nor be \".\" or \"..\""))
-        .arg(shownName(name));
+        .arg(shownName(shown));
     // clang-format on
 }
 

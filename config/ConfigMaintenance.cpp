@@ -298,13 +298,9 @@ int ConfigMaintenance::Run()
     ConfigRecord record = loaded.record;
     ConfigClass::Delete_Templates_From_Config(record);
     m_storage.fprint(QStringLiteral("TEMPLATES DELETED FROM CONFIG"));
-    StorageResult saved = m_storage.SaveConfig(record);
-    if (!saved) {
-        m_out << saved.message << '\n';
-        return 1;
-    }
-    m_storage.fprint(QStringLiteral("SAVE CONFIG DONE"));
 
+    // The file is written once, with its new list: a stop at any moment
+    // leaves the old configuration or the new one, never one without a list.
     const TemplateSearch found = m_storage.Look_For_Templates(record);
     if (!found.ok) {
         m_out << found.message << '\n';
@@ -312,11 +308,12 @@ int ConfigMaintenance::Run()
     }
     ConfigClass::Add_Templates_To_Config(record, found.templates.names, found.templates.fileStems,
                                          found.templates.included);
-    saved = m_storage.SaveConfig(record);
+    const StorageResult saved = m_storage.SaveConfig(record);
     if (!saved) {
         m_out << saved.message << '\n';
         return 1;
     }
+    m_storage.fprint(QStringLiteral("SAVE CONFIG DONE"));
     lock.reset();
 
     const QString source = Config_Dir(1);

@@ -271,6 +271,7 @@ bool GenerationRun::StartLog(Plan &plan)
     // Before the log opens: a refused name writes nothing anywhere.
     if (const RunFiles files = ConfigClass::GetRunFiles(m_config, QString(), m_logPath); !files.ok()) {
         m_error = files.message;
+        m_refused = true;
         return false;
     }
     if (!m_log.OpenLog(m_logPath)) {
@@ -616,8 +617,10 @@ bool GenerationRun::OpenResult(const Plan &plan)
 {
     m_resultFile = ConfigClass::GetResultFile(plan.outputPath, plan.resultName, m_outputType, plan.resultEnding);
     // Checked at the start; again here, as the data took time to load.
-    if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, false); !problem.isEmpty())
+    if (const QString problem = ConfigClass::WriteTargetProblem(m_resultFile, false); !problem.isEmpty()) {
+        m_refused = true;
         return fail(problem);
+    }
     return m_sink->open(m_resultFile) || fail(m_sink->errorString());
 }
 

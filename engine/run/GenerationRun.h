@@ -54,8 +54,10 @@ public:
     GenerationRun(const GenerationRun &) = delete;
     GenerationRun &operator=(const GenerationRun &) = delete;
 
-    // The run stopped before it opened any file because the configuration
-    // holds a setting no run can take (RunChecks); errorString() says which.
+    // The run stopped because the configuration holds a setting no run can
+    // take (RunChecks) or names a result or run log no run may write, before
+    // it opened any file or, for a result that changed while the data
+    // loaded, before the result; errorString() says which.
     bool refused() const { return m_refused; }
 
     // Worker threads that make the records; 0 (the default) is one per core.

@@ -4,6 +4,8 @@
 #include "config/ConsoleHelp.h"
 #include "config/VarLists.h"
 #include "config/XX_Files.h"
+#include "engine/ColumnCodes.h"
+#include "engine/values/BitcoinAddress.h"
 #include "engine/writers/ColumnTitles.h"
 #include "engine/writers/SqlIdentifiers.h"
 #include "engine/writers/SqlOutputWriter.h"
@@ -133,6 +135,64 @@ QString refusedSqlName(const ConfigRecord &config, const QStringList &titles)
     return QString();
 }
 
+// Whether ColumnOrder selects COLUMN.
+bool selects(const ConfigRecord &config, ColumnCodes::Column column)
+{
+    const QString order = config.text(QStringLiteral("ColumnOrder"));
+    return std::any_of(order.cbegin(), order.cend(),
+                       [column](QChar code) { return ColumnCodes::indexOfCode(code) == column; });
+}
+
+// Characters as a workbook counts them: a pair of surrogates is one.
+qsizetype characters(const QString &text)
+{
+    return text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The first heading or setting that would make a workbook cell longer than
+// the format allows: a reader refuses the file, so the run would fail at the
+// first such row.
+QString tooLongForWorkbook(const ConfigRecord &config, const QStringList &titles)
+{
+    const QString limit = QString::number(MaxWorkbookCell);
+    for (const OutputColumn &column : ColumnTitles::Columns(config.text(QStringLiteral("ColumnOrder")), titles)) {
+        if (const qsizetype length = characters(column.title); length > MaxWorkbookCell)
+            return QCoreApplication::translate(
+                       "RunChecks", "The heading of %1 has %2 characters; a workbook cell holds at most %3")
+                .arg(column.name)
+                .arg(length)
+                .arg(limit);
+    }
+    const qint64 longest = MaxWorkbookCell - LongTextExcess;
+    if (selects(config, ColumnCodes::LongText) && config.integer(QStringLiteral("MaxLongText")) > longest)
+        // clang-format off
+        return QCoreApplication::translate("RunChecks", "MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most")
+            // clang-format on
+            .arg(config.integer(QStringLiteral("MaxLongText")))
+            .arg(limit)
+            .arg(LongTextExcess)
+            .arg(longest);
+    return QString();
+}
+
+// A range of Bitcoin-style address lengths of which no valid address has one.
+QString bitcoinOutOfReach(const ConfigRecord &config)
+{
+    if (!selects(config, ColumnCodes::Bitcoin) || config.boolean(QStringLiteral("NegBitcoin")))
+        return QString();
+    const qint64 minimum = config.integer(QStringLiteral("MinBitcoin"));
+    const qint64 maximum = config.integer(QStringLiteral("MaxBitcoin"));
+    if (qMax(minimum, maximum) >= BitcoinAddress::Shortest && qMin(minimum, maximum) <= BitcoinAddress::Longest)
+        return QString();
+    // clang-format off
+    return QCoreApplication::translate("RunChecks", "MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them")
+        // clang-format on
+        .arg(minimum)
+        .arg(maximum)
+        .arg(BitcoinAddress::Shortest)
+        .arg(BitcoinAddress::Longest);
+}
+
 } // namespace
 
 QString Shown(const QString &text)
@@ -193,6 +253,10 @@ QString Refusal(const ConfigRecord &config, const QStringList &titles, const QSt
     }
     if (const QString control = controlInNames(config, titles, outputType); !control.isEmpty())
         return control;
+    if (const QString bitcoin = bitcoinOutOfReach(config); !bitcoin.isEmpty())
+        return bitcoin;
+    if (outputType == QLatin1String("XLSX"))
+        return tooLongForWorkbook(config, titles);
     if (outputType == QLatin1String("SQL"))
         return refusedSqlName(config, titles);
     return QString();

@@ -8,8 +8,16 @@ class ConfigRecord;
 // The settings a run refuses before it opens any file, because the result
 // would be a file of placeholders or one its reader refuses: country codes
 // without data, characters of ColumnOrder that name no column, names holding
-// control characters and SQL names PostgreSQL or MariaDB would not take.
+// control characters, SQL names PostgreSQL or MariaDB would not take, workbook
+// cells longer than the format allows and Bitcoin-style address lengths no
+// valid address has.
 namespace RunChecks {
+
+// The most characters a workbook cell holds.
+constexpr qint64 MaxWorkbookCell = 32767;
+// How far a long text may run past MaxLongText: a negative one by up to 50
+// characters, and either by its last word.
+constexpr qint64 LongTextExcess = 100;
 
 // Why the configuration cannot run, or the empty text. TITLES are the 35
 // column titles of the run (ColumnTitles::Titles), INPUTDIR the resolved

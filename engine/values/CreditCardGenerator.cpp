@@ -207,6 +207,11 @@ QString CreditCardGenerator::CardNumber(const QStringList &line, const Settings 
         const qint64 count = settings.maxCreditCard - 4 + RandomSource::uniform(0, 9);
         // Only the first sixteen digits can show.
         QString digits = HelperClass::RandomNumber(static_cast<int>(qMin<qint64>(count, 16)));
+        // Card validators take UnionPay's numbers (62 and 81, 14 to 19
+        // digits) without a Luhn check: such a prefix is moved on to 72 or
+        // 91, which no scheme issues.
+        if (digits.size() >= 14 && (digits.startsWith(QLatin1String("62")) || digits.startsWith(QLatin1String("81"))))
+            digits.front() = QChar(digits.front().unicode() + 1);
         // One in ten strings of digits passes the Luhn check: its last digit
         // is then moved on by one, which changes the sum by one.
         if (!digits.isEmpty() && luhn_checksum(digits) == 0)

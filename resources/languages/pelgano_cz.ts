@@ -2750,6 +2750,18 @@
         <translation>Vstupní adresář %1 neexistuje</translation>
     </message>
     <message>
+        <source>The heading of %1 has %2 characters; a workbook cell holds at most %3</source>
+        <translation>Záhlaví sloupce %1 má %2 znaků; buňka sešitu pojme nejvýše %3</translation>
+    </message>
+    <message>
+        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
+        <translation>MaxLongText je %1; buňka sešitu pojme nejvýše %2 znaků a dlouhý text může MaxLongText překročit až o %3, proto s Excelem smí být nejvýše %4</translation>
+    </message>
+    <message>
+        <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>
+        <translation>MinBitcoin %1 až MaxBitcoin %2 leží mimo délky, které může mít bitcoinová adresa, %3 až %4 znaků; rozsah do nich musí zasahovat</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset uvádí kód země bez datových souborů v %1: %2</translation>
     </message>

@@ -2750,6 +2750,18 @@
         <translation>Das Eingabeverzeichnis %1 existiert nicht</translation>
     </message>
     <message>
+        <source>The heading of %1 has %2 characters; a workbook cell holds at most %3</source>
+        <translation>Die Überschrift von %1 hat %2 Zeichen; eine Zelle einer Arbeitsmappe fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
+        <translation>MaxLongText ist %1; eine Zelle einer Arbeitsmappe fasst höchstens %2 Zeichen und ein langer Text reicht bis zu %3 über MaxLongText hinaus, daher darf es mit Excel höchstens %4 sein</translation>
+    </message>
+    <message>
+        <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>
+        <translation>MinBitcoin %1 bis MaxBitcoin %2 liegt außerhalb der Längen, die eine Bitcoin-Adresse haben kann, %3 bis %4 Zeichen; der Bereich muss in sie hineinreichen</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset nennt einen Ländercode ohne Datendateien in %1: %2</translation>
     </message>

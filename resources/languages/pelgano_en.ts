@@ -2750,6 +2750,18 @@
         <translation>The input directory %1 does not exist</translation>
     </message>
     <message>
+        <source>The heading of %1 has %2 characters; a workbook cell holds at most %3</source>
+        <translation>The heading of %1 has %2 characters; a workbook cell holds at most %3</translation>
+    </message>
+    <message>
+        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
+        <translation>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</translation>
+    </message>
+    <message>
+        <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>
+        <translation>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset names a country code without data files in %1: %2</translation>
     </message>

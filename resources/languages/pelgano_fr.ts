@@ -2750,6 +2750,18 @@
         <translation>Le répertoire d’entrée %1 n’existe pas</translation>
     </message>
     <message>
+        <source>The heading of %1 has %2 characters; a workbook cell holds at most %3</source>
+        <translation>L’en-tête de %1 compte %2 caractères ; une cellule de classeur en contient au plus %3</translation>
+    </message>
+    <message>
+        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
+        <translation>MaxLongText vaut %1 ; une cellule de classeur contient au plus %2 caractères et un texte long peut dépasser MaxLongText de %3, donc avec Excel il vaut au plus %4</translation>
+    </message>
+    <message>
+        <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>
+        <translation>MinBitcoin %1 à MaxBitcoin %2 se trouve hors des longueurs qu’une adresse Bitcoin peut avoir, de %3 à %4 caractères ; la plage doit les atteindre</translation>
+    </message>
+    <message>
         <source>Dataset names a country code without data files in %1: %2</source>
         <translation>Dataset nomme un code de pays sans fichiers de données dans %1 : %2</translation>
     </message>

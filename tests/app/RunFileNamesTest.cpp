@@ -6,7 +6,8 @@
 // So must settings whose result would be placeholders or a file its reader
 // refuses: country codes without data, characters of ColumnOrder that name no
 // column, names holding control characters, SQL names PostgreSQL or MariaDB
-// refuse; the console run ends those with status 2.
+// refuse, workbook cells beyond the format's limit, Bitcoin-style address
+// lengths no address has. The console run ends every refusal with status 2.
 
 #include "app/MainWindow.h"
 #include "config/ConfigClass.h"
@@ -49,7 +50,6 @@ struct Case
     const char *label;
     QList<QPair<const char *, QString>> settings;
     const char *message; // part of the refusal
-    int status = 0;      // of the console run; 0: any but success
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.label; }
@@ -95,68 +95,63 @@ const QList<Case> &settingCases()
 {
     const auto bytes = [](const char *unit, int times) { return QString::fromUtf8(unit).repeated(times); };
     static const QList<Case> all = {
-        {"lower-case code", {{"Dataset", "de"}}, "without data files in", 2},
-        {"code with a blank", {{"Dataset", " DE"}}, "country code without data files in", 2},
-        {"unknown code", {{"Dataset", "XX"}}, ": \"XX\"", 2},
-        {"unknown code among known", {{"Dataset", "DE;XX;FR;X" + nul()}}, ": \"XX\", \"X<U+0000>\"", 2},
-        {"unknown column code", {{"ColumnOrder", "FL?"}}, "ColumnOrder holds a code that no column has: \"?\"", 2},
+        {"lower-case code", {{"Dataset", "de"}}, "without data files in"},
+        {"code with a blank", {{"Dataset", " DE"}}, "country code without data files in"},
+        {"unknown code", {{"Dataset", "XX"}}, ": \"XX\""},
+        {"unknown code among known", {{"Dataset", "DE;XX;FR;X" + nul()}}, ": \"XX\", \"X<U+0000>\""},
+        {"unknown column code", {{"ColumnOrder", "FL?"}}, "ColumnOrder holds a code that no column has: \"?\""},
         {"empty table name",
          {{"OutputFormat", "SQL"}, {"tableName", ""}},
-         "The table name \"\" (tableName) is empty",
-         2},
-        {"blank table name", {{"OutputFormat", "SQL"}, {"tableName", " "}}, "\" \" (tableName) ends in a blank", 2},
+         "The table name \"\" (tableName) is empty"},
+        {"blank table name", {{"OutputFormat", "SQL"}, {"tableName", " "}}, "\" \" (tableName) ends in a blank"},
         {"table name ends in a blank",
          {{"OutputFormat", "SQL"}, {"tableName", "Pelgano "}},
-         "\"Pelgano \" (tableName) ends in a blank",
-         2},
+         "\"Pelgano \" (tableName) ends in a blank"},
         {"table name outside the BMP",
          {{"OutputFormat", "SQL"}, {"tableName", "Data\U0001F600"}},
-         "outside the Basic Multilingual Plane",
-         2},
+         "outside the Basic Multilingual Plane"},
         {"table name of 64 bytes",
          {{"OutputFormat", "SQL"}, {"tableName", bytes("T", 64)}},
-         "(tableName) is 64 bytes long; the limit is 63 bytes",
-         2},
+         "(tableName) is 64 bytes long; the limit is 63 bytes"},
         {"heading of 64 bytes",
          {{"OutputFormat", "SQL"}, {"Forename_german", bytes("\u6F22", 21) + "x"}},
-         "(the heading of Forename) is 64 bytes long; the limit is 63 bytes",
-         2},
+         "(the heading of Forename) is 64 bytes long; the limit is 63 bytes"},
         {"heading outside the BMP",
          {{"OutputFormat", "SQL"}, {"Lastname_german", "Name\U0001F600"}},
-         "(the heading of Lastname) holds a character outside the Basic Multilingual Plane",
-         2},
+         "(the heading of Lastname) holds a character outside the Basic Multilingual Plane"},
         {"NUL in a CSV heading",
          {{"Forename_german", "Vor" + nul() + "name"}},
-         "The heading of Forename, \"Vor<U+0000>name\", holds a control character",
-         2},
+         "The heading of Forename, \"Vor<U+0000>name\", holds a control character"},
         {"NUL in a workbook heading",
          {{"OutputFormat", "XLSX"}, {"Forename_german", "Vor" + nul() + "name"}},
-         "\"Vor<U+0000>name\", holds a control character",
-         2},
+         "\"Vor<U+0000>name\", holds a control character"},
         {"NUL in an SQL heading",
          {{"OutputFormat", "SQL"}, {"Forename_german", "Vor" + nul() + "name"}},
-         "\"Vor<U+0000>name\", holds a control character",
-         2},
+         "\"Vor<U+0000>name\", holds a control character"},
         {"NUL in an XML heading",
          {{"OutputFormat", "XML"}, {"Forename_german", "Vor" + nul() + "name"}},
-         "\"Vor<U+0000>name\", holds a control character",
-         2},
+         "\"Vor<U+0000>name\", holds a control character"},
         {"NUL in a JSON heading",
          {{"OutputFormat", "JSON"}, {"Forename_german", "Vor" + nul() + "name"}},
-         "\"Vor<U+0000>name\", holds a control character",
-         2},
+         "\"Vor<U+0000>name\", holds a control character"},
         {"line break in the root",
          {{"OutputFormat", "XML"}, {"XMLRoot", "Data\nset"}},
-         "XMLRoot \"Data<U+000A>set\" holds a control character",
-         2},
+         "XMLRoot \"Data<U+000A>set\" holds a control character"},
         {"DEL in the record name",
          {{"OutputFormat", "XML"}, {"XMLRecord", "Record\x7f"}},
-         "XMLRecord \"Record<U+007F>\" holds a control character",
-         2},
+         "XMLRecord \"Record<U+007F>\" holds a control character"},
+        {"long texts beyond a workbook cell",
+         {{"OutputFormat", "Excel"}, {"ColumnOrder", "FLJ"}, {"MaxLongText", "40000"}},
+         "MaxLongText is 40000; a workbook cell holds at most 32767 characters"},
+        {"heading beyond a workbook cell",
+         {{"OutputFormat", "Excel"}, {"Forename_german", bytes("x", 32768)}},
+         "The heading of Forename has 32768 characters; a workbook cell holds at most 32767"},
+        {"Bitcoin lengths no address has",
+         {{"ColumnOrder", "FLK"}, {"MinBitcoin", "36"}, {"MaxBitcoin", "40"}},
+         "MinBitcoin 36 to MaxBitcoin 40 lies outside the lengths a Bitcoin address can have, 26 to 34 characters"},
         {"tab in the table name",
          {{"OutputFormat", "SQL"}, {"tableName", "Pel\tgano"}},
-         "tableName \"Pel<U+0009>gano\" holds a control character",
-         2},
+         "tableName \"Pel<U+0009>gano\" holds a control character"},
     };
     return all;
 }
@@ -245,10 +240,8 @@ TEST_P(RunFileNames, TheConsoleRunRefusesAndChangesNoFile)
     ASSERT_TRUE(run.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    if (GetParam().status != 0) {
-        EXPECT_EQ(run.exitCode(), GetParam().status);
-    }
-    EXPECT_NE(run.exitCode(), 0);
+    // A name no run may write and a setting no run takes are refused alike.
+    EXPECT_EQ(run.exitCode(), 2);
     EXPECT_TRUE(errors.contains(QStringLiteral("pelgano-generate: the run cannot start: "))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().message))) << errors.toStdString();
     EXPECT_EQ(snapshot(root.path()), before);
@@ -332,6 +325,46 @@ TEST(RunSettingsConsole, WorkbookHeadingsThatLookLikeEscapesReadBack)
                   output + QStringLiteral("/Pelgano.xlsx"), expectedPath});
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAll().toStdString();
+}
+
+// A configuration file that lacks keys would run with their defaults in
+// silence (20 records into ~/ResultData): the console run names the missing
+// keys, as the window's completeness question does, and does not run.
+TEST(RunSettingsConsole, AConfigurationThatLacksKeysIsRefusedWithTheirNames)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString output = root.filePath(QStringLiteral("out"));
+    struct
+    {
+        QStringList removed;
+        const char *named;
+    } cases[] = {
+        {{QStringLiteral("NumberRecords"), QStringLiteral("OutputPath")}, "lacks 2 keys: OutputPath, NumberRecords"},
+        {{QStringLiteral("MaxBitcoin")}, "lacks 1 keys: MaxBitcoin"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        ConfigRecord config = ConsoleRun::config(output, QStringLiteral("CSV"), 3);
+        for (const QString &key : c.removed)
+            config.remove(key);
+        const QString configFile = root.filePath(QStringLiteral("Pelgano.json"));
+        const QMap<QString, QByteArray> before = snapshot(root.path());
+        QProcess run;
+        ConsoleRun::start(run, config, configFile, root.path());
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 2) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromLatin1(c.named))) << errors.toStdString();
+        EXPECT_TRUE(run.readAllStandardOutput().isEmpty());
+        // Only the configuration file written for the case is new.
+        QMap<QString, QByteArray> after = snapshot(root.path());
+        after.remove(configFile);
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(configFile);
+        EXPECT_EQ(after, expected);
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case> &info)

@@ -278,8 +278,10 @@ TEST(ConfigClassPathsTest, RunFileNamesSayWhatIsWrong)
         {"Resultfile", "Report..2026", ""},
         {"Resultfile", "a...b", ""},
         {"Logfile", "..x", ""},
-        {"Resultfile", "..", "The result file name \"...csv\" may not hold"},
-        {"Logfile", "../x", "The run-log name \"../x.log\" may not hold a path separator"},
+        {"Resultfile", "..", "The result file name \"..\" may not hold"},
+        {"Logfile", ".", "The run-log name \".\" may not hold"},
+        {"Logfile", "../x", "The run-log name \"../x\" may not hold a path separator"},
+        {"LogFileEnding", "/x", "The run-log name \"Pelgano/x\" may not hold a path separator"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);

@@ -222,3 +222,93 @@ TEST(ConfigKeys, DefaultValueCoversEveryKeyAndNothingElse)
     EXPECT_EQ(partial.text("ColumnOrder"), "SFL");
     EXPECT_FALSE(partial.contains("NumberRecords"));
 }
+
+// Every key of the record with the default it ships with, written out here
+// from the table of settings rather than taken from the code that builds the
+// record: a default changed by mistake (a separator, a bound, a flag) fails.
+TEST(ConfigKeys, EveryDefaultIsTheShippedOne)
+{
+    QList<QPair<QString, ConfigValue>> expected = {
+        {"InputPath", "TestData"},
+        {"Language", 0},
+        {"Dataset", "DE;FR;UK;US;CZ"},
+        {"OutputPath", "ResultData"},
+        {"Logfile", "Pelgano"},
+        {"Resultfile", "Pelgano"},
+        {"NumberRecords", 20},
+        {"LogFileEnding", ".log"},
+        {"CSVFile", ".csv"},
+        {"JSONFile", ".json"},
+        {"XMLFile", ".xml"},
+        {"SQLFile", ".sql"},
+        {"XLSXFile", ".xlsx"},
+        {"OutputFormat", "CSV"},
+        {"Delimiter", "SEMICOLON"},
+        {"LineBreak", "CRLF"},
+        {"Quote", "No"},
+        {"JSONArray", true},
+        {"JSONEmpty", true},
+        {"XMLRoot", "Dataset"},
+        {"XMLRecord", "Record"},
+        {"inclCreateTable", true},
+        {"tableName", "Pelgano"},
+    };
+    for (const QString &column : VarLists::names)
+        expected.append({column, column == "Forename" || column == "Lastname"});
+    expected.append({{"FieldsComposite", "SFL"}, {"FieldsComposite2", "ZT"}, {"ColumnOrder", "SFL"}});
+    for (const char *language : {"german", "english", "french", "czech"}) {
+        for (const QString &column : VarLists::names)
+            expected.append({column + '_' + language, ""});
+    }
+    expected.append({{"PasswordLower", true},
+                     {"PasswordUpper", true},
+                     {"PasswordNumber", true},
+                     {"PasswordSpecial", true},
+                     {"PasswordMin", 8},
+                     {"PasswordMax", 15},
+                     {"PasswordSpecialChars", "!#$%&()*+./?@[]^_{|}~"}});
+    const struct
+    {
+        const char *stem;
+        int min, max;
+        const char *extra;
+    } stems[] = {
+        {"Company", 1, 30, "-"},       {"Forename", 1, 30, "-"},   {"Lastname", 1, 30, "-"},
+        {"Address", 1, 30, "-."},      {"Town", 1, 30, "-"},       {"Mail", 1, 50, "-._"},
+        {"Linkedin", 1, 100, "-"},     {"Facebook", 1, 30, "-"},   {"Instagram", 1, 30, ""},
+        {"Pinterest", 1, 30, "."},     {"X", 1, 50, "._"},         {"Telegram", 1, 100, "_"},
+        {"LongText", 1, 500, "_"},     {"Zip", 3, 7, "_ -.,;:%&$§"}, {"Birthday", 0, 100, " "},
+        {"CreditCard", 9, 17, "./-"},  {"ExpirationDate", 5, 5, "/"}, {"CVV", 3, 4, ""},
+        {"IBAN", 12, 24, " "},         {"Bitcoin", 25, 40, ""},    {"UUID", 35, 35, "-"},
+    };
+    for (const auto &s : stems)
+        expected.append({QStringLiteral("Min") + s.stem, s.min});
+    for (const auto &s : stems)
+        expected.append({QStringLiteral("Max") + s.stem, s.max});
+    for (const auto &s : stems)
+        expected.append({QStringLiteral("Extra") + s.stem, QString::fromUtf8(s.extra)});
+    for (const auto &s : stems)
+        expected.append({QStringLiteral("Neg") + s.stem, false});
+    expected.append({{"BirthdayMin", 8},
+                     {"BirthdayMax", 80},
+                     {"MailPrivate", true},
+                     {"MailUniversity", true},
+                     {"MailBusiness", true},
+                     {"IBANSpace", true},
+                     {"SpecialNumber", "YYMMDD-FL-NNN.UUU/XXX-UNX"},
+                     {"StartNumberSequence", 1},
+                     {"PercentageFantasy", 25},
+                     {"PercentageGMail", 50},
+                     {"PercentageFakeCC", 25},
+                     {"DeliveryDate", 10}});
+
+    const ConfigRecord record = ConfigKeys::DefaultRecord();
+    ASSERT_EQ(record.entries().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const ConfigRecord::Entry &entry = record.entries().at(i);
+        SCOPED_TRACE(expected.at(i).first.toStdString());
+        EXPECT_EQ(entry.key, expected.at(i).first);
+        EXPECT_EQ(entry.value.type(), expected.at(i).second.type());
+        EXPECT_EQ(entry.value, expected.at(i).second);
+    }
+}

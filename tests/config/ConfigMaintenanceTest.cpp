@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <sstream>
 
@@ -341,4 +344,33 @@ TEST(ConfigMaintenance, CommandStopsWhenTheConfigurationCannotBeRead)
     EXPECT_NE(out.find("Error in Reading Configuration"), std::string::npos);
     EXPECT_EQ(TempConfigDir::readBytes(f.storage.GetConfigFile()), "[1]");
     EXPECT_EQ(fileNames(f.copy1), QStringList({"old1.json"}));
+}
+
+// Every file the configuration is ever replaced by holds the rebuilt list: a
+// command stopped at any moment leaves the old file or the new one. Each
+// write of the file makes a new one appear under its name (created or renamed
+// there), which the directory's watch sees.
+TEST(ConfigMaintenance, CommandWritesTheConfigurationOnceWithItsList)
+{
+    CommandFixture f;
+    const QString configFile = f.storage.GetConfigFile();
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(QFileInfo(configFile).path()).constData(),
+                                IN_CREATE | IN_MOVED_TO),
+              0);
+    f.run("y\nn\n");
+    int appeared = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t size; (size = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char *p = buffer; p < buffer + size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(p);
+            if (event->len > 0 && QFile::decodeName(event->name) == QFileInfo(configFile).fileName())
+                ++appeared;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(appeared, 1);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(f.storage.LoadConfig().record).names, QStringList({"Real"}));
 }

@@ -3,7 +3,8 @@
 // real reader accepts or refuses with a message; none crashes, hangs or writes
 // outside its output directory. Settings no run refuses and that cannot mask
 // each other (headings, negative-test keys, column flags) are replaced a group
-// at a time, to keep the number of runs modest.
+// at a time, to keep the number of runs modest. Each setting or group is a
+// test of its own.
 
 #include "tests/hostile/HostileRun.h"
 
@@ -18,6 +19,8 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <ostream>
 
 namespace {
 
@@ -77,6 +80,8 @@ struct Group
     QStringList keys;
 };
 
+void PrintTo(const Group &group, std::ostream *os) { *os << group.label.toStdString(); }
+
 QVector<Group> groups()
 {
     QVector<Group> result;
@@ -121,8 +126,8 @@ bool inside(const QString &file, const QString &directory)
     return QDir::cleanPath(QFileInfo(file).absolutePath()) == dir;
 }
 
-// Runs every value of every group whose first key's name passes FILTER.
-void sweep(bool (*filter)(const QString &label))
+// Runs every value of one group, each in every format.
+void sweep(const Group &group)
 {
     TempConfigDir home;
     ASSERT_TRUE(home.isValid());
@@ -131,50 +136,46 @@ void sweep(bool (*filter)(const QString &label))
     QJsonArray manifest;
     int runs = 0;
     int refused = 0;
-    for (const Group &group : groups()) {
-        if (!filter(group.label))
-            continue;
-        const ConfigValue defaultValue = ConfigKeys::DefaultValue(group.keys.first());
-        const bool directory = group.label == QLatin1String("InputPath") || group.label == QLatin1String("OutputPath");
-        const QVector<Hostile> values =
-            hostileValues(defaultValue, directory ? home.root() + QStringLiteral("/absolute") : kEscape);
-        for (int v = 0; v < values.size(); ++v) {
-            const Hostile &hostile = values.at(v);
-            const QString label = group.label + QStringLiteral(" = ") + QString::fromLatin1(hostile.label);
-            SCOPED_TRACE(label.toStdString());
-            for (const QString &format : kFormats) {
-                // A directory per run below the fake home, emptied after the
-                // run so that looking for stray files stays cheap.
-                const QString caseDir = home.root() + QStringLiteral("/case");
-                ASSERT_TRUE(QDir().mkpath(caseDir));
-                ConfigRecord config = HostileRun::baseConfig(caseDir + QStringLiteral("/out"), format);
-                for (const QString &key : group.keys)
-                    config.set(key, hostile.value);
-                const QSet<QString> before = filesBelow(home.root());
-                const Outcome outcome = HostileRun::run(config, caseDir + QStringLiteral("/run.log"));
-                ++runs;
-                const QSet<QString> added = filesBelow(home.root()) - before;
-                for (const QString &file : added) {
-                    EXPECT_TRUE(file == caseDir + QStringLiteral("/run.log") || inside(file, outcome.outputDirectory))
-                        << format.toStdString() << " wrote " << file.toStdString() << " outside "
-                        << outcome.outputDirectory.toStdString();
-                }
-                if (!outcome.ok) {
-                    ++refused;
-                    EXPECT_FALSE(outcome.error.trimmed().isEmpty()) << format.toStdString() << " refused silently";
-                } else {
-                    EXPECT_TRUE(QFileInfo(outcome.resultFile).isFile()) << outcome.resultFile.toStdString();
-                    EXPECT_TRUE(inside(outcome.resultFile, outcome.outputDirectory));
-                    // Kept for the readers, who look at all files at the end.
-                    const QString kept = QDir(results.path()).filePath(QStringLiteral("r%1").arg(runs));
-                    EXPECT_TRUE(QFile::rename(outcome.resultFile, kept));
-                    HostileRun::Outcome moved = outcome;
-                    moved.resultFile = kept;
-                    manifest.append(HostileRun::manifestEntry(config, moved, label + QLatin1Char(' ') + format));
-                }
-                for (const QString &file : added)
-                    QFile::remove(file);
+    const ConfigValue defaultValue = ConfigKeys::DefaultValue(group.keys.first());
+    const bool directory = group.label == QLatin1String("InputPath") || group.label == QLatin1String("OutputPath");
+    const QVector<Hostile> values =
+        hostileValues(defaultValue, directory ? home.root() + QStringLiteral("/absolute") : kEscape);
+    for (int v = 0; v < values.size(); ++v) {
+        const Hostile &hostile = values.at(v);
+        const QString label = group.label + QStringLiteral(" = ") + QString::fromLatin1(hostile.label);
+        SCOPED_TRACE(label.toStdString());
+        for (const QString &format : kFormats) {
+            // A directory per run below the fake home, emptied after the
+            // run so that looking for stray files stays cheap.
+            const QString caseDir = home.root() + QStringLiteral("/case");
+            ASSERT_TRUE(QDir().mkpath(caseDir));
+            ConfigRecord config = HostileRun::baseConfig(caseDir + QStringLiteral("/out"), format);
+            for (const QString &key : group.keys)
+                config.set(key, hostile.value);
+            const QSet<QString> before = filesBelow(home.root());
+            const Outcome outcome = HostileRun::run(config, caseDir + QStringLiteral("/run.log"));
+            ++runs;
+            const QSet<QString> added = filesBelow(home.root()) - before;
+            for (const QString &file : added) {
+                EXPECT_TRUE(file == caseDir + QStringLiteral("/run.log") || inside(file, outcome.outputDirectory))
+                    << format.toStdString() << " wrote " << file.toStdString() << " outside "
+                    << outcome.outputDirectory.toStdString();
             }
+            if (!outcome.ok) {
+                ++refused;
+                EXPECT_FALSE(outcome.error.trimmed().isEmpty()) << format.toStdString() << " refused silently";
+            } else {
+                EXPECT_TRUE(QFileInfo(outcome.resultFile).isFile()) << outcome.resultFile.toStdString();
+                EXPECT_TRUE(inside(outcome.resultFile, outcome.outputDirectory));
+                // Kept for the readers, who look at all files at the end.
+                const QString kept = QDir(results.path()).filePath(QStringLiteral("r%1").arg(runs));
+                EXPECT_TRUE(QFile::rename(outcome.resultFile, kept));
+                HostileRun::Outcome moved = outcome;
+                moved.resultFile = kept;
+                manifest.append(HostileRun::manifestEntry(config, moved, label + QLatin1Char(' ') + format));
+            }
+            for (const QString &file : added)
+                QFile::remove(file);
         }
     }
     EXPECT_FALSE(QFileInfo::exists(kEscape));
@@ -184,24 +185,23 @@ void sweep(bool (*filter)(const QString &label))
     std::printf("%d runs, %d refused, %d files checked by their readers\n", runs, refused, int(manifest.size()));
 }
 
-bool formatKeys(const QString &label) { return ConfigKeys::FormatFields().contains(label); }
-
-bool runKeys(const QString &label)
+// Each group is a test of its own, so that the runs spread over the cores
+// and no single test takes long on a slow or loaded machine.
+class SettingsSweep : public ::testing::TestWithParam<Group>
 {
-    return ConfigKeys::InputFields().contains(label) || ConfigKeys::OutputFields().contains(label)
-        || ConfigKeys::ColumnsFields().contains(label);
-}
+};
 
-bool generatorKeys(const QString &label)
+// The group's label as a test name: letters and digits, the rest as "_".
+std::string groupName(const ::testing::TestParamInfo<Group> &info)
 {
-    return ConfigKeys::PasswordFields().contains(label) || ConfigKeys::ExtraFields().contains(label);
+    std::string name;
+    for (const QChar c : info.param.label)
+        name += c.isLetterOrNumber() && c.unicode() < 128 ? char(c.unicode()) : '_';
+    return name;
 }
-
-bool groupedKeys(const QString &label) { return !formatKeys(label) && !runKeys(label) && !generatorKeys(label); }
 
 } // namespace
 
-TEST(SettingsSweep, FormatSettings) { sweep(formatKeys); }
-TEST(SettingsSweep, InputOutputAndColumnSettings) { sweep(runKeys); }
-TEST(SettingsSweep, PasswordAndExtraSettings) { sweep(generatorKeys); }
-TEST(SettingsSweep, HeadingsNegativeKeysAndColumnFlags) { sweep(groupedKeys); }
+TEST_P(SettingsSweep, EveryHostileValueInEveryFormat) { sweep(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsSweep, ::testing::ValuesIn(groups()), groupName);

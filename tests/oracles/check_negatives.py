@@ -6,7 +6,8 @@ or a tester who loads it learns nothing. With every Neg key true:
 - a zip code is longer than its maximum and no postcode of its country;
 - a mail address is refused by email_validator;
 - a birthday, an expiry date and a CVV are no date, month or CVV;
-- a card number fails the Luhn check, an IBAN python-stdnum's check;
+- a card number fails the Luhn check and is no UnionPay number (which card
+  validators take without one), an IBAN fails python-stdnum's check;
 - social handles, Bitcoin addresses and UUIDs are longer than their maximum,
   a UUID is no UUID, a long text lies outside MinLongText to MaxLongText.
 A run without negative values first shows that the checks accept the
@@ -81,6 +82,21 @@ def card_digits(number):
     return number.replace(" ", "")
 
 
+# The UnionPay ranges of the card-validator library (its "unionpay" type), which
+# it accepts at 14 to 19 digits without a Luhn check.
+UNIONPAY = [(620, 620), (624, 626), (62100, 62182), (62184, 62187), (62185, 62197), (62200, 62205),
+            (622010, 622999), (622018, 622018), (622019, 622999), (62207, 62209), (623, 626), (6270, 6270),
+            (6272, 6272), (6276, 6276), (627700, 627779), (627781, 627799), (6282, 6289), (6291, 6291),
+            (6292, 6292), (810, 810), (8110, 8131), (8132, 8151), (8152, 8163), (8164, 8171)]
+
+
+def unionpay_without_luhn(digits):
+    """Whether a card validator takes the digits as a UnionPay number."""
+    if not 14 <= len(digits) <= 19:
+        return False
+    return any(low <= int(digits[:len(str(low))]) <= high for low, high in UNIONPAY)
+
+
 def allowed_long_text(bounds):
     """The range MinLongText to MaxLongText allows, ordered as the settings
     dialog's bounds are: a minimum above the maximum is the maximum minus 1."""
@@ -121,6 +137,8 @@ def negative_fault(column, value, code, bounds):
         digits = card_digits(value)
         if value.count(" ") != 3:
             return "not four blocks"
+        if digits and unionpay_without_luhn(digits):
+            return "a UnionPay number, taken without a Luhn check"
         return "passes the Luhn check" if digits and luhn.is_valid(digits) else None
     if column == "IBAN":
         return "a valid IBAN" if iban.is_valid(value) else None

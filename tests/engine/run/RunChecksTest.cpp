@@ -185,3 +185,77 @@ TEST(RunChecksTest, AMissingInputDirectoryIsNamedAsMissing)
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
+
+// Settings whose values no reader takes: a workbook cell beyond the format's
+// 32,767 characters (a heading, or long texts of MaxLongText and what they
+// run past it), and Bitcoin-style address lengths wholly outside the 26 to 34
+// characters a valid address has (a range that reaches into them keeps to
+// the overlap, which the generator's tests show).
+TEST(RunChecksTest, WorkbookCellsAndBitcoinLengthsAReaderWouldRefuse)
+{
+    QTemporaryDir input;
+    ASSERT_TRUE(input.isValid());
+    {
+        QFile data(input.filePath(QStringLiteral("DE_Address_Company.enc")));
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    }
+    const QString longHeading(32768, QLatin1Char('h'));
+    const QString bitcoinRefusal = QStringLiteral(
+        "MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, 26 to 34 characters; "
+        "the range must reach into them");
+    const QString longTextRefusal = QStringLiteral(
+        "MaxLongText is %1; a workbook cell holds at most 32767 characters and a long text runs up to 100 past "
+        "MaxLongText, so with Excel it may be 32667 at most");
+    const struct
+    {
+        const char *label;
+        const char *columns;
+        QVector<QPair<const char *, ConfigValue>> settings;
+        QString heading; // of Forename; empty: the default
+        const char *outputType;
+        QString expected; // empty: the run goes on
+    } cases[] = {
+        {"heading one too long", "FL", {}, longHeading, "XLSX",
+         QStringLiteral("The heading of Forename has 32768 characters; a workbook cell holds at most 32767")},
+        {"heading at the limit", "FL", {}, longHeading.left(32767), "XLSX", QString()},
+        {"heading of pairs at the limit", "FL", {}, QString::fromUtf8("\U0001F600").repeated(32767), "XLSX",
+         QString()},
+        {"long heading in a text format", "FL", {}, longHeading, "CSV", QString()},
+        {"long heading of an unselected column", "L", {}, longHeading, "XLSX", QString()},
+        {"long texts beyond the cell", "FLJ", {{"MaxLongText", qint64(40000)}}, QString(), "XLSX",
+         longTextRefusal.arg(40000)},
+        {"long texts one past", "FLJ", {{"MaxLongText", qint64(32668)}}, QString(), "XLSX",
+         longTextRefusal.arg(32668)},
+        {"long texts that fit", "FLJ", {{"MaxLongText", qint64(32667)}}, QString(), "XLSX", QString()},
+        {"long texts in a text format", "FLJ", {{"MaxLongText", qint64(40000)}}, QString(), "JSON", QString()},
+        {"long text not selected", "FL", {{"MaxLongText", qint64(40000)}}, QString(), "XLSX", QString()},
+        {"Bitcoin above", "FLK", {{"MinBitcoin", qint64(36)}, {"MaxBitcoin", qint64(40)}}, QString(), "CSV",
+         bitcoinRefusal.arg(36).arg(40)},
+        {"Bitcoin below", "FLK", {{"MinBitcoin", qint64(10)}, {"MaxBitcoin", qint64(25)}}, QString(), "CSV",
+         bitcoinRefusal.arg(10).arg(25)},
+        {"Bitcoin reversed above", "FLK", {{"MinBitcoin", qint64(40)}, {"MaxBitcoin", qint64(35)}}, QString(),
+         "XLSX", bitcoinRefusal.arg(40).arg(35)},
+        {"Bitcoin shipped", "FLK", {{"MinBitcoin", qint64(25)}, {"MaxBitcoin", qint64(40)}}, QString(), "CSV",
+         QString()},
+        {"Bitcoin reaching in from above", "FLK", {{"MinBitcoin", qint64(34)}, {"MaxBitcoin", qint64(40)}}, QString(),
+         "CSV", QString()},
+        {"Bitcoin reaching in from below", "FLK", {{"MinBitcoin", qint64(20)}, {"MaxBitcoin", qint64(26)}}, QString(),
+         "CSV", QString()},
+        {"Bitcoin negative values", "FLK",
+         {{"MinBitcoin", qint64(36)}, {"MaxBitcoin", qint64(40)}, {"NegBitcoin", true}}, QString(), "CSV", QString()},
+        {"Bitcoin not selected", "FL", {{"MinBitcoin", qint64(36)}, {"MaxBitcoin", qint64(40)}}, QString(), "CSV",
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        ConfigRecord config;
+        config.set(QStringLiteral("Dataset"), QStringLiteral("DE"));
+        config.set(QStringLiteral("ColumnOrder"), QString::fromLatin1(c.columns));
+        for (const auto &setting : c.settings)
+            config.set(QString::fromLatin1(setting.first), setting.second);
+        QStringList titles = VarLists::names;
+        if (!c.heading.isEmpty())
+            titles[VarLists::names.indexOf(QStringLiteral("Forename"))] = c.heading;
+        EXPECT_EQ(RunChecks::Refusal(config, titles, input.path(), QString::fromLatin1(c.outputType)), c.expected);
+    }
+}

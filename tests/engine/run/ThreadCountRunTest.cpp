@@ -90,6 +90,50 @@ TEST_F(ThreadCountRun, ResultAndLogAreTheSameForEveryThreadCount)
     }
 }
 
+// Each country's two start lines stand once in the log, before its first
+// record's lines, also where a chunk ends exactly where the country begins
+// (DE;FR;CZ;UK with 26 records begin at records 1, 8, 15 and 21) and for a
+// country left without a record.
+TEST_F(ThreadCountRun, EachCountryStartsOnceWhereverTheChunksEnd)
+{
+    const CountCase counts[] = {{26, 5}, {26, 7}, {26, 1}, {26, 26}, {2, 1}};
+    for (const CountCase &count : counts) {
+        SCOPED_TRACE("records " + std::to_string(count.records) + " chunk " + std::to_string(count.chunkSize));
+        const Outcome outcome = run("CSV", count.records, 2, count.chunkSize);
+        ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+        const QList<QByteArray> lines = outcome.log.split('\n');
+        qint64 first = 1;
+        const qint64 shares[] = {(count.records + 3) / 4, (count.records + 2) / 4, (count.records + 1) / 4,
+                                 count.records / 4};
+        int country = 0;
+        for (const char *code : {"DE", "FR", "CZ", "UK"}) {
+            SCOPED_TRACE(code);
+            const QByteArray start = QByteArray("START NEW COUNTRY = ") + code;
+            const QByteArray share = QByteArray("NUMBER OF LINES PER COUNTRY ") + code + " = ";
+            qsizetype at = -1;
+            int starts = 0;
+            int shareLines = 0;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines.at(i).trimmed().endsWith(start)) {
+                    ++starts;
+                    at = i;
+                }
+                shareLines += lines.at(i).contains(share) ? 1 : 0;
+            }
+            EXPECT_EQ(starts, 1);
+            EXPECT_EQ(shareLines, 1);
+            if (shares[country] > 0 && at >= 0) {
+                // The first line of the country's first record follows its start lines.
+                const QByteArray firstRecord = " LINE=" + QByteArray::number(first);
+                ASSERT_LT(at + 2, lines.size());
+                EXPECT_TRUE(lines.at(at + 2).trimmed().endsWith(firstRecord)) << lines.at(at + 2).toStdString();
+            }
+            first += shares[country];
+            ++country;
+        }
+    }
+}
+
 TEST_F(ThreadCountRun, ChunksDrawFromTheirOwnStreams)
 {
     // Two chunks of one run are not copies of each other.

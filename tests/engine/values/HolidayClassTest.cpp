@@ -135,6 +135,42 @@ TEST_F(HolidayClassTest, LongDeliveriesAgreeWithCountingDayByDay)
               QStringLiteral("31.12.9999"));
 }
 
+// Deliveries that skip whole years and end at a year's end: the last working
+// day of the year, which is 31 December only where that is one (2028 ends on
+// a Sunday; Iceland keeps New Year's Eve), and so at the calendar's end.
+TEST_F(HolidayClassTest, DeliveriesThatSkipYearsEndOnTheYearsLastWorkingDay)
+{
+    pinToday(QDate(2026, 12, 16));
+    for (const char *country : {"DE", "IS", "US"}) {
+        const QString code = QString::fromLatin1(country);
+        for (const QDate &yearEnd : {QDate(2027, 12, 31), QDate(2028, 12, 31), QDate(2029, 12, 31)}) {
+            HolidayClass reference;
+            QDate last = yearEnd;
+            while (!reference.IsWorkingDay(last, code))
+                last = last.addDays(-1);
+            qint64 days = 0;
+            for (QDate d = Clock::today().addDays(1); d <= last; d = d.addDays(1))
+                days += reference.IsWorkingDay(d, code) ? 1 : 0;
+            for (const qint64 more : {-1, 0, 1}) {
+                QDate expected = last;
+                if (more < 0) {
+                    do
+                        expected = expected.addDays(-1);
+                    while (!reference.IsWorkingDay(expected, code));
+                } else if (more > 0) {
+                    do
+                        expected = expected.addDays(1);
+                    while (!reference.IsWorkingDay(expected, code));
+                }
+                EXPECT_EQ(holidays.Get_DeliveryDay(code, days + more), HolidayClass::formatDate(expected, code))
+                    << country << " " << days + more;
+            }
+        }
+    }
+    EXPECT_EQ(holidays.Get_DeliveryDay(QStringLiteral("IS"), Q_INT64_C(9000000000000000000)),
+              QStringLiteral("30/12/9999"));
+}
+
 TEST(HolidayRules, OrthodoxAndJulianFeasts)
 {
     EXPECT_EQ(HolidayRule::orthodoxEaster(2024), QDate(2024, 5, 5));

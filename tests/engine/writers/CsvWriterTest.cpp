@@ -79,6 +79,12 @@ TEST(CsvWriterTest, PlainValuesKeepTheirSimpleForm)
         {"Double", {"m", ""}, {"a;b", ""}, "\"Salutation\";\"Eye\"\r\n\"Mr.\";\"a;b\"\r\n\"\";\"\"\r\n"},
         {"Single", {"m"}, {"it's"}, "'Salutation';'Eye'\r\n'Mr.';'it''s'\r\n"},
         {"No", {}, {}, "Salutation;Eye\r\n"},
+        // Without a quote character a value that would end the line or the
+        // field, or start a quoted one, is quoted all the same.
+        {"No", {"m"}, {"a\rb"}, "Salutation;Eye\r\nMr.;\"a\rb\"\r\n"},
+        {"No", {"m"}, {"a\nb"}, "Salutation;Eye\r\nMr.;\"a\nb\"\r\n"},
+        {"No", {"m"}, {"a;b"}, "Salutation;Eye\r\nMr.;\"a;b\"\r\n"},
+        {"No", {"m"}, {"say \"hi\""}, "Salutation;Eye\r\nMr.;\"say \"\"hi\"\"\"\r\n"},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
