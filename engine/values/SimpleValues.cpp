@@ -74,9 +74,10 @@ QString SimpleValues::CreateBitcoin(PassChars &pc, const ConfigRecord &config)
         return text;
     }
     // Valid addresses have 26 to 34 characters: the settings' range is met
-    // where it overlaps that, else the nearer end of it stands in. Drawn
-    // among the addresses of the range rather than by a uniform length, so
-    // that they look like the addresses in use (34 and 33 characters).
+    // where it overlaps that; a range wholly outside, which the run refuses
+    // (RunChecks), gets the nearer end. Drawn among the addresses of the
+    // range rather than by a uniform length, so that they look like the
+    // addresses in use (34 and 33 characters).
     auto valid = [](qint64 length) {
         return static_cast<int>(qBound(qint64(BitcoinAddress::Shortest), length, qint64(BitcoinAddress::Longest)));
     };

@@ -246,12 +246,16 @@ TEST_F(CreditCardTest, NegativeValuesKeepTheirMalformedForms)
         EXPECT_TRUE(matches("^(1[3-9]|20)/(1[7-9]|2[0-9]|3[0-5])$", card.expiry)) << card.expiry.toStdString();
         EXPECT_TRUE(matches("^[0-9]{5}$", card.cvv));
     }
-    // No negative number passes the Luhn check, one in ten would by chance.
+    // No negative number passes the Luhn check, one in ten would by chance;
+    // nor does one of 14 digits or more begin as UnionPay's do (62, 81),
+    // which validators take without one: one in fifty would.
     for (const int maximum : {5, 17, 20}) {
         config.set(QStringLiteral("MaxCreditCard"), maximum);
         for (int i = 0; i < 2000; ++i) {
             const QString digits = CreditCardGenerator::GetCreditCard(cards, config, 100).number.remove(u' ');
             ASSERT_FALSE(CreditCardGenerator::luhn_checksum(digits) == 0) << digits.toStdString();
+            ASSERT_FALSE(digits.size() >= 14 && (digits.startsWith(u"62") || digits.startsWith(u"81")))
+                << digits.toStdString();
         }
     }
     config.set(QStringLiteral("MaxCreditCard"), -5);

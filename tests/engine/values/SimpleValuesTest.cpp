@@ -118,8 +118,10 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
 {
     pc.SetBitcoinChars();
     // Ordinary addresses are valid ones: 26 to 34 characters of Base58
-    // beginning with "1" or "3"; settings beyond that range take its nearer
-    // end. Negative values are random letters and digits longer than MaxBitcoin.
+    // beginning with "1" or "3"; a range that overlaps them keeps to the
+    // overlap, and one wholly beyond them (which a run refuses) takes their
+    // nearer end. Negative values are random letters and digits longer than
+    // MaxBitcoin.
     struct Case
     {
         bool negative;
@@ -129,6 +131,7 @@ TEST_F(SimpleValuesTest, BitcoinAddresses)
     };
     const Case cases[] = {
         {false, 25, 40, 26, 34, "[1-9A-HJ-NP-Za-km-z]"}, {false, 30, 28, 28, 30, "[1-9A-HJ-NP-Za-km-z]"},
+        {false, 20, 27, 26, 27, "[1-9A-HJ-NP-Za-km-z]"}, {false, 33, 40, 33, 34, "[1-9A-HJ-NP-Za-km-z]"},
         {false, -4, -1, 26, 26, "[1-9A-HJ-NP-Za-km-z]"}, {false, 50, 60, 34, 34, "[1-9A-HJ-NP-Za-km-z]"},
         {true, 26, 40, 41, 50, "[a-zA-Z0-9]"},           {true, 20, 0, 1, 10, "[a-zA-Z0-9]"},
     };
