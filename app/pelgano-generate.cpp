@@ -117,8 +117,9 @@ int main(int argc, char *argv[])
             return refuse(QStringLiteral("the run cannot start: %1").arg(run.errorString()));
         // The window's box of a run without a country, as a line.
         if (run.stoppedForNoCountry()) {
-            std::printf("%s\n",
-                        QCoreApplication::translate("OutputWidgetDialog", "No country selected").toLocal8Bit().constData());
+            std::printf(
+                "%s\n",
+                QCoreApplication::translate("OutputWidgetDialog", "No country selected").toLocal8Bit().constData());
             return 1;
         }
         const int status = fail(QStringLiteral("the run stopped: %1").arg(run.errorString()));

@@ -157,8 +157,8 @@ QString tooLongForWorkbook(const ConfigRecord &config, const QStringList &titles
     const QString limit = QString::number(MaxWorkbookCell);
     for (const OutputColumn &column : ColumnTitles::Columns(config.text(QStringLiteral("ColumnOrder")), titles)) {
         if (const qsizetype length = characters(column.title); length > MaxWorkbookCell)
-            return QCoreApplication::translate(
-                       "RunChecks", "The heading of %1 has %2 characters; a workbook cell holds at most %3")
+            return QCoreApplication::translate("RunChecks",
+                                               "The heading of %1 has %2 characters; a workbook cell holds at most %3")
                 .arg(column.name)
                 .arg(length)
                 .arg(limit);

@@ -229,29 +229,14 @@ TEST(ConfigKeys, DefaultValueCoversEveryKeyAndNothingElse)
 TEST(ConfigKeys, EveryDefaultIsTheShippedOne)
 {
     QList<QPair<QString, ConfigValue>> expected = {
-        {"InputPath", "TestData"},
-        {"Language", 0},
-        {"Dataset", "DE;FR;UK;US;CZ"},
-        {"OutputPath", "ResultData"},
-        {"Logfile", "Pelgano"},
-        {"Resultfile", "Pelgano"},
-        {"NumberRecords", 20},
-        {"LogFileEnding", ".log"},
-        {"CSVFile", ".csv"},
-        {"JSONFile", ".json"},
-        {"XMLFile", ".xml"},
-        {"SQLFile", ".sql"},
-        {"XLSXFile", ".xlsx"},
-        {"OutputFormat", "CSV"},
-        {"Delimiter", "SEMICOLON"},
-        {"LineBreak", "CRLF"},
-        {"Quote", "No"},
-        {"JSONArray", true},
-        {"JSONEmpty", true},
-        {"XMLRoot", "Dataset"},
-        {"XMLRecord", "Record"},
-        {"inclCreateTable", true},
-        {"tableName", "Pelgano"},
+        {"InputPath", "TestData"},    {"Language", 0},           {"Dataset", "DE;FR;UK;US;CZ"},
+        {"OutputPath", "ResultData"}, {"Logfile", "Pelgano"},    {"Resultfile", "Pelgano"},
+        {"NumberRecords", 20},        {"LogFileEnding", ".log"}, {"CSVFile", ".csv"},
+        {"JSONFile", ".json"},        {"XMLFile", ".xml"},       {"SQLFile", ".sql"},
+        {"XLSXFile", ".xlsx"},        {"OutputFormat", "CSV"},   {"Delimiter", "SEMICOLON"},
+        {"LineBreak", "CRLF"},        {"Quote", "No"},           {"JSONArray", true},
+        {"JSONEmpty", true},          {"XMLRoot", "Dataset"},    {"XMLRecord", "Record"},
+        {"inclCreateTable", true},    {"tableName", "Pelgano"},
     };
     for (const QString &column : VarLists::names)
         expected.append({column, column == "Forename" || column == "Lastname"});
@@ -273,13 +258,27 @@ TEST(ConfigKeys, EveryDefaultIsTheShippedOne)
         int min, max;
         const char *extra;
     } stems[] = {
-        {"Company", 1, 30, "-"},       {"Forename", 1, 30, "-"},   {"Lastname", 1, 30, "-"},
-        {"Address", 1, 30, "-."},      {"Town", 1, 30, "-"},       {"Mail", 1, 50, "-._"},
-        {"Linkedin", 1, 100, "-"},     {"Facebook", 1, 30, "-"},   {"Instagram", 1, 30, ""},
-        {"Pinterest", 1, 30, "."},     {"X", 1, 50, "._"},         {"Telegram", 1, 100, "_"},
-        {"LongText", 1, 500, "_"},     {"Zip", 3, 7, "_ -.,;:%&$§"}, {"Birthday", 0, 100, " "},
-        {"CreditCard", 9, 17, "./-"},  {"ExpirationDate", 5, 5, "/"}, {"CVV", 3, 4, ""},
-        {"IBAN", 12, 24, " "},         {"Bitcoin", 25, 40, ""},    {"UUID", 35, 35, "-"},
+        {"Company", 1, 30, "-"},
+        {"Forename", 1, 30, "-"},
+        {"Lastname", 1, 30, "-"},
+        {"Address", 1, 30, "-."},
+        {"Town", 1, 30, "-"},
+        {"Mail", 1, 50, "-._"},
+        {"Linkedin", 1, 100, "-"},
+        {"Facebook", 1, 30, "-"},
+        {"Instagram", 1, 30, ""},
+        {"Pinterest", 1, 30, "."},
+        {"X", 1, 50, "._"},
+        {"Telegram", 1, 100, "_"},
+        {"LongText", 1, 500, "_"},
+        {"Zip", 3, 7, "_ -.,;:%&$§"},
+        {"Birthday", 0, 100, " "},
+        {"CreditCard", 9, 17, "./-"},
+        {"ExpirationDate", 5, 5, "/"},
+        {"CVV", 3, 4, ""},
+        {"IBAN", 12, 24, " "},
+        {"Bitcoin", 25, 40, ""},
+        {"UUID", 35, 35, "-"},
     };
     for (const auto &s : stems)
         expected.append({QStringLiteral("Min") + s.stem, s.min});

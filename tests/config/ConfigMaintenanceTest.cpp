@@ -356,9 +356,9 @@ TEST(ConfigMaintenance, CommandWritesTheConfigurationOnceWithItsList)
     const QString configFile = f.storage.GetConfigFile();
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(QFileInfo(configFile).path()).constData(),
-                                IN_CREATE | IN_MOVED_TO),
-              0);
+    ASSERT_GE(
+        inotify_add_watch(watch, QFile::encodeName(QFileInfo(configFile).path()).constData(), IN_CREATE | IN_MOVED_TO),
+        0);
     f.run("y\nn\n");
     int appeared = 0;
     alignas(inotify_event) char buffer[64 * 1024];
