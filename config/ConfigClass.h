@@ -8,10 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class Fernet;
+class QDateTime;
 class QObject;
 
 // Outcome of a write (configuration, template, language, result or data
@@ -118,6 +120,35 @@ struct RunFiles
     QString message;    // why the run may not write them; empty when it may
 
     bool ok() const { return message.isEmpty(); }
+};
+
+// One change of the configuration file by a window that read it some time
+// ago: only what the window changed itself goes onto the file as it is now.
+struct ConfigChange
+{
+    // Set over the file's record (a key it holds keeps its place, a new one
+    // is appended before the template list).
+    ConfigRecord keys;
+    // Changes the template list as the file holds it now; a message refuses
+    // the change, and nothing is written.
+    std::function<QString(TemplateList &list)> list;
+    // When set, TEMPLATE is written to this stem's file before the
+    // configuration, and put back as it was when the configuration cannot be
+    // written.
+    QString templateStem;
+    ConfigRecord templ;
+    // Runs once the configuration is written, still under the lock, with the
+    // list it holds.
+    std::function<void(const TemplateList &list)> written;
+};
+
+struct ConfigUpdate
+{
+    bool read = false;    // the file could be read: RECORD and LIST are its content
+    bool written = false; // the change is on disk
+    QString message;      // why nothing was written
+    ConfigRecord record;  // the file's record, after the change when it was written
+    TemplateList list;    // the template list RECORD holds
 };
 
 struct ConfigLoad
@@ -341,6 +372,14 @@ public:
     // now, which RECORD then takes too, so that no entry another instance
     // wrote meanwhile is lost. Other files are written as SaveConfig does.
     StorageResult SaveConfigKeepingTemplateList(ConfigRecord &record) const;
+    // This object's configuration file as it is now with KEYS set over it;
+    // nothing is written.
+    ConfigUpdate ReadConfigWith(const ConfigRecord &keys) const;
+    // Makes CHANGE under the directory's lock to the file as it is now and
+    // writes it once. A file that cannot be read is left as it is. A template
+    // record that no entry names and that was written after the file (what
+    // a change killed between its two writes leaves) is taken into the list.
+    ConfigUpdate UpdateConfig(const ConfigChange &change) const;
 
     // ---- template list ----
     static QString TemplateIndexKey(const QString &prefix, int index);
@@ -381,6 +420,10 @@ private:
                                        const QString &ending, InputDir dir);
 
     StorageResult writeBytes(const QString &path, const QByteArray &bytes, const QString &trace) const;
+    // Appends to LIST the template records of the configuration directory
+    // whose stems NAMED lacks and that were written after the configuration
+    // file's last write at CONFIGWRITTEN.
+    void adoptUnfinished(TemplateList &list, const QStringList &named, const QDateTime &configWritten) const;
     DataFileResult readDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath);
     StorageResult writeDataFile(bool encoded, const QString &name, const QString &keyPath, const QString &dataPath,
                                 const QStringList &lines);

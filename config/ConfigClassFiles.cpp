@@ -10,6 +10,7 @@
 #include "platform/WholeFileWriter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,11 +176,15 @@ StorageResult ConfigClass::SaveConfigKeepingTemplateList(ConfigRecord &record) c
     const ConfigDirLock lock;
     if (!lock.locked())
         return StorageResult::failure(file, lock.message());
+    const QDateTime lastWrite = QFileInfo(file).lastModified();
     // A file that cannot be read now has no list to keep.
     const JsonFileResult onDisk = ReadJSON(file);
     ConfigRecord next = record;
-    if (onDisk.ok)
-        SetTemplateList(next, ReadTemplatesList(onDisk.object));
+    if (onDisk.ok) {
+        TemplateList list = ReadTemplatesList(onDisk.object);
+        adoptUnfinished(list, list.fileStems, lastWrite);
+        SetTemplateList(next, list);
+    }
     const StorageResult written = SaveConfig(next);
     if (written)
         record = next;

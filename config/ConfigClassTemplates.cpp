@@ -1,9 +1,13 @@
 #include "config/ConfigClass.h"
 
 #include "config/ConfigClassInternal.h"
+#include "config/ConfigDirLock.h"
+#include "platform/WholeFileWriter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace ConfigClassDetail;
@@ -22,6 +26,52 @@ const QString kTempFilePrefix = QStringLiteral("TempFile_");
 const QString kTempIncludedPrefix = QStringLiteral("TempIncluded_");
 const QString kTemplateKey = QStringLiteral("Template");
 const QString kTemplateIncludedKey = QStringLiteral("Templateincluded");
+
+// A template file as it was before a write, so that a change whose
+// configuration cannot be written puts it back.
+class FileBackup
+{
+public:
+    explicit FileBackup(const QString &path)
+        : m_path(path)
+    {
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        m_existed = file.exists();
+        if (m_existed && file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+    }
+
+    void restore() const
+    {
+        if (m_path.isEmpty())
+            return;
+        if (!m_existed) {
+            QFile::remove(m_path);
+            return;
+        }
+        WholeFileWriter::write(m_path, m_bytes);
+    }
+
+private:
+    QString m_path;
+    bool m_existed = false;
+    QByteArray m_bytes;
+};
+
+// STEM when it may name a template file of the configuration directory
+// found there as NAME: STEM.json, never the configuration file itself.
+QString templateStemOf(const QString &name)
+{
+    if (!name.endsWith(ConfigClass::fileend_json))
+        return {};
+    const QString stem = name.chopped(ConfigClass::fileend_json.size());
+    // Case-insensitive file systems see these names as the same file.
+    if (!ConfigClass::isSafeFileStem(stem) || stem.compare(ConfigClass::progName, Qt::CaseInsensitive) == 0)
+        return {};
+    return stem;
+}
 } // namespace
 
 TemplateList ConfigClass::ReadTemplatesList(const ConfigRecord &record)
@@ -216,4 +266,98 @@ void ConfigClass::SetTemplateList(ConfigRecord &record, const TemplateList &list
 {
     Delete_Templates_From_Config(record);
     Add_Templates_To_Config(record, list.names, list.fileStems, list.included);
+}
+
+// ---------------------------------------------------------------------------
+// Changes of the configuration file by a window that read it some time ago
+
+ConfigUpdate ConfigClass::ReadConfigWith(const ConfigRecord &keys) const
+{
+    ConfigUpdate update;
+    const JsonFileResult onDisk = ReadJSON(GetConfigFileJSON());
+    if (!onDisk.ok) {
+        update.message = onDisk.message;
+        return update;
+    }
+    update.read = true;
+    update.record = onDisk.object;
+    ExchangeTempInConfig(keys, update.record);
+    update.list = ReadTemplatesList(update.record);
+    return update;
+}
+
+ConfigUpdate ConfigClass::UpdateConfig(const ConfigChange &change) const
+{
+    const ConfigDirLock lock;
+    if (!lock.locked()) {
+        ConfigUpdate refused;
+        refused.message = lock.message();
+        return refused;
+    }
+    const QDateTime configWritten = QFileInfo(GetConfigFileJSON()).lastModified();
+    // A file that cannot be read now is not replaced: it may be the user's
+    // own edit, and what it holds is unknown.
+    ConfigUpdate update = ReadConfigWith({});
+    if (!update.read)
+        return update;
+    TemplateList list = update.list;
+    if (change.list) {
+        update.message = change.list(list);
+        if (!update.message.isEmpty())
+            return update;
+    }
+    // A file the change took off the list is not taken back.
+    adoptUnfinished(list, update.list.fileStems + list.fileStems, configWritten);
+    ConfigRecord record = update.record;
+    ExchangeTempInConfig(change.keys, record);
+    SetTemplateList(record, list);
+
+    // The template goes first: a change killed in between leaves the
+    // configuration as it was and a template record that the next change
+    // takes into the list.
+    const FileBackup backup(change.templateStem.isEmpty() ? QString() : GetTemplateFileJSON(change.templateStem));
+    if (!change.templateStem.isEmpty()) {
+        const StorageResult templateWritten = SaveTemplate(change.templateStem, change.templ);
+        if (!templateWritten) {
+            update.message = templateWritten.message;
+            return update;
+        }
+    }
+    const StorageResult configWrittenNow = SaveConfig(record);
+    if (!configWrittenNow) {
+        backup.restore();
+        update.message = configWrittenNow.message;
+        return update;
+    }
+    update.written = true;
+    update.record = record;
+    update.list = list;
+    if (change.written)
+        change.written(list);
+    return update;
+}
+
+void ConfigClass::adoptUnfinished(TemplateList &list, const QStringList &named, const QDateTime &configWritten) const
+{
+    if (!configWritten.isValid())
+        return;
+    QStringList taken = named;
+    const QDir dir(GetConfigPath());
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &file : files) {
+        // Older template records no entry names are the user's: an edit
+        // that changed a template's file name leaves the old file so.
+        const QString stem = templateStemOf(file.fileName());
+        if (stem.isEmpty() || file.isSymLink() || file.lastModified() <= configWritten)
+            continue;
+        if (taken.contains(stem, Qt::CaseInsensitive))
+            continue;
+        const JsonFileResult read = ReadJSON(file.filePath());
+        if (!read.ok || !isTemplate(read.object))
+            continue;
+        list.names.append(read.object.text(kTemplateKey));
+        list.fileStems.append(stem);
+        list.included.append(read.object.text(kTemplateIncludedKey));
+        taken.append(stem);
+    }
 }

@@ -8,8 +8,7 @@
 
 #include "ui_TemplatesWidget.h"
 
-#include "config/ConfigDirLock.h"
-#include "platform/WholeFileWriter.h"
+#include "config/ConfigKeys.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,37 +23,6 @@ namespace {
 
 const QString kTemplateKey = QStringLiteral("Template");
 const QString kTemplateIncludedKey = QStringLiteral("Templateincluded");
-
-// A template file as it was before a write, so that a write that cannot be
-// completed by the configuration file can be taken back.
-class FileBackup
-{
-public:
-    explicit FileBackup(const QString &path)
-        : m_path(path)
-    {
-        QFile file(path);
-        m_existed = file.exists();
-        if (m_existed && file.open(QIODevice::ReadOnly))
-            m_bytes = file.readAll();
-    }
-
-    void restore() const
-    {
-        if (m_path.isEmpty())
-            return;
-        if (!m_existed) {
-            QFile::remove(m_path);
-            return;
-        }
-        WholeFileWriter::write(m_path, m_bytes);
-    }
-
-private:
-    QString m_path;
-    bool m_existed = false;
-    QByteArray m_bytes;
-};
 
 } // namespace
 
@@ -89,10 +57,14 @@ TemplatesWidget::TemplatesWidget(const QString &language, QWidget *parent)
         configsaved = saved = true;
         loaded = false;
         // Another instance may change the list meanwhile: every save ends
-        // in a rename within the directory, which the watcher sees.
+        // in a rename within the directory, which the directory's watch
+        // sees; an editor that rewrites the file in place changes only the
+        // file.
         watcher = new QFileSystemWatcher(this);
         watcher->addPath(ConfigClass::GetConfigPath());
+        watcher->addPath(cc().GetConfigFileJSON());
         connect(watcher, &QFileSystemWatcher::directoryChanged, this, &TemplatesWidget::refreshList);
+        connect(watcher, &QFileSystemWatcher::fileChanged, this, &TemplatesWidget::refreshList);
         return;
     }
     configsaved = saved = loaded = false;
@@ -174,8 +146,10 @@ bool TemplatesWidget::isLoaded()
 void TemplatesWidget::Config_AddTemplate(const ConfigRecord &templateRecord)
 {
     for (const ConfigRecord::Entry &entry : templateRecord.entries()) {
-        if (entry.key != kTemplateKey && entry.key != kTemplateIncludedKey)
+        if (entry.key != kTemplateKey && entry.key != kTemplateIncludedKey) {
             config->set(entry.key, entry.value);
+            ownChanges.set(entry.key, entry.value);
+        }
     }
 }
 
@@ -204,28 +178,6 @@ TemplateList TemplatesWidget::shownList() const
     return list;
 }
 
-TemplatesWidget::ListChange
-TemplatesWidget::underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step)
-{
-    ListChange change;
-    const ConfigDirLock lock;
-    if (!lock.locked()) {
-        change.message = lock.message();
-        return change;
-    }
-    // A file that cannot be read now is not replaced: it may be the user's
-    // own edit, and the list it holds is unknown.
-    const JsonFileResult onDisk = cc().ReadJSON(cc().GetConfigFileJSON());
-    if (!onDisk.ok) {
-        change.message = onDisk.message;
-        return change;
-    }
-    change.listRead = true;
-    change.list = ConfigClass::ReadTemplatesList(onDisk.object);
-    step(change, onDisk.object);
-    return change;
-}
-
 void TemplatesWidget::takeList(const TemplateList &list)
 {
     const TemplateList shown = shownList();
@@ -251,24 +203,49 @@ void TemplatesWidget::takeList(const TemplateList &list)
 
 void TemplatesWidget::refreshList()
 {
-    if (watcher && !watcher->directories().contains(ConfigClass::GetConfigPath()))
+    if (!watcher)
+        return;
+    // A file replaced by a rename is no longer watched; its successor is.
+    const QString file = cc().GetConfigFileJSON();
+    if (!watcher->directories().contains(ConfigClass::GetConfigPath()))
         watcher->addPath(ConfigClass::GetConfigPath());
-    const JsonFileResult onDisk = cc().ReadJSON(cc().GetConfigFileJSON());
-    if (onDisk.ok)
-        takeList(ConfigClass::ReadTemplatesList(onDisk.object));
+    if (!watcher->files().contains(file) && QFileInfo::exists(file))
+        watcher->addPath(file);
+    const ConfigUpdate now = cc().ReadConfigWith({});
+    if (now.read)
+        takeList(now.list);
 }
 
-bool TemplatesWidget::takeChange(const ListChange &change)
+void TemplatesWidget::refreshRecord()
 {
-    if (change.listRead)
-        takeList(change.list);
-    if (!change.written) {
-        MessageERROR(change.message, myLanguage);
-        return false;
+    const ConfigUpdate now = cc().ReadConfigWith(ownChanges);
+    if (!now.read)
+        return;
+    *config = now.record;
+    takeList(now.list);
+}
+
+void TemplatesWidget::noteChanges(const ConfigRecord &before)
+{
+    // The list follows the file while a dialog is open; it is no setting.
+    ConfigRecord was = before;
+    ConfigRecord now = *config;
+    ConfigClass::Delete_Templates_From_Config(was);
+    ConfigClass::Delete_Templates_From_Config(now);
+    for (const ConfigRecord::Entry &entry : now.entries()) {
+        if (!was.contains(entry.key) || was.value(entry.key) != entry.value)
+            ownChanges.set(entry.key, entry.value);
     }
-    if (!change.record.isEmpty())
-        *config = change.record;
-    return true;
+}
+
+bool TemplatesWidget::takeUpdate(const ConfigUpdate &update)
+{
+    if (update.read)
+        takeList(update.list);
+    if (update.written)
+        return true;
+    MessageERROR(update.message.isEmpty() ? text_noconfigurationsaved : update.message, myLanguage);
+    return false;
 }
 
 TemplateChoice TemplatesWidget::chooseSelected() const
@@ -326,12 +303,19 @@ QString TemplatesWidget::stemTaken(const QString &stem, int row, const TemplateL
 
 QString TemplatesWidget::stemOccupied(const QString &stem) const
 {
-    // Whatever stands there, a saved configuration, a template no entry
-    // names, a directory or a link, is the user's and is not replaced.
+    // A template record that no entry names (what an add killed before it
+    // wrote the list leaves) is taken over; whatever else stands there, a
+    // saved configuration, a directory or a link, is the user's and is not
+    // replaced.
     const QString path = ConfigClass::GetTemplateFileJSON(stem);
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return {};
+    if (file.isFile() && !file.isSymLink()) {
+        const JsonFileResult read = cc().ReadJSON(path);
+        if (read.ok && ConfigClass::isTemplate(read.object))
+            return {};
+    }
     return tr("The file %1 already exists in the configuration directory; choose another file name")
         .arg(QDir::toNativeSeparators(path));
 }
@@ -363,6 +347,8 @@ void TemplatesWidget::LoadButtonClicked()
 void TemplatesWidget::CloseButtonClicked()
 {
     if (saved && configsaved) {
+        // What another window or the user saved meanwhile stays.
+        refreshRecord();
         emit windowClosed(*config);
         close();
         return;
@@ -402,21 +388,19 @@ bool TemplatesWidget::SaveConfigManually()
         configsaved = false;
         return false;
     }
-    // The list is the one on disk: another instance's entries stay. On a
+    // Only what this window changed goes onto the file as it is now, with
+    // the held template's name; the list stays as the file holds it. On a
     // failed write the record keeps its old content, as the file does.
-    const ListChange change = underLock([this](ListChange &change, const ConfigRecord &) {
-        ConfigRecord next = *config;
-        const StorageResult written =
-            cc().ChooseOptionSave(held.templ, next, change.list.names, change.list.fileStems, change.list.included);
-        if (!written) {
-            change.message = written.message;
-            return;
-        }
-        change.record = next;
-        change.written = true;
-    });
-    if (!takeChange(change))
+    ConfigChange change;
+    change.keys = ownChanges;
+    for (const QString &key : {kTemplateKey, kTemplateIncludedKey}) {
+        if (held.templ.contains(key))
+            change.keys.set(key, held.templ.value(key));
+    }
+    if (!takeUpdate(cc().UpdateConfig(change)))
         return false;
+    // Saved: a later setting from elsewhere outranks them.
+    ownChanges.clear();
     MessageOK(text_configurationsaved, myLanguage);
     configsaved = true;
     readBack();
@@ -425,9 +409,9 @@ bool TemplatesWidget::SaveConfigManually()
 
 void TemplatesWidget::readBack()
 {
-    const ConfigLoad reread = cc().LoadConfig();
+    const ConfigUpdate reread = cc().ReadConfigWith(ownChanges);
     *config = reread.record;
-    if (!reread.message.isEmpty())
+    if (!reread.read)
         MessageERROR(text_noconfigurationsaved, myLanguage);
 }
 
@@ -464,61 +448,45 @@ bool TemplatesWidget::storeTemplate(const QString &name, const QString &stem, co
     newTemplate.set(kTemplateKey, name);
     newTemplate.set(kTemplateIncludedKey, collected.included);
 
-    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &) {
-        TemplateList &list = change.list;
-        int at = -1;
+    // Only the list and the template's file change; the configuration's
+    // settings stay as the file holds them now.
+    int at = -1;
+    ConfigChange change;
+    change.templateStem = stem;
+    change.templ = newTemplate;
+    change.list = [&](TemplateList &list) {
         if (row >= 0) {
             // The entry as this window showed it; another instance may have
             // moved or removed it since.
             at = ConfigClass::FindTemplateEntry(list, old.name, old.file, old.included, row);
-            if (at < 0) {
-                change.message = QStringLiteral("Template not in templatelist");
-                return;
-            }
+            if (at < 0)
+                return QStringLiteral("Template not in templatelist");
         }
         // A new entry, or an edit that changes the stem, may not take a file
-        // that another entry names or that exists; an edit keeping its stem
-        // keeps its file.
+        // that another entry names or that is not a template no entry
+        // names; an edit keeping its stem keeps its file.
         if (at < 0 || stem != list.fileStems.at(at)) {
-            change.message = stemTaken(stem, at, list);
-            if (change.message.isEmpty())
-                change.message = stemOccupied(stem);
-            if (!change.message.isEmpty())
-                return;
+            QString problem = stemTaken(stem, at, list);
+            if (problem.isEmpty())
+                problem = stemOccupied(stem);
+            if (!problem.isEmpty())
+                return problem;
         }
-        TemplateList next = list;
         if (at < 0) {
-            next.names.append(name);
-            next.fileStems.append(stem);
-            next.included.append(collected.included);
-            at = next.names.size() - 1;
+            list.names.append(name);
+            list.fileStems.append(stem);
+            list.included.append(collected.included);
+            at = list.names.size() - 1;
         } else {
-            next.names[at] = name;
-            next.fileStems[at] = stem;
-            next.included[at] = collected.included;
+            list.names[at] = name;
+            list.fileStems[at] = stem;
+            list.included[at] = collected.included;
         }
-        const FileBackup backup(ConfigClass::GetTemplateFileJSON(stem));
-        const StorageResult templateWritten = cc().SaveTemplate(stem, newTemplate);
-        if (!templateWritten) {
-            change.message = templateWritten.message;
-            return;
-        }
-        ConfigRecord record = *config;
-        const StorageResult configWritten =
-            cc().ChooseOptionSave(newTemplate, record, next.names, next.fileStems, next.included);
-        if (!configWritten) {
-            backup.restore();
-            change.message = configWritten.message;
-            return;
-        }
-        list = next;
-        change.row = at;
-        change.record = record;
-        change.written = true;
-    });
-    if (!takeChange(change))
+        return QString();
+    };
+    if (!takeUpdate(cc().UpdateConfig(change)))
         return false;
-    held = {newTemplate, {name, stem, collected.included}, change.row};
+    held = {newTemplate, {name, stem, collected.included}, at};
     loaded = true;
     SetLoaded();
     MessageOK(text_templatesaved, myLanguage);
@@ -555,12 +523,17 @@ void TemplatesWidget::AddButtonClicked()
 {
     if (needsConfiguration())
         return;
+    // The settings saved elsewhere since the window opened show in the
+    // dialogs and go into the template.
+    refreshRecord();
     AddTemplateDialog dialog(myLanguage);
     dialog.setWindowTitle(ConfigClass::progNameVersion);
     dialog.templateNameEdit()->clear();
     dialog.fileNameEdit()->clear();
+    const ConfigRecord before = *config;
     dialog.set_template(*config);
     dialog.exec();
+    noteChanges(before);
     if (!dialog.goBack())
         return;
     finishDialog(dialog, templatesHelp::AddOrder(), -1);
@@ -590,13 +563,19 @@ void TemplatesWidget::EditButtonClicked()
 
     // Lay the template over a copy first, so that a template lacking a key
     // leaves the record as it was.
+    refreshRecord();
+    const ConfigRecord before = *config;
     const auto overlaid = std::make_shared<ConfigRecord>(*config);
     th().set_template_new(overlaid);
     th().set_template(std::make_shared<ConfigRecord>(held.templ));
     th().set_config(config);
     th().set_lang(myLanguage);
+    // The file says which sections it holds: an edit killed between its two
+    // writes leaves the list's entry naming the sections it had before.
+    const QString included =
+        held.templ.contains(kTemplateIncludedKey) ? held.templ.text(kTemplateIncludedKey) : held.entry.included;
     for (const QString &section : templatesHelp::AddOrder()) {
-        if (!templatesHelp::isIncluded(held.entry.included, section))
+        if (!templatesHelp::isIncluded(included, section))
             continue;
         dialog.sectionCheckBox(section)->setChecked(true);
         const SectionCopy copied = th().TemplateSection(section);
@@ -607,9 +586,18 @@ void TemplatesWidget::EditButtonClicked()
     }
     *config = *overlaid;
     th().set_template_new(config);
+    // The template's values count as the window's own, even where they
+    // equal the file's.
+    for (const QString &section : templatesHelp::AddOrder()) {
+        if (!templatesHelp::isIncluded(included, section))
+            continue;
+        for (const QString &key : ConfigKeys::SectionFields(section))
+            ownChanges.set(key, config->value(key));
+    }
 
     dialog.set_template(*config);
     dialog.exec();
+    noteChanges(before);
     if (!dialog.goBack()) {
         MessageERROR(text_editcancelled, myLanguage);
         return;
@@ -649,27 +637,17 @@ void TemplatesWidget::DeleteButtonClicked()
     if (!question.ask())
         return;
 
-    // The configuration is written before the file goes, so a failed write
-    // leaves both the list entry and the file in place.
+    // Only the entry goes from the configuration, which is written before
+    // the file goes, so a failed write leaves both the entry and the file in
+    // place.
     bool removed = true;
-    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &) {
-        TemplateList next;
-        if (!withoutEntry(change, choice, &next))
-            return;
-        ConfigRecord record = *config;
-        const StorageResult written =
-            cc().ChooseOptionSave(choice.templ, record, next.names, next.fileStems, next.included);
-        if (!written) {
-            change.message = written.message.isEmpty() ? text_noconfigurationsaved : written.message;
-            return;
-        }
-        change.list = next;
-        change.record = record;
-        change.written = true;
+    ConfigChange change;
+    change.list = [&](TemplateList &list) { return withoutEntry(list, choice); };
+    change.written = [&](const TemplateList &list) {
         // Another entry may name the same file: it stays for that entry.
-        removed = next.fileStems.contains(choice.fileStem, Qt::CaseInsensitive) || DeleteTemplate(choice.fileStem);
-    });
-    if (!takeChange(change))
+        removed = list.fileStems.contains(choice.fileStem, Qt::CaseInsensitive) || DeleteTemplate(choice.fileStem);
+    };
+    if (!takeUpdate(cc().UpdateConfig(change)))
         return;
     takeChoice(choice);
     if (!removed)
@@ -680,19 +658,15 @@ void TemplatesWidget::DeleteButtonClicked()
     SetNotLoaded();
 }
 
-bool TemplatesWidget::withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next)
+QString TemplatesWidget::withoutEntry(TemplateList &list, const TemplateChoice &choice)
 {
-    const int at =
-        ConfigClass::FindTemplateEntry(change.list, choice.name, choice.fileStem, choice.included, choice.row);
-    if (at < 0) {
-        change.message = QStringLiteral("Template not in templatelist");
-        return false;
-    }
-    *next = change.list;
-    next->names.removeAt(at);
-    next->fileStems.removeAt(at);
-    next->included.removeAt(at);
-    return true;
+    const int at = ConfigClass::FindTemplateEntry(list, choice.name, choice.fileStem, choice.included, choice.row);
+    if (at < 0)
+        return QStringLiteral("Template not in templatelist");
+    list.names.removeAt(at);
+    list.fileStems.removeAt(at);
+    list.included.removeAt(at);
+    return {};
 }
 
 void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
@@ -709,20 +683,9 @@ void TemplatesWidget::offerToDropEntry(const TemplateChoice &choice)
     }
     // Only the entry goes: the configuration is written as it is on disk,
     // with the list one entry shorter.
-    const ListChange change = underLock([&](ListChange &change, const ConfigRecord &onDisk) {
-        TemplateList next;
-        if (!withoutEntry(change, choice, &next))
-            return;
-        ConfigRecord record = onDisk;
-        ConfigClass::SetTemplateList(record, next);
-        const StorageResult written = cc().SaveConfig(record);
-        if (!written) {
-            change.message = written.message;
-            return;
-        }
-        change.list = next;
-        change.written = true;
-    });
+    ConfigChange change;
+    change.list = [&](TemplateList &list) { return withoutEntry(list, choice); };
+    const ConfigUpdate update = cc().UpdateConfig(change);
     SetNotLoaded();
-    takeChange(change);
+    takeUpdate(update);
 }

@@ -87,34 +87,26 @@ private:
         SectionCopy failure;
     };
 
-    // One change of the template list, made under the configuration
-    // directory's lock on the list as it is on disk; what it found is shown
-    // once the lock is given back.
-    struct ListChange
-    {
-        QString message; // why nothing was written; empty when all went well
-        bool listRead = false;
-        TemplateList list;   // the list on disk, after the change when one was written
-        ConfigRecord record; // what was written as the configuration
-        int row = -1;        // the added or edited entry's position in LIST
-        bool written = false;
-    };
-    // Runs STEP with the configuration file as it is now, under the lock.
-    static ListChange underLock(const std::function<void(ListChange &, const ConfigRecord &onDisk)> &step);
     // The storage's list as entries, and back.
     static QList<Entry> entriesOf(const TemplateList &list);
     TemplateList shownList() const;
     // Shows LIST as the window's template list; the held template and the
     // selected row keep their entries where LIST still holds them.
     void takeList(const TemplateList &list);
-    // Shows the list of the configuration file when another instance changed it.
+    // Shows the list of the configuration file when another instance or a
+    // hand edit changed it.
     void refreshList();
+    // The configuration file as it is now with the window's own changes
+    // over it becomes the window's record.
+    void refreshRecord();
+    // Notes the keys of the record that differ from BEFORE as the window's own.
+    void noteChanges(const ConfigRecord &before);
     // Shows the list a change found; false after showing why nothing was
-    // written, else true with the record written taken as the window's.
-    bool takeChange(const ListChange &change);
-    // NEXT: the list CHANGE found without CHOICE's entry; false, with the
-    // message set, when another instance removed or changed the entry.
-    static bool withoutEntry(ListChange &change, const TemplateChoice &choice, TemplateList *next);
+    // written, else true.
+    bool takeUpdate(const ConfigUpdate &update);
+    // Takes CHOICE's entry off LIST; a message when another instance removed
+    // or changed the entry.
+    static QString withoutEntry(TemplateList &list, const TemplateChoice &choice);
     // Removes the entry of a template whose file is gone, after a question.
     void offerToDropEntry(const TemplateChoice &choice);
 
@@ -180,5 +172,10 @@ private:
     // House names.
     QList<Entry> entries; // the template list as shown, row for row
     Held held;
+    // The keys the window set in its record (a loaded template's, an edited
+    // template's, what its settings dialogs confirmed) since the
+    // configuration was last saved from it: the only settings it writes or
+    // hands back over the file's record as it is then.
+    ConfigRecord ownChanges;
     QFileSystemWatcher *watcher = nullptr;
 };

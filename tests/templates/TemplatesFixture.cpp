@@ -74,8 +74,14 @@ QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra)
 }
 
 QString pythonCheck(const QString &templateFile, const QString &configFile, const QString &name,
-                    const QStringList &included, const QList<QStringList> &list)
+                    const QStringList &included, const QList<QStringList> &list, const QByteArray &values,
+                    const QByteArray &before)
 {
+    QTemporaryDir tmp;
+    const QString valuesFile = tmp.filePath(QStringLiteral("values.json"));
+    const QString beforeFile = tmp.filePath(QStringLiteral("before.json"));
+    TempConfigDir::writeBytes(valuesFile, values);
+    TempConfigDir::writeBytes(beforeFile, before);
     QJsonArray triples;
     for (const QStringList &triple : list)
         triples.append(QJsonArray::fromStringList(triple));
@@ -83,7 +89,8 @@ QString pythonCheck(const QString &templateFile, const QString &configFile, cons
     expected.insert(QStringLiteral("name"), name);
     expected.insert(QStringLiteral("included"), QJsonArray::fromStringList(included));
     expected.insert(QStringLiteral("list"), triples);
-    QTemporaryDir tmp;
+    expected.insert(QStringLiteral("values"), valuesFile);
+    expected.insert(QStringLiteral("before"), beforeFile);
     const QString expectedFile = tmp.filePath(QStringLiteral("expected.json"));
     TempConfigDir::writeBytes(expectedFile, QJsonDocument(expected).toJson());
 

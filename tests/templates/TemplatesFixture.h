@@ -44,9 +44,12 @@ void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &s
 QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra = {});
 
 // Runs the check of a template and the configuration file written with it
-// by Python's json; empty on success, else what the check printed.
+// by Python's json: the template carries the values of the file VALUES holds,
+// and the configuration the settings BEFORE held with only its list changed.
+// Empty on success, else what the check printed.
 QString pythonCheck(const QString &templateFile, const QString &configFile, const QString &name,
-                    const QStringList &included, const QList<QStringList> &list);
+                    const QStringList &included, const QList<QStringList> &list, const QByteArray &values,
+                    const QByteArray &before);
 
 // While it lives, the window's messages (boxes with one button) are acknowledged through the
 // modal seam; what they showed is kept for the test to compare. Questions still need an

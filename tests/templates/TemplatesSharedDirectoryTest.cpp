@@ -5,6 +5,7 @@
 #include "config/ConfigClass.h"
 #include "templates/TemplateDialog.h"
 #include "templates/TemplatesWidget.h"
+#include "templates/templatesHelp.h"
 #include "tests/support/BoxLook.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/RequireChild.h"
@@ -84,14 +85,15 @@ protected:
     TemplateList listOnDisk() const { return ConfigClass::ReadTemplatesList(readRecord(configFile())); }
 };
 
-// A stem that names a file of the directory which no entry lists is refused on Add and on an
-// Edit that changes the stem, with the file named; the file keeps every byte.
+// A stem that names a file of the directory which no entry lists and which is no template is
+// refused on Add and on an Edit that changes the stem, with the file named; the file keeps every
+// byte.
 TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
 {
     const QString dir = home.configDir();
     ASSERT_TRUE(QFile::copy(configFile(), templateFile(QStringLiteral("MyConfig"))));
-    TempConfigDir::writeBytes(templateFile(QStringLiteral("Orphan")),
-                              "{\n    \"Template\":\"Orphan\",\n    \"Templateincluded\":\"\"\n}");
+    // Template keys in a list, not an object: no template record.
+    TempConfigDir::writeBytes(templateFile(QStringLiteral("Listed")), "[\"Template\", \"Templateincluded\"]");
     ASSERT_TRUE(QDir().mkpath(templateFile(QStringLiteral("Folder"))));
     ASSERT_EQ(::symlink("/nonexistent/target.json", QFile::encodeName(templateFile(QStringLiteral("Dangling")))), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(templateFile(QStringLiteral("Pipe"))).constData(), 0644), 0);
@@ -102,8 +104,8 @@ TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
         const char *stem;
         bool edit; // an Edit of "Social profiles" that changes its stem, else an Add
     } cases[] = {
-        {"MyConfig", false}, {"Orphan", false},  {"Folder", false}, {"Dangling", false},
-        {"Pipe", false},     {"MyConfig", true}, {"Orphan", true},
+        {"MyConfig", false}, {"Listed", false},  {"Folder", false}, {"Dangling", false},
+        {"Pipe", false},     {"MyConfig", true}, {"Listed", true},
     };
     Window win;
     for (const auto &c : cases) {
@@ -130,6 +132,62 @@ TEST_F(TemplatesSharedDirectoryTest, StemNamingAnUnlistedFileIsRefused)
     EXPECT_EQ(QFileInfo(templateFile(QStringLiteral("Dangling"))).symLinkTarget(),
               QStringLiteral("/nonexistent/target.json"));
     EXPECT_TRUE(QFileInfo(templateFile(QStringLiteral("Folder"))).isDir());
+}
+
+// A template record that no entry names, as an add killed between its two writes leaves it, is
+// replaced by an Add or an Edit of that file name; nothing else of the directory changes.
+TEST_F(TemplatesSharedDirectoryTest, UnlistedTemplateRecordIsReplacedByItsName)
+{
+    const QByteArray orphan = "{\n    \"Template\":\"Orphan\",\n    \"Templateincluded\":\"\"\n}";
+    const struct
+    {
+        const char *name;
+        bool edit; // an Edit of "Social profiles" that moves it to the stem, else an Add
+    } cases[] = {{"Add", false}, {"Edit", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &name : shippedFiles())
+            TempConfigDir::writeBytes(home.configFile(name), shipped(name));
+        QFile::remove(templateFile(QStringLiteral("Orphan")));
+        TempConfigDir::writeBytes(templateFile(QStringLiteral("Orphan")), orphan);
+        const ConfigRecord configBefore = readRecord(configFile());
+        auto before = snapshot(home.configDir());
+        Window win;
+        Boxes boxes;
+        const auto driver = typeAndAccept(c.edit ? QString() : QStringLiteral("Replacing"), QStringLiteral("Orphan"),
+                                          {QStringLiteral("Password")});
+        if (c.edit) {
+            win.select(kShippedNames.at(0));
+            win.click("EditTemplate");
+        } else {
+            win.click("AddTemplate");
+        }
+        EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), QStringLiteral("Configuration saved"))
+            << boxes.texts().join(QLatin1Char('|')).toStdString();
+        TemplateList expected = ConfigClass::ReadTemplatesList(configBefore);
+        const QString included = c.edit ? templatesHelp::EditOrder().join(QLatin1Char(',')) : QStringLiteral("Password");
+        if (c.edit) {
+            expected.fileStems[0] = QStringLiteral("Orphan");
+            expected.included[0] = included;
+        } else {
+            expected.names.append(QStringLiteral("Replacing"));
+            expected.fileStems.append(QStringLiteral("Orphan"));
+            expected.included.append(included);
+        }
+        const TemplateList list = listOnDisk();
+        EXPECT_EQ(list.names, expected.names);
+        EXPECT_EQ(list.fileStems, expected.fileStems);
+        EXPECT_EQ(list.included, expected.included);
+        const ConfigRecord replaced = readRecord(templateFile(QStringLiteral("Orphan")));
+        EXPECT_EQ(replaced.text(QStringLiteral("Template")), expected.names.at(c.edit ? 0 : 5));
+        EXPECT_EQ(replaced.text(QStringLiteral("Templateincluded")), included);
+        auto after = snapshot(home.configDir());
+        for (const char *changed : {"Pelgano.json", "Orphan.json"}) {
+            after.remove(QLatin1String(changed));
+            before.remove(QLatin1String(changed));
+        }
+        EXPECT_EQ(after, before);
+    }
 }
 
 // Two windows on one directory take turns: every change is made to the list as it is on disk,

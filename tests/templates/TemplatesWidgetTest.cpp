@@ -206,6 +206,7 @@ TEST_F(TemplatesWidgetTest, NoSelectionIsReportedAndDeleteAsksNothing)
 
 TEST_F(TemplatesWidgetTest, AddWithNoBoxTickedWritesTheTwoIdentifyingKeys)
 {
+    const QByteArray configBefore = TempConfigDir::readBytes(configFile());
     Boxes boxes;
     Window win;
     const auto driver1 = acceptWith(QStringLiteral("Empty"), QStringLiteral("EmptyOne"), {});
@@ -216,7 +217,8 @@ TEST_F(TemplatesWidgetTest, AddWithNoBoxTickedWritesTheTwoIdentifyingKeys)
               QByteArray("{\n    \"Template\":\"Empty\",\n    \"Templateincluded\":\"\"\n}"));
     QList<QStringList> list = shippedList();
     list.append({QStringLiteral("Empty"), QStringLiteral("EmptyOne"), QString()});
-    EXPECT_EQ(pythonCheck(templateFile(QStringLiteral("EmptyOne")), configFile(), QStringLiteral("Empty"), {}, list),
+    EXPECT_EQ(pythonCheck(templateFile(QStringLiteral("EmptyOne")), configFile(), QStringLiteral("Empty"), {}, list,
+                          configBefore, configBefore),
               QString());
     EXPECT_EQ(win.listed(), kShippedNames + QStringList{QStringLiteral("Empty")});
     EXPECT_EQ(win.label(), QStringLiteral("Empty"));
@@ -228,6 +230,7 @@ TEST_F(TemplatesWidgetTest, AddWithNoBoxTickedWritesTheTwoIdentifyingKeys)
 
 TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
 {
+    const QByteArray configBefore = TempConfigDir::readBytes(configFile());
     Boxes boxes;
     Window win;
     const QStringList sections = templatesHelp::AddOrder();
@@ -236,7 +239,8 @@ TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
     const QString file = templateFile(QStringLiteral("AllEight"));
     QList<QStringList> list = shippedList();
     list.append({QStringLiteral("Everything ä"), QStringLiteral("AllEight"), kAll});
-    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::AddOrder(), list),
+    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::AddOrder(), list,
+                          configBefore, configBefore),
               QString());
     EXPECT_EQ(readRecord(file).size(), 306);
 
@@ -256,7 +260,8 @@ TEST_F(TemplatesWidgetTest, AddWithAllEightThenEditRewritesInTheEditOrder)
               (QStringList{QStringLiteral("Template loaded"), QStringLiteral("Template saved"),
                            QStringLiteral("Configuration saved")}));
     list.last()[2] = templatesHelp::EditOrder().join(QLatin1Char(','));
-    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::EditOrder(), list),
+    EXPECT_EQ(pythonCheck(file, configFile(), QStringLiteral("Everything ä"), templatesHelp::EditOrder(), list,
+                          configBefore, configBefore),
               QString());
 }
 
@@ -349,6 +354,7 @@ TEST_F(TemplatesWidgetTest, EditCancelledKeepsTheOverlayInTheRecordButWritesNoth
 TEST_F(TemplatesWidgetTest, EditWithANewStemWritesTheNewFileAndKeepsTheOld)
 {
     const QByteArray old = TempConfigDir::readBytes(templateFile(QStringLiteral("SocialProfiles")));
+    const QByteArray configBefore = TempConfigDir::readBytes(configFile());
     Boxes boxes;
     Window win;
     const OnTemplateDialog driver10([](TemplateDialog *dialog) {
@@ -366,7 +372,7 @@ TEST_F(TemplatesWidgetTest, EditWithANewStemWritesTheNewFileAndKeepsTheOld)
     list[0] = {QStringLiteral("Social profiles"), QStringLiteral("SocialNew"),
                templatesHelp::EditOrder().join(QLatin1Char(','))};
     EXPECT_EQ(pythonCheck(templateFile(QStringLiteral("SocialNew")), configFile(), QStringLiteral("Social profiles"),
-                          templatesHelp::EditOrder(), list),
+                          templatesHelp::EditOrder(), list, old, configBefore),
               QString());
     // The edited template carries the template's values, not the configuration's.
     EXPECT_EQ(readRecord(templateFile(QStringLiteral("SocialNew"))).integer(QStringLiteral("NumberRecords")), 200);
@@ -440,9 +446,9 @@ TEST_F(TemplatesWidgetTest, DeleteQuestionAnswersInTheInterfaceLanguage)
     }
 }
 
-TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate)
+TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndNothingElse)
 {
-    const ConfigRecord deleted = readRecord(templateFile(QStringLiteral("NegativeTests")));
+    const ConfigRecord configBefore = readRecord(configFile());
     Boxes boxes;
     Window win;
     answerDelete(QMessageBox::Yes, QStringLiteral("Negative test cases"));
@@ -456,13 +462,19 @@ TEST_F(TemplatesWidgetTest, DeleteWithYesRemovesFileAndEntryAndMergesTheTemplate
     names.removeAt(2);
     EXPECT_EQ(win.listed(), names);
     const ConfigRecord config = readRecord(configFile());
-    const TemplateList list = ConfigClass::ReadTemplatesList(config);
-    EXPECT_EQ(list.names, names);
-    for (const ConfigRecord::Entry &entry : deleted.entries())
-        EXPECT_EQ(config.value(entry.key), entry.value) << entry.key.toStdString();
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(config).names, names);
+    // The deleted template's settings are not merged: a delete changes the list alone.
+    ConfigRecord expected = configBefore;
+    TemplateList listAfter = ConfigClass::ReadTemplatesList(configBefore);
+    listAfter.names.removeAt(2);
+    listAfter.fileStems.removeAt(2);
+    listAfter.included.removeAt(2);
+    ConfigClass::SetTemplateList(expected, listAfter);
+    EXPECT_EQ(config, expected);
     EXPECT_EQ(win.label(), QStringLiteral("No template loaded"));
     win.click(win.button("Close"));
-    EXPECT_TRUE(win.handedBack.has_value());
+    ASSERT_TRUE(win.handedBack.has_value());
+    EXPECT_EQ(*win.handedBack, config);
 }
 
 TEST_F(TemplatesWidgetTest, SaveTemplateAndSaveConfigurationWithAndWithoutAHeldTemplate)
