@@ -241,10 +241,12 @@ TEST_F(TemplatesOwnChangesTest, WindowsWriteOnlyWhatTheyChanged)
         for (const QString &text : boxes.texts())
             EXPECT_FALSE(text.contains(QStringLiteral("not saved")) || text.contains(QStringLiteral("could not")))
                 << text.toStdString();
-        if (b.isVisible())
-            QTRY_COMPARE_WITH_TIMEOUT(listed(&b), names, 5000);
-        if (!a.isNull() && a->isVisible())
-            QTRY_COMPARE_WITH_TIMEOUT(listed(a), names, 5000);
+        if (b.isVisible()) {
+            EXPECT_EQ(onceEqual([&] { return listed(&b); }, names), names);
+        }
+        if (!a.isNull() && a->isVisible()) {
+            EXPECT_EQ(onceEqual([&] { return listed(a); }, names), names);
+        }
     }
     // The template file of an Extra template holds the settings it was added with.
     const ConfigRecord added = readRecord(templateFile(QStringLiteral("fromA")));

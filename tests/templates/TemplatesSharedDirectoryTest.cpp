@@ -3,6 +3,7 @@
 #include "tests/templates/TemplatesFixture.h"
 
 #include "config/ConfigClass.h"
+#include "config/ConfigJson.h"
 #include "templates/TemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 #include "templates/templatesHelp.h"
@@ -190,6 +191,45 @@ TEST_F(TemplatesSharedDirectoryTest, UnlistedTemplateRecordIsReplacedByItsName)
     }
 }
 
+// A hand edit that rewrites the configuration file in place (the same file, as many editors
+// save) shows in the list, before and after a save of the window replaced the file.
+TEST_F(TemplatesSharedDirectoryTest, ListFollowsAHandEditInPlace)
+{
+    const auto editInPlace = [this](const QString &removed) {
+        ConfigRecord record = readRecord(configFile());
+        TemplateList list = ConfigClass::ReadTemplatesList(record);
+        const int row = list.names.indexOf(removed);
+        ASSERT_GE(row, 0);
+        list.names.removeAt(row);
+        list.fileStems.removeAt(row);
+        list.included.removeAt(row);
+        ConfigClass::SetTemplateList(record, list);
+        struct stat was;
+        ASSERT_EQ(::stat(QFile::encodeName(configFile()).constData(), &was), 0);
+        QFile file(configFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.write(ConfigJson::write(record).text) > 0);
+        file.close();
+        struct stat now;
+        ASSERT_EQ(::stat(QFile::encodeName(configFile()).constData(), &now), 0);
+        ASSERT_EQ(now.st_ino, was.st_ino);
+    };
+    Window win;
+    QStringList expected = kShippedNames;
+    editInPlace(QStringLiteral("Address book"));
+    expected.removeOne(QStringLiteral("Address book"));
+    EXPECT_EQ(onceEqual([&] { return win.listed(); }, expected), expected);
+
+    Boxes boxes;
+    const auto driver = typeAndAccept(QStringLiteral("Added"), QStringLiteral("added"));
+    win.click("AddTemplate");
+    expected.append(QStringLiteral("Added"));
+    ASSERT_EQ(win.listed(), expected);
+    editInPlace(QStringLiteral("Employee list"));
+    expected.removeOne(QStringLiteral("Employee list"));
+    EXPECT_EQ(onceEqual([&] { return win.listed(); }, expected), expected);
+}
+
 // Two windows on one directory take turns: every change is made to the list as it is on disk,
 // so the file ends up holding every entry nobody deleted, and both windows show it.
 TEST_F(TemplatesSharedDirectoryTest, TwoWindowsInterleavingKeepEachOthersEntries)
@@ -250,7 +290,7 @@ TEST_F(TemplatesSharedDirectoryTest, TwoWindowsInterleavingKeepEachOthersEntries
         EXPECT_EQ(listOnDisk().names, expected);
         // The window that acted shows the list at once, the other once it sees the change.
         EXPECT_EQ(win.listed(), expected);
-        QTRY_COMPARE_WITH_TIMEOUT(windows[1 - step.window]->listed(), expected, 5000);
+        EXPECT_EQ(onceEqual([&] { return windows[1 - step.window]->listed(); }, expected), expected);
     }
     const TemplateList list = listOnDisk();
     for (const QString &stem : list.fileStems)
