@@ -3,6 +3,7 @@
 #include "config/ConfigMaintenance.h"
 #include "tests/support/TempConfigDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -308,4 +309,139 @@ TEST(TemplateStorageTest, SaveOfTheDefaultConfigurationKeepsTheListOnDisk)
     addTriple(copy, 0, QStringLiteral("Mine"), QStringLiteral("mine"), QStringLiteral("Input,"));
     ASSERT_TRUE(other.SaveConfigKeepingTemplateList(copy).ok);
     EXPECT_EQ(ConfigClass::ReadTemplatesList(other.LoadConfig().record).names, names({"Mine"}));
+}
+
+// A window that read the configuration some time ago changes only what it names: its keys go
+// over the file as it is now, the list as the file holds it is what its change sees, the
+// template is written with it, and a refused change writes nothing.
+TEST(TemplateStorageTest, UpdateConfigChangesTheFileAsItIsNow)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    ConfigRecord onDisk = ConfigKeys::DefaultRecord();
+    onDisk.set(QStringLiteral("Resultfile"), QStringLiteral("Saved elsewhere"));
+    addTriple(onDisk, 0, QStringLiteral("Old"), QStringLiteral("old"), QStringLiteral("Output"));
+    ASSERT_TRUE(cc.SaveConfig(onDisk).ok);
+
+    ConfigChange change;
+    change.keys.set(QStringLiteral("NumberRecords"), 77);
+    change.keys.set(QStringLiteral("Template"), QStringLiteral("Mine"));
+    TemplateList seen;
+    change.list = [&seen](TemplateList &list) {
+        seen = list;
+        list.names.append(QStringLiteral("Mine"));
+        list.fileStems.append(QStringLiteral("mine"));
+        list.included.append(QStringLiteral("Output"));
+        return QString();
+    };
+    change.templateStem = QStringLiteral("mine");
+    change.templ = makeTemplate(QStringLiteral("Mine"), 5);
+    TemplateList afterWrite;
+    change.written = [&](const TemplateList &list) {
+        afterWrite = list;
+        EXPECT_TRUE(QFile::exists(home.configFile(QStringLiteral("mine.json"))));
+    };
+    const ConfigUpdate update = cc.UpdateConfig(change);
+    ASSERT_TRUE(update.written) << update.message.toStdString();
+    EXPECT_EQ(seen.names, names({"Old"}));
+    EXPECT_EQ(afterWrite.names, names({"Old", "Mine"}));
+
+    ConfigRecord expected = onDisk;
+    expected.set(QStringLiteral("NumberRecords"), 77);
+    expected.set(QStringLiteral("Template"), QStringLiteral("Mine"));
+    ConfigClass::SetTemplateList(expected, afterWrite);
+    EXPECT_EQ(cc.LoadConfig().record, expected);
+    EXPECT_EQ(update.record, expected);
+    EXPECT_EQ(cc.ReadJSON(home.configFile(QStringLiteral("mine.json"))).object, makeTemplate(QStringLiteral("Mine"), 5));
+    // The record a window shows: the file as it is now with its keys over it; nothing is written.
+    const QByteArray bytes = TempConfigDir::readBytes(home.configFile(QStringLiteral("Pelgano.json")));
+    ConfigRecord shown;
+    shown.set(QStringLiteral("PasswordMin"), 3);
+    const ConfigUpdate read = cc.ReadConfigWith(shown);
+    ASSERT_TRUE(read.read);
+    EXPECT_EQ(read.record.integer(QStringLiteral("PasswordMin")), 3);
+    EXPECT_EQ(read.record.integer(QStringLiteral("NumberRecords")), 77);
+    EXPECT_EQ(read.list.names, names({"Old", "Mine"}));
+    EXPECT_EQ(TempConfigDir::readBytes(home.configFile(QStringLiteral("Pelgano.json"))), bytes);
+
+    // Refused by the list's change, or the file unreadable: nothing is written.
+    ConfigChange refused = change;
+    refused.templateStem = QStringLiteral("refused");
+    refused.list = [](TemplateList &) { return QStringLiteral("no"); };
+    const ConfigUpdate no = cc.UpdateConfig(refused);
+    EXPECT_FALSE(no.written);
+    EXPECT_EQ(no.message, QStringLiteral("no"));
+    EXPECT_FALSE(QFile::exists(home.configFile(QStringLiteral("refused.json"))));
+    EXPECT_EQ(TempConfigDir::readBytes(home.configFile(QStringLiteral("Pelgano.json"))), bytes);
+    ASSERT_TRUE(TempConfigDir::writeBytes(home.configFile(QStringLiteral("Pelgano.json")), "{ hand edit in progress"));
+    const ConfigUpdate unreadable = cc.UpdateConfig(change);
+    EXPECT_FALSE(unreadable.read);
+    EXPECT_FALSE(unreadable.written);
+    EXPECT_EQ(TempConfigDir::readBytes(home.configFile(QStringLiteral("Pelgano.json"))), "{ hand edit in progress");
+}
+
+// What a change killed between its template and its configuration leaves, a template record
+// written after the configuration that no entry names, is taken into the list by the next
+// change under the lock (a save from the templates window or the main window); older files no
+// entry names, files that are no template records, links and what the change itself took off the
+// list stay out.
+TEST(TemplateStorageTest, UnfinishedTemplatesAreTakenIntoTheList)
+{
+    TempConfigDir home;
+    ConfigClass cc;
+    const QDateTime configTime = QDateTime::currentDateTimeUtc().addSecs(-1000);
+    const auto setTime = [](const QString &path, const QDateTime &time) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const auto prepare = [&] {
+        for (const QString &name : QDir(home.configDir()).entryList(QDir::Files | QDir::System))
+            QFile::remove(home.configFile(name));
+        ConfigRecord record = ConfigKeys::DefaultRecord();
+        addTriple(record, 0, QStringLiteral("Dropped"), QStringLiteral("dropped"), QStringLiteral("Output"));
+        ASSERT_TRUE(cc.SaveConfig(record).ok);
+        setTime(home.configFile(QStringLiteral("Pelgano.json")), configTime);
+        const struct
+        {
+            const char *stem;
+            ConfigRecord content;
+            int seconds; // after the configuration's last write
+        } files[] = {
+            {"unfinished", makeTemplate(QStringLiteral("Unfinished"), 1), 100},
+            {"older", makeTemplate(QStringLiteral("Older"), 2), -100},
+            {"dropped", makeTemplate(QStringLiteral("Dropped"), 3), 100},
+            {"notemplate", ConfigKeys::DefaultRecord(), 100},
+        };
+        for (const auto &f : files) {
+            const QString path = home.configFile(QLatin1String(f.stem) + QStringLiteral(".json"));
+            ASSERT_TRUE(cc.WriteJSON(path, f.content).ok);
+            setTime(path, configTime.addSecs(f.seconds));
+        }
+        ASSERT_TRUE(cc.WriteJSON(home.root() + QStringLiteral("/elsewhere.json"), makeTemplate(QStringLiteral("Linked"), 4)).ok);
+        ASSERT_TRUE(QFile::link(home.root() + QStringLiteral("/elsewhere.json"),
+                                home.configFile(QStringLiteral("linked.json"))));
+    };
+
+    // The templates window's change that takes "Dropped" off the list.
+    prepare();
+    ConfigChange drop;
+    drop.list = [](TemplateList &list) {
+        list = TemplateList();
+        return QString();
+    };
+    ASSERT_TRUE(cc.UpdateConfig(drop).written);
+    TemplateList list = ConfigClass::ReadTemplatesList(cc.LoadConfig().record);
+    EXPECT_EQ(list.names, names({"Unfinished"}));
+    EXPECT_EQ(list.fileStems, names({"unfinished"}));
+    EXPECT_EQ(list.included, names({"Output,"}));
+
+    // The main window's save.
+    prepare();
+    ConfigRecord stale = ConfigKeys::DefaultRecord();
+    ASSERT_TRUE(cc.SaveConfigKeepingTemplateList(stale).ok);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(cc.LoadConfig().record).names, names({"Dropped", "Unfinished"}));
+    // Once listed and written, it is an ordinary entry: nothing more is taken.
+    ASSERT_TRUE(cc.UpdateConfig(ConfigChange()).written);
+    EXPECT_EQ(ConfigClass::ReadTemplatesList(cc.LoadConfig().record).names, names({"Dropped", "Unfinished"}));
 }
