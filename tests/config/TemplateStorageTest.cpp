@@ -352,7 +352,8 @@ TEST(TemplateStorageTest, UpdateConfigChangesTheFileAsItIsNow)
     ConfigClass::SetTemplateList(expected, afterWrite);
     EXPECT_EQ(cc.LoadConfig().record, expected);
     EXPECT_EQ(update.record, expected);
-    EXPECT_EQ(cc.ReadJSON(home.configFile(QStringLiteral("mine.json"))).object, makeTemplate(QStringLiteral("Mine"), 5));
+    EXPECT_EQ(cc.ReadJSON(home.configFile(QStringLiteral("mine.json"))).object,
+              makeTemplate(QStringLiteral("Mine"), 5));
     // The record a window shows: the file as it is now with its keys over it; nothing is written.
     const QByteArray bytes = TempConfigDir::readBytes(home.configFile(QStringLiteral("Pelgano.json")));
     ConfigRecord shown;
@@ -418,7 +419,9 @@ TEST(TemplateStorageTest, UnfinishedTemplatesAreTakenIntoTheList)
             ASSERT_TRUE(cc.WriteJSON(path, f.content).ok);
             setTime(path, configTime.addSecs(f.seconds));
         }
-        ASSERT_TRUE(cc.WriteJSON(home.root() + QStringLiteral("/elsewhere.json"), makeTemplate(QStringLiteral("Linked"), 4)).ok);
+        ASSERT_TRUE(
+            cc.WriteJSON(home.root() + QStringLiteral("/elsewhere.json"), makeTemplate(QStringLiteral("Linked"), 4))
+                .ok);
         ASSERT_TRUE(QFile::link(home.root() + QStringLiteral("/elsewhere.json"),
                                 home.configFile(QStringLiteral("linked.json"))));
     };

@@ -161,7 +161,9 @@ TEST_F(TemplatesOwnChangesTest, WindowsWriteOnlyWhatTheyChanged)
              select(a, QStringLiteral("From A"));
              click(a, "EditTemplate");
          },
-         [](ConfigRecord &, QStringList &names) { names.replace(names.indexOf(QStringLiteral("From A")), QStringLiteral("From A, edited")); }},
+         [](ConfigRecord &, QStringList &names) {
+             names.replace(names.indexOf(QStringLiteral("From A")), QStringLiteral("From A, edited"));
+         }},
         {"B loads From A, edited",
          [&] {
              select(&b, QStringLiteral("From A, edited"));
@@ -184,8 +186,7 @@ TEST_F(TemplatesOwnChangesTest, WindowsWriteOnlyWhatTheyChanged)
              click(a, "DeleteTemplate");
          },
          [](ConfigRecord &, QStringList &names) { names.removeOne(QStringLiteral("From B")); }},
-        {"B saves the configuration: the Extra keys it loaded go in",
-         [&] { click(&b, "SaveConfiguration"); },
+        {"B saves the configuration: the Extra keys it loaded go in", [&] { click(&b, "SaveConfiguration"); },
          [&](ConfigRecord &settings, QStringList &) {
              const ConfigRecord loaded = readRecord(templateFile(QStringLiteral("fromA")));
              for (const QString &key : extraKeys)

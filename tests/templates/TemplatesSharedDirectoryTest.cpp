@@ -166,7 +166,8 @@ TEST_F(TemplatesSharedDirectoryTest, UnlistedTemplateRecordIsReplacedByItsName)
         EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), QStringLiteral("Configuration saved"))
             << boxes.texts().join(QLatin1Char('|')).toStdString();
         TemplateList expected = ConfigClass::ReadTemplatesList(configBefore);
-        const QString included = c.edit ? templatesHelp::EditOrder().join(QLatin1Char(',')) : QStringLiteral("Password");
+        const QString included =
+            c.edit ? templatesHelp::EditOrder().join(QLatin1Char(',')) : QStringLiteral("Password");
         if (c.edit) {
             expected.fileStems[0] = QStringLiteral("Orphan");
             expected.included[0] = included;
