@@ -196,13 +196,33 @@ TEST_F(TemplatesOwnChangesTest, WindowsWriteOnlyWhatTheyChanged)
          }},
         {"a hand edit sets NumberRecords 66", [&] { handEdit(QStringLiteral("NumberRecords"), qint64(66)); },
          [](ConfigRecord &settings, QStringList &) { settings.set(QStringLiteral("NumberRecords"), qint64(66)); }},
-        {"A closes and the main window saves what it was handed",
+        {"A adds Big, setting NumberRecords 999 in the add dialog's output dialog",
+         [&] {
+             const OnTemplateDialog driver([](TemplateDialog *dialog) {
+                 ModalDriver<OutputWidgetDialog> output([](OutputWidgetDialog *output) {
+                     requireChild<QLineEdit>(output, QStringLiteral("numRecords"))->setText(QStringLiteral("999"));
+                     QTest::mouseClick(requireChild<QPushButton>(output, QStringLiteral("OkButton")), Qt::LeftButton);
+                 });
+                 click(dialog, "OutputSettingsButton");
+                 EXPECT_TRUE(output.handled());
+                 dialog->templateNameEdit()->setText(QStringLiteral("Big"));
+                 dialog->fileNameEdit()->setText(QStringLiteral("big"));
+                 dialog->sectionCheckBox(QStringLiteral("Output"))->setChecked(true);
+                 QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
+             });
+             click(a, "AddTemplate");
+             EXPECT_EQ(readRecord(templateFile(QStringLiteral("big"))).integer(QStringLiteral("NumberRecords")), 999);
+         },
+         [](ConfigRecord &, QStringList &names) { names.append(QStringLiteral("Big")); }},
+        {"A closes: the main window takes the file with the setting A changed, and saves it",
          [&] {
              click(a, "Close");
-             EXPECT_EQ(main.record(), readRecord(configFile()));
+             ConfigRecord expected = readRecord(configFile());
+             expected.set(QStringLiteral("NumberRecords"), qint64(999));
+             EXPECT_EQ(differingKeys(expected, main.record()), QStringList());
              ASSERT_TRUE(triggerAction(main, QStringLiteral("actionSave")));
          },
-         [](ConfigRecord &, QStringList &) {}},
+         [](ConfigRecord &settings, QStringList &) { settings.set(QStringLiteral("NumberRecords"), qint64(999)); }},
         {"B loads From A, edited again, a hand edit sets BirthdayMin 31, B closes",
          [&] {
              select(&b, QStringLiteral("From A, edited"));
