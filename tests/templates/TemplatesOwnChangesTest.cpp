@@ -196,6 +196,20 @@ TEST_F(TemplatesOwnChangesTest, WindowsWriteOnlyWhatTheyChanged)
          }},
         {"a hand edit sets NumberRecords 66", [&] { handEdit(QStringLiteral("NumberRecords"), qint64(66)); },
          [](ConfigRecord &settings, QStringList &) { settings.set(QStringLiteral("NumberRecords"), qint64(66)); }},
+        {"A loads From A, edited and saves the configuration; a hand edit then sets BirthdayMin 40",
+         [&] {
+             select(a, QStringLiteral("From A, edited"));
+             click(a, "LoadTemplate");
+             click(a, "SaveConfiguration");
+             handEdit(QStringLiteral("BirthdayMin"), qint64(40));
+         },
+         // What A saved is saved: the later setting outranks it.
+         [&](ConfigRecord &settings, QStringList &) {
+             const ConfigRecord loaded = readRecord(templateFile(QStringLiteral("fromA")));
+             for (const QString &key : extraKeys)
+                 settings.set(key, loaded.value(key));
+             settings.set(QStringLiteral("BirthdayMin"), qint64(40));
+         }},
         {"A adds Big, setting NumberRecords 999 in the add dialog's output dialog",
          [&] {
              const OnTemplateDialog driver([](TemplateDialog *dialog) {
