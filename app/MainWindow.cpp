@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -70,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_menuBar->setNativeMenuBar(false);
     setMenuBar(m_menuBar);
     buildMenus();
+    ui->ConfFile->installEventFilter(this);
 
     s_myLanguage = cc.ReadLanguageFile();
     set_language(s_myLanguage);
@@ -186,6 +188,25 @@ void MainWindow::changeEvent(QEvent *event)
         m_helpMenu->setTitle(trMain("Help"));
     }
     QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A line edit claims some of the menu's keys as editing keys (Ctrl+A selects all, Ctrl+C
+    // copies, Ctrl+E and Ctrl+U move and erase where the platform binds them so). The menu
+    // shows them, so in this box they are the menu's, and never edit it, also while an action
+    // is disabled.
+    const QEvent::Type type = event->type();
+    if (watched == ui->ConfFile && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : qAsConst(m_actions)) {
+            if (action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::showStatus(const QString &text, int milliseconds)

@@ -81,6 +81,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Lets the menu's keys through the configuration-file box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct ActionSpec;

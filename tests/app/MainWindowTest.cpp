@@ -188,6 +188,72 @@ TEST_F(MainWindowTest, MenusHoldThirteenActionsWithTheirShortcuts)
     }
 }
 
+// Every key the menu shows acts from the configuration-file box as from anywhere else in the
+// window, and none of them edits the box: a line edit takes Ctrl+A, Ctrl+C, Ctrl+E and Ctrl+U
+// for itself (select all, copy, end of line, erase the line) unless the window says otherwise.
+TEST_F(MainWindowTest, MenuKeysActFromTheConfigurationFileBoxAndLeaveItAsItIs)
+{
+    auto window = openWindow();
+    auto *box = requireChild<QLineEdit>(window.get(), "ConfFile");
+    const QString path = box->text();
+    ASSERT_FALSE(path.isEmpty());
+    struct Row
+    {
+        const char *action;
+        const char *title;  // the window title afterwards, for the languages
+        int viewers;        // help documents opened
+        bool about;
+        const char *status; // the status message afterwards
+    };
+    // Load last: until then no record is loaded, so Save, Templates and Generate only say so.
+    const Row rows[] = {
+        {"actionGerman", "Pelgano 1.6.0 (Deutsch)", 0, false, nullptr},
+        {"actionCzech", "Pelgano 1.6.0 (Česky)", 0, false, nullptr},
+        {"actionFrench", "Pelgano 1.6.0 (Francais)", 0, false, nullptr},
+        {"actionEnglish", "Pelgano 1.6.0 (English)", 0, false, nullptr},
+        {"actionAbout", nullptr, 0, true, "Loading About"},
+        {"actionDocumentation", nullptr, 1, false, nullptr},
+        {"actionInstallation", nullptr, 1, false, nullptr},
+        {"actionConfiguration", nullptr, 1, false, nullptr},
+        {"actionSave", nullptr, 0, false, "No configuration loaded"},
+        {"actionTemplates", nullptr, 0, false, "No configuration loaded"},
+        {"actionGenerate", nullptr, 0, false, "No configuration loaded"},
+        {"actionInit", nullptr, 0, false, "Initializing"},
+        {"actionLoad", nullptr, 0, false, "Configuration loaded"},
+    };
+    for (const Row &row : rows) {
+        auto *action = window->findChild<QAction *>(QLatin1String(row.action));
+        ASSERT_NE(action, nullptr) << row.action;
+        SCOPED_TRACE(std::string(row.action) + " " + action->shortcut().toString().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+        box->setCursorPosition(3);
+        ModalSeam::clearRecorded();
+        if (QLatin1String(row.action) == QLatin1String("actionInit"))
+            ModalSeam::setNextAnswer(QMessageBox::No, QStringLiteral("Initializing"));
+        int triggered = 0;
+        const QMetaObject::Connection counting = QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+        ModalDriver<PDFView> viewer;
+        ModalDriver<AboutDialog> about;
+        QTest::keySequence(box, action->shortcut());
+        QObject::disconnect(counting);
+        EXPECT_EQ(triggered, 1);
+        EXPECT_EQ(box->text(), path);
+        EXPECT_EQ(box->cursorPosition(), 3);
+        EXPECT_FALSE(box->hasSelectedText());
+        EXPECT_EQ(viewer.count(), row.viewers);
+        EXPECT_EQ(about.handled(), row.about);
+        if (row.title) {
+            EXPECT_EQ(window->windowTitle(), QString::fromUtf8(row.title));
+        }
+        if (row.status) {
+            EXPECT_EQ(status(*window), QLatin1String(row.status));
+        }
+    }
+    EXPECT_FALSE(window->record().isEmpty());
+}
+
 // Load the shipped configuration, change it, generate, look at the preview,
 // check the result with Python, save, and switch to Czech for the next start.
 TEST_F(MainWindowTest, EndToEndOnTheShippedConfiguration)
