@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,48 +57,45 @@ namespace {
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// What stands at TARGET when it is anything but a regular file or nothing,
-// named as the user would look for it; empty otherwise. Opening a FIFO or a
-// device to compare it would block or read without end, and a write
-// through a dangling link would land somewhere the user did not choose.
-QString notARegularFile(const QString &target)
+// What stands at PATH when it is anything but a regular file (or a link to one) or nothing,
+// named as the user would look for it, with WHY ("stands in the way"); empty otherwise.
+// Opening a FIFO or a device would block or read without end, and a write through a dangling
+// link would land somewhere the user did not choose.
+QString notARegularFile(const QString &path, const QString &why)
 {
-    const QByteArray native = QFile::encodeName(target);
+    const QByteArray native = QFile::encodeName(path);
     struct stat info;
     if (::lstat(native.constData(), &info) != 0)
         return {};
     if (S_ISLNK(info.st_mode)) {
-        const QString to = QFileInfo(target).symLinkTarget();
+        const QString to = QFileInfo(path).symLinkTarget();
         if (::stat(native.constData(), &info) != 0) {
             if (errno == ENOENT)
-                return QStringLiteral("%1 is a link to %2, which does not exist").arg(target, to);
-            return QStringLiteral("%1 is a link to %2, which cannot be reached: %3").arg(target, to, errorText(errno));
+                return QStringLiteral("%1 is a link to %2, which does not exist").arg(path, to);
+            return QStringLiteral("%1 is a link to %2, which cannot be reached: %3").arg(path, to, errorText(errno));
         }
     }
     if (S_ISREG(info.st_mode))
         return {};
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("a directory stands in the way: ") + target;
-    if (S_ISFIFO(info.st_mode))
-        return QStringLiteral("a FIFO stands in the way: ") + target;
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return QStringLiteral("a device stands in the way: ") + target;
-    if (S_ISSOCK(info.st_mode))
-        return QStringLiteral("a socket stands in the way: ") + target;
-    return QStringLiteral("something that is not a file stands in the way: ") + target;
+    const QString what = S_ISDIR(info.st_mode)                         ? QStringLiteral("a directory")
+        : S_ISFIFO(info.st_mode)                                       ? QStringLiteral("a FIFO")
+        : (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))             ? QStringLiteral("a device")
+        : S_ISSOCK(info.st_mode)                                       ? QStringLiteral("a socket")
+                                                                       : QStringLiteral("something that is not a file");
+    return what + QLatin1Char(' ') + why + QLatin1String(": ") + path;
 }
 
 // Opens PATH for reading without ever waiting on it: whatever it is by the
-// time it is opened must be a regular file.
-bool openRegular(QFile &file, const QString &path, QString *problem)
+// time it is opened must be a regular file. INFO is its state then, before
+// any read has touched its access time.
+bool openRegular(QFile &file, const QString &path, struct stat *info, QString *problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         *problem = errorText(errno) + QLatin1String(": ") + path;
         return false;
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
         ::close(fd);
         *problem = QStringLiteral("not a regular file: ") + path;
         return false;
@@ -123,12 +122,10 @@ QString failure(const QFileDevice &file, const QString &path)
     return file.errorString() + QLatin1String(": ") + path;
 }
 
-// The owner, group and other bits only: the "user" flags describe whoever
-// runs the seeder, not the file.
-QFileDevice::Permissions modeBits(const QFileInfo &info)
-{
-    return info.permissions() & QFileDevice::Permissions(0x7077);
-}
+// The permission bits alone, without the file type.
+mode_t modeBits(const struct stat &info) { return info.st_mode & 0777; }
+
+bool sameTime(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 // Both files are read from their start; at most one block of each is held.
 bool sameContent(QFile &a, QFile &b)
@@ -148,9 +145,10 @@ bool sameContent(QFile &a, QFile &b)
 
 // IN from where it stands to TARGET in blocks, under a temporary name that is
 // renamed into place, so TARGET is either the old file or the whole new one.
-// The times and the mode go on the temporary file while it is still open: a
-// read-only file could no longer be opened to set its times.
-bool writeCopy(QFile &in, const QFileInfo &from, const QString &target, QString *problem)
+// FROM is IN's state when it was opened: its mode, and its access and
+// modification times to the nanosecond. They go on the temporary file while
+// it is still open: a read-only file could no longer be opened to set its times.
+bool writeCopy(QFile &in, const struct stat &from, const QString &fromPath, const QString &target, QString *problem)
 {
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -161,7 +159,7 @@ bool writeCopy(QFile &in, const QFileInfo &from, const QString &target, QString 
     for (;;) {
         const qint64 n = in.read(block.data(), CopyThread::blockSize);
         if (n < 0) {
-            *problem = failure(in, from.filePath());
+            *problem = failure(in, fromPath);
             return false;
         }
         if (n == 0)
@@ -171,9 +169,16 @@ bool writeCopy(QFile &in, const QFileInfo &from, const QString &target, QString 
             return false;
         }
     }
-    if (!out.flush() || !out.setFileTime(from.fileTime(QFileDevice::FileAccessTime), QFileDevice::FileAccessTime)
-        || !out.setFileTime(from.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime)
-        || !out.setPermissions(modeBits(from)) || !out.commit()) {
+    if (!out.flush()) {
+        *problem = failure(out, target);
+        return false;
+    }
+    const timespec times[] = {from.st_atim, from.st_mtim};
+    if (::futimens(out.handle(), times) != 0 || ::fchmod(out.handle(), modeBits(from)) != 0) {
+        *problem = errorText(errno) + QLatin1String(": ") + target;
+        return false;
+    }
+    if (!out.commit()) {
         *problem = failure(out, target);
         return false;
     }
@@ -199,6 +204,35 @@ QString backupPath(const QString &dir, const QString &name, const QDateTime &whe
     return path;
 }
 
+// The names in FOLDER in its listing order; none for a folder that is not there. False, with
+// PROBLEM, for one that is there and cannot be read.
+bool listFolder(const QString &folder, QStringList *names, QString *problem)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(folder).constData()), ::closedir);
+    if (!dir) {
+        // No volume mounted, or none with that folder: nothing to copy, and nothing wrong.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true;
+        *problem = QStringLiteral("cannot read the folder %1: %2").arg(folder, errorText(errno));
+        return false;
+    }
+    // In the folder's own order.
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir.get());
+        if (!entry)
+            break;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names->append(name);
+    }
+    if (errno != 0) {
+        *problem = QStringLiteral("cannot read the folder %1: %2").arg(folder, errorText(errno));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // One file, copied in blocks with its mode and times. A target whose content
@@ -209,9 +243,9 @@ QString backupPath(const QString &dir, const QString &name, const QDateTime &whe
 bool CopyThread::copyOne(const QString &source, const QString &target, QString *problem) const
 {
     QFile in;
-    if (!openRegular(in, source, problem))
+    struct stat sourceInfo;
+    if (!openRegular(in, source, &sourceInfo, problem))
         return false;
-    const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
     const QString dir = targetInfo.path();
 
@@ -229,22 +263,21 @@ bool CopyThread::copyOne(const QString &source, const QString &target, QString *
     }
 
     if (!targetInfo.exists())
-        return writeCopy(in, sourceInfo, target, problem);
+        return writeCopy(in, sourceInfo, source, target, problem);
     if (targetInfo.isDir()) {
         *problem = QStringLiteral("a directory stands in the way: ") + target;
         return false;
     }
     QFile old;
-    if (!openRegular(old, target, problem))
+    struct stat oldInfo;
+    if (!openRegular(old, target, &oldInfo, problem))
         return false;
     const bool sameBytes = sameContent(in, old);
+    const bool sameMode = modeBits(oldInfo) == modeBits(sourceInfo);
     // A file the user protected is the user's to replace, not ours; one that
     // is read-only because the volume's file is stays ours.
-    const bool ours = targetInfo.isWritable() || modeBits(targetInfo) == modeBits(sourceInfo);
-    if (sameBytes
-        && (!ours
-            || (modeBits(targetInfo) == modeBits(sourceInfo)
-                && targetInfo.lastModified() == sourceInfo.lastModified())))
+    const bool ours = targetInfo.isWritable() || sameMode;
+    if (sameBytes && (!ours || (sameMode && sameTime(oldInfo.st_mtim, sourceInfo.st_mtim))))
         return true;
     if (!ours) {
         *problem = QStringLiteral("Permission denied: ") + target;
@@ -254,7 +287,7 @@ bool CopyThread::copyOne(const QString &source, const QString &target, QString *
         const QString backup = backupPath(dir, targetInfo.fileName(), QDateTime::currentDateTime(), problem);
         if (backup.isEmpty())
             return false;
-        if (!old.seek(0) || !writeCopy(old, targetInfo, backup, problem)) {
+        if (!old.seek(0) || !writeCopy(old, oldInfo, target, backup, problem)) {
             *problem = QStringLiteral("cannot keep a backup: ") + *problem;
             return false;
         }
@@ -266,14 +299,15 @@ bool CopyThread::copyOne(const QString &source, const QString &target, QString *
     // Only a writable file may be replaced through a temporary one; a
     // read-only one gets its mode back when the copy fails.
     const bool unlock = !targetInfo.isWritable();
-    if (unlock && !QFile::setPermissions(target, modeBits(targetInfo) | QFileDevice::WriteOwner)) {
+    const QByteArray nativeTarget = QFile::encodeName(target);
+    if (unlock && ::chmod(nativeTarget.constData(), modeBits(oldInfo) | S_IWUSR) != 0) {
         *problem = QStringLiteral("Permission denied: ") + target;
         return false;
     }
-    if (writeCopy(in, sourceInfo, target, problem))
+    if (writeCopy(in, sourceInfo, source, target, problem))
         return true;
     if (unlock)
-        QFile::setPermissions(target, modeBits(targetInfo));
+        ::chmod(nativeTarget.constData(), modeBits(oldInfo));
     return false;
 }
 
@@ -281,22 +315,28 @@ bool CopyThread::extract_dmg(const QString &volumeRoot, const QString &destinati
 {
     const QString target = expandHome(destination);
     const QDir folder(volumeRoot + QLatin1String("/Configuration"));
-    // Listing order, names ending in ".json" exactly, no dot-files, no subfolders.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     bool ok = true;
-    for (const QString &name : entries) {
+    QStringList entries;
+    if (QString problem; !listFolder(folder.path(), &entries, &problem)) {
+        printProblem(target, problem);
+        ok = false;
+    }
+    for (const QString &name : qAsConst(entries)) {
         if (name.startsWith(QLatin1Char('.')) || !name.endsWith(QLatin1String(".json"), Qt::CaseSensitive))
             continue;
+        const QString from = folder.filePath(name);
         const QString to = target + QLatin1Char('/') + name;
-        // Something of the user's that is no file keeps its place; the
-        // other files are still copied.
-        QString problem = notARegularFile(to);
+        // What is no file on the volume, or something of the user's that is
+        // no file in the destination, is named; the other files are still copied.
+        QString problem = notARegularFile(from, QStringLiteral("is no file to copy"));
+        if (problem.isEmpty())
+            problem = notARegularFile(to, QStringLiteral("stands in the way"));
         if (!problem.isEmpty()) {
             printProblem(target, problem);
             ok = false;
             continue;
         }
-        if (!copyOne(folder.filePath(name), to, &problem)) {
+        if (!copyOne(from, to, &problem)) {
             printProblem(target, problem);
             ok = false;
             break;

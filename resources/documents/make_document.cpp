@@ -144,18 +144,18 @@ void printPages(QTextDocument &document, QPdfWriter &writer)
 
 int main(int argc, char *argv[])
 {
-    // Before the application, which talks of its runtime directory.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+    // The command line is judged before the application, which talks of its runtime
+    // directory: a refusal is one line.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)) {
             std::fputs("Usage: pelgano-document SOURCE.md OUTPUT.pdf\n"
                        "Turns the Markdown document SOURCE.md into the PDF file OUTPUT.pdf.\n",
                        stdout);
             return 0;
         }
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    // Fonts and layout need a GUI application, never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     // A wrong command line is refused with status 2, as by every console program.
     const auto refuse = [](const QString &message) {
@@ -163,11 +163,15 @@ int main(int argc, char *argv[])
                      message.toLocal8Bit().constData());
         return 2;
     };
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         return refuse(parser.errorText());
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2)
         return refuse(QStringLiteral("a source and an output file are needed, not %1 arguments").arg(args.size()));
+
+    // Fonts and layout need a GUI application, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
 
     QFile source(args.at(0));
     if (!source.open(QIODevice::ReadOnly))

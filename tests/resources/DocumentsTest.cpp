@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QRegularExpression>
@@ -63,5 +65,33 @@ TEST(Documents, TitlesAreTranslated)
                       english)
                 << stem << " " << code;
         }
+    }
+}
+
+// A wrong command line is refused in one line, also where the session names no runtime
+// directory (a root shell, CI), and nothing is written.
+TEST(Documents, TheToolRefusesAWrongCommandLineInOneLine)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString source = QStringLiteral(PELGANO_SOURCE_DIR "/resources/documents/en/eula.md");
+    const QString pdf = scratch.filePath(QStringLiteral("out.pdf"));
+    const QStringList refused[] = {{QStringLiteral("--bogus")}, {source, pdf, QStringLiteral("stray")}, {source}};
+    for (const QStringList &arguments : refused) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), scratch.path());
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral(PELGANO_DOCUMENT_TOOL), arguments);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tool.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(tool.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(QStringLiteral("pelgano-document: "))) << err.toStdString();
+        EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        EXPECT_TRUE(tool.readAllStandardOutput().isEmpty());
+        EXPECT_FALSE(QFile::exists(pdf));
     }
 }

@@ -71,6 +71,54 @@ INSTANTIATE_TEST_SUITE_P(Homes, SeederBinary,
                          ::testing::Values(BinaryCase{"MacHome", true, 0}, BinaryCase{"NoLibrary", false, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The environment of a console without a display or a session: no X or Wayland display, no
+// platform chosen, no runtime directory (a root shell, CI).
+QProcessEnvironment bareConsole(const QString &home)
+{
+    QProcessEnvironment env;
+    env.insert("HOME", home);
+    env.insert("PATH", "/usr/bin:/bin");
+    return env;
+}
+
+// A command line that is not the program's is refused in one line before anything needs a display.
+using SeederCommandLine = SeederFixture;
+
+TEST_F(SeederCommandLine, RefusesWhatIsNotItsOwnInOneLineWithoutADisplay)
+{
+    const QString home = root.filePath("Home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Library"));
+    const QStringList refused[] = {{"--bogus"}, {"stray"}, {"-platform", "offscreen", "stray"}, {"-reverse", "-x"}};
+    for (const QStringList &arguments : refused) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess orvane;
+        orvane.setProcessEnvironment(bareConsole(home));
+        orvane.start(PELGANO_RUNTIME_DIR "/Orvane", arguments);
+        ASSERT_TRUE(orvane.waitForFinished(20000));
+        EXPECT_EQ(orvane.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(orvane.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(orvane.readAllStandardError());
+        EXPECT_TRUE(err.startsWith("Orvane: ")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(orvane.readAllStandardOutput().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(home + "/Library/Pelgano"));
+    }
+}
+
+// The toolkit's own options still reach it.
+TEST_F(SeederCommandLine, TakesTheToolkitsOwnOptions)
+{
+    const QString home = root.filePath("Home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Library"));
+    QProcess orvane;
+    orvane.setProcessEnvironment(bareConsole(home));
+    orvane.start(PELGANO_RUNTIME_DIR "/Orvane", {"-platform", "offscreen", "-reverse"});
+    ASSERT_TRUE(orvane.waitForFinished(20000));
+    EXPECT_EQ(orvane.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(orvane.exitCode(), 0) << orvane.readAllStandardError().constData();
+    EXPECT_TRUE(QFileInfo(home + "/Library/Pelgano/ConfigData").isDir());
+}
+
 struct VolumeCase
 {
     const char *name;

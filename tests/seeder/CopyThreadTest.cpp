@@ -9,6 +9,8 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +112,55 @@ TEST_F(SeederCopy, KeepsModificationTimeAndPermissionBits)
     EXPECT_EQ(copy.permissions() & 0x0777, QFileInfo(source).permissions() & 0x0777);
 }
 
+timespec atNanoseconds(time_t seconds, long nanoseconds)
+{
+    timespec t{};
+    t.tv_sec = seconds;
+    t.tv_nsec = nanoseconds;
+    return t;
+}
+
+bool sameTime(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+struct stat statOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// Both times as the volume's file has them before the copy reads it, to the nanosecond, also
+// where the destination's file differs from them by less than a millisecond.
+TEST_F(SeederCopy, KeepsAccessAndModificationTimeToTheNanosecond)
+{
+    const timespec accessed = atNanoseconds(981173106, 123456789);
+    const timespec modified = atNanoseconds(981173000, 987654321);
+    const QString source = volume + "/Configuration/a.json";
+    for (const char *mine : {"none", "equal but a microsecond off"}) {
+        SCOPED_TRACE(mine);
+        QDir(dest).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dest));
+        putSource("a.json", "{}");
+        const timespec times[] = {accessed, modified};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+        if (QLatin1String(mine) != QLatin1String("none")) {
+            put(dest + "/a.json", "{}");
+            ::chmod(QFile::encodeName(dest + "/a.json").constData(), statOf(source).st_mode & 07777);
+            const timespec off[] = {accessed, atNanoseconds(modified.tv_sec, modified.tv_nsec - 1000)};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dest + "/a.json").constData(), off, 0), 0);
+        }
+
+        CopyThread worker(volume, dest, 0);
+        ASSERT_TRUE(worker.extract_dmg(volume, dest));
+        const struct stat copy = statOf(dest + "/a.json");
+        EXPECT_TRUE(sameTime(copy.st_mtim, modified)) << copy.st_mtim.tv_sec << "." << copy.st_mtim.tv_nsec;
+        EXPECT_TRUE(sameTime(copy.st_atim, accessed)) << copy.st_atim.tv_sec << "." << copy.st_atim.tv_nsec;
+        EXPECT_FALSE(QFileInfo::exists(dest + "/Backups")) << "the same bytes need no backup";
+    }
+}
+
 // Bytes over three blocks; CHANGE alters one byte at that position.
 QByteArray overBlocks(qint64 change = -1)
 {
@@ -159,11 +210,15 @@ TEST_P(SeederBackup, KeepsReplacedFilesInTheBackupFolderOnly)
     put(dest + "/b.json", "untouched");
     if (!c.mine.isEmpty()) {
         put(dest + "/a.json", c.mine);
-        QFile mine(dest + "/a.json");
-        ASSERT_TRUE(mine.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(
-            mine.setFileTime(c.shippedTime ? QFileInfo(volume + "/Configuration/a.json").lastModified() : earlier,
-                             QFileDevice::FileModificationTime));
+        if (c.shippedTime) {
+            // To the nanosecond, as a copy keeps it.
+            const timespec times[] = {{0, UTIME_OMIT}, statOf(volume + "/Configuration/a.json").st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dest + "/a.json").constData(), times, 0), 0);
+        } else {
+            QFile mine(dest + "/a.json");
+            ASSERT_TRUE(mine.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(mine.setFileTime(earlier, QFileDevice::FileModificationTime));
+        }
     }
     if (!c.besideBackup.isEmpty()) {
         put(dest + "/a.json.bak", c.besideBackup);
@@ -260,6 +315,67 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a_NOW.json", overBlocks().left(2 * CopyThread::blockSize)}}},
         BackupCase{"EqualOverBlocks", overBlocks(), overBlocks(), "", "", true, {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What is no file under a ".json" name on the volume is named in a line of its own and the
+// other files are still copied; a link to a file is copied as the file. Nothing waits on a FIFO.
+TEST_F(SeederCopy, WhatIsNoFileOnTheVolumeIsNamedAndTheRestCopied)
+{
+    const QString folder = volume + "/Configuration";
+    putSource("a.json", "a");
+    putSource("b.json", "b");
+    putSource("sub/inside.json", "inside");
+    put(root.filePath("Elsewhere/real.json"), "real");
+    const QString fifo = folder + "/fifo.json";
+    const QString directory = folder + "/directory.json";
+    const QString dangling = folder + "/dangling.json";
+    const QString missing = root.filePath("Elsewhere/missing.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkpath(directory));
+    ASSERT_EQ(::symlink(QFile::encodeName(missing).constData(), QFile::encodeName(dangling).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(root.filePath("Elsewhere/real.json")).constData(),
+                        QFile::encodeName(folder + "/linked.json").constData()),
+              0);
+    ASSERT_TRUE(QDir().mkpath(dest));
+
+    CopyThread worker(volume, dest, 0);
+    StdoutCapture out;
+    EXPECT_FALSE(worker.extract_dmg(volume, dest));
+    EXPECT_TRUE(worker.failed());
+    const QStringList lines = QString::fromUtf8(out.text()).split('\n', Qt::SkipEmptyParts);
+    const QString head = "JSON FILES TO COPY IN DIR: " + dest + " PROBLEM: ";
+    const QStringList expected{"a FIFO is no file to copy: " + fifo, "a directory is no file to copy: " + directory,
+                               dangling + " is a link to " + missing + ", which does not exist"};
+    EXPECT_EQ(lines.size(), expected.size()) << lines.join('\n').toStdString();
+    for (const QString &problem : expected)
+        EXPECT_TRUE(lines.contains(head + problem)) << problem.toStdString() << "\n" << lines.join('\n').toStdString();
+    QStringList copied = QDir(dest).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    copied.sort();
+    EXPECT_EQ(copied, QStringList({"a.json", "b.json", "linked.json"}));
+    EXPECT_EQ(read(dest + "/linked.json"), "real");
+}
+
+// A Configuration folder that is there but cannot be read is a failure, not an empty volume.
+TEST_F(SeederCopy, AVolumeFolderThatCannotBeReadIsNamed)
+{
+    putSource("a.json", "a");
+    ASSERT_TRUE(QDir().mkpath(dest));
+    ::chmod(QFile::encodeName(dest).constData(), 0777);
+    const QString folder = volume + "/Configuration";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+    const QString d = dest, v = volume;
+    StdoutCapture out;
+    const int status = asUnprivileged([&] {
+        CopyThread worker(v, d, 0);
+        const bool ok = worker.extract_dmg(v, d);
+        return ok || !worker.failed() ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(out.text(),
+              "JSON FILES TO COPY IN DIR: " + QFile::encodeName(dest) + " PROBLEM: cannot read the folder "
+                  + QFile::encodeName(folder) + ": Permission denied\n");
+    EXPECT_FALSE(QFileInfo::exists(dest + "/a.json"));
+}
 
 TEST_F(SeederCopy, ABackupFolderThatCannotBeMadeStopsBeforeTheFileIsReplaced)
 {
