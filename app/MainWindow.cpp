@@ -163,9 +163,15 @@ void MainWindow::set_language(const QString &language)
         fprint(written.message);
     // One interface catalogue, taken out and put in again, so it answers
     // first (a run's output catalogue comes after it) and none piles up.
-    // A catalogue that does not load leaves the one in use.
-    if (!m_interfaceCatalogue.install(language))
+    // A catalogue that does not load leaves the one in use. The toolkit's own windows (the
+    // file chooser, standard buttons) follow where the system has their catalogue, and stay
+    // English where it has not.
+    if (m_interfaceCatalogue.install(language)) {
+        if (!m_toolkitCatalogue.install(OwnedTranslator::toolkitCatalogue(language)))
+            m_toolkitCatalogue.remove();
+    } else {
         m_interfaceCatalogue.raise();
+    }
     ui->retranslateUi(this);
     retranslateMenus();
 

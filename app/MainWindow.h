@@ -114,6 +114,8 @@ private:
     QPointer<QWidget> m_templates;
     // The one interface catalogue, replaced on every change of language.
     OwnedTranslator m_interfaceCatalogue;
+    // The toolkit's own catalogue in the same language, switched with it.
+    OwnedTranslator m_toolkitCatalogue;
     std::optional<ConfigRecord> m_pendingHandBack;
     bool m_running = false;
     int m_lastStatusTimeout = 0;

@@ -1,6 +1,8 @@
 #include "dialogs/OwnedTranslator.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 OwnedTranslator::OwnedTranslator() = default;
@@ -37,4 +39,17 @@ void OwnedTranslator::remove()
 QString OwnedTranslator::translate(const char *context, const char *source) const
 {
     return m_translator ? m_translator->translate(context, source) : QString();
+}
+
+QString OwnedTranslator::toolkitCatalogue(const QString &resource)
+{
+    // The program calls Czech "cz"; the toolkit's catalogues go by the language code "cs".
+    QString code = resource.right(2);
+    if (code == QLatin1String("en"))
+        return QString();
+    if (code == QLatin1String("cz"))
+        code = QStringLiteral("cs");
+    const QString path =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + code + QStringLiteral(".qm");
+    return QFileInfo::exists(path) ? path : QString();
 }

@@ -29,6 +29,11 @@ public:
     // Takes the held catalogue out of the application and drops it.
     void remove();
 
+    // The toolkit's own catalogue (its file chooser, standard buttons and the like) for the
+    // interface language resource (":/languages/cz"), where the system's Qt translations have
+    // it: the file path, or empty for English and where it is missing.
+    static QString toolkitCatalogue(const QString &resource);
+
     // The held catalogue; null when none is held.
     const QTranslator *translator() const { return m_translator.get(); }
     // The held catalogue's text for SOURCE in CONTEXT; empty when it has none or none is held.

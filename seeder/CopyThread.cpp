@@ -77,11 +77,11 @@ QString notARegularFile(const QString &path, const QString &why)
     }
     if (S_ISREG(info.st_mode))
         return {};
-    const QString what = S_ISDIR(info.st_mode)                         ? QStringLiteral("a directory")
-        : S_ISFIFO(info.st_mode)                                       ? QStringLiteral("a FIFO")
-        : (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))             ? QStringLiteral("a device")
-        : S_ISSOCK(info.st_mode)                                       ? QStringLiteral("a socket")
-                                                                       : QStringLiteral("something that is not a file");
+    const QString what = S_ISDIR(info.st_mode)             ? QStringLiteral("a directory")
+        : S_ISFIFO(info.st_mode)                           ? QStringLiteral("a FIFO")
+        : (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) ? QStringLiteral("a device")
+        : S_ISSOCK(info.st_mode)                           ? QStringLiteral("a socket")
+                                                           : QStringLiteral("something that is not a file");
     return what + QLatin1Char(' ') + why + QLatin1String(": ") + path;
 }
 

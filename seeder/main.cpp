@@ -14,23 +14,28 @@ const char usage[] = "Usage: Orvane\n"
                      "a failure is named in one line on standard output.\n";
 
 // The toolkit's own command-line options, which the application object takes for itself
-// (those of QGuiApplication, QApplication and the X11 platform); VALUE: followed by one.
-struct ToolkitOption
-{
-    const char *name;
-    bool value;
-};
-const ToolkitOption toolkitOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},        {"qwindowtitle", true},  {"geometry", true},
-    {"title", true},           {"icon", true},               {"session", true},       {"display", true},
-    {"name", true},            {"visual", true},             {"style", true},         {"stylesheet", true},
-    {"qmljsdebugger", true},   {"reverse", false},           {"testability", false},  {"widgetcount", false},
-    {"qdebug", false},         {"qdevel", false},            {"nograb", false},       {"dograb", false},
-};
+// (those of QGuiApplication, QApplication and the X11 platform): those followed by a value
+// ("-platform offscreen", also "-style=fusion") and those that stand alone.
+const char *const toolkitValueOptions[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "geometry",
+                                           "title",
+                                           "icon",
+                                           "session",
+                                           "display",
+                                           "name",
+                                           "visual",
+                                           "style",
+                                           "stylesheet",
+                                           "qmljsdebugger"};
+const char *const toolkitFlags[] = {"reverse", "testability", "widgetcount", "qdebug", "qdevel", "nograb", "dograb"};
 
-// How many arguments from ARGV[I] on make one option of the toolkit ("-platform offscreen":
-// 2, "-style=fusion": 1); 0 when ARGV[I] is none of them.
+// How many arguments from ARGV[I] on make one option of the toolkit; 0 when ARGV[I] is none.
 int toolkitArguments(int argc, char **argv, int i)
 {
     const char *arg = argv[i];
@@ -38,14 +43,18 @@ int toolkitArguments(int argc, char **argv, int i)
         return 0;
     // The toolkit takes "--platform" as "-platform".
     arg += arg[1] == '-' ? 2 : 1;
-    for (const ToolkitOption &option : toolkitOptions) {
-        const size_t length = std::strlen(option.name);
-        if (std::strncmp(arg, option.name, length) != 0)
-            continue;
-        if (arg[length] == '\0')
-            return option.value ? (i + 1 < argc ? 2 : 0) : 1;
-        if (option.value && arg[length] == '=')
+    for (const char *flag : toolkitFlags) {
+        if (std::strcmp(arg, flag) == 0)
             return 1;
+    }
+    for (const char *option : toolkitValueOptions) {
+        const size_t length = std::strlen(option);
+        if (std::strncmp(arg, option, length) != 0)
+            continue;
+        if (arg[length] == '=')
+            return 1;
+        if (arg[length] == '\0')
+            return i + 1 < argc ? 2 : 0;
     }
     return 0;
 }

@@ -45,7 +45,7 @@ constexpr Row kRows[] = {
      "Soubor šablony nebyl nalezen"},
     {"Template not in templatelist", "Vorlage nicht in der Vorlagenliste", "Modèle non dans la liste des modèles",
      "Šablona není v seznamu šablon"},
-    {"No configuration loaded", "Keine Konfiguration geladen", "Aucun configuration chargée",
+    {"No configuration loaded", "Keine Konfiguration geladen", "Aucune configuration chargée",
      "Konfigurace není načtena"},
 };
 

@@ -30,12 +30,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -200,8 +203,8 @@ TEST_F(MainWindowTest, MenuKeysActFromTheConfigurationFileBoxAndLeaveItAsItIs)
     struct Row
     {
         const char *action;
-        const char *title;  // the window title afterwards, for the languages
-        int viewers;        // help documents opened
+        const char *title; // the window title afterwards, for the languages
+        int viewers;       // help documents opened
         bool about;
         const char *status; // the status message afterwards
     };
@@ -591,6 +594,44 @@ TEST_F(MainWindowTest, LanguageSwitchRetitlesWindowAndMenus)
     window->set_language(QStringLiteral(":/languages/xx"));
     EXPECT_EQ(text(*window, "LoadButton"), QStringLiteral("Laden"));
     window->set_language(QStringLiteral(":/languages/en"));
+}
+
+// The toolkit's own file chooser speaks the interface language where the system has the
+// toolkit's catalogue (Debian's qt6-translations-l10n), and English again after English.
+TEST_F(MainWindowTest, TheToolkitsFileChooserSpeaksTheInterfaceLanguage)
+{
+    const QString catalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *code : {"de", "fr", "cs"}) {
+        if (!QFile::exists(catalogues + QStringLiteral("/qtbase_") + QLatin1String(code) + QStringLiteral(".qm")))
+            GTEST_SKIP() << "the toolkit's catalogue qtbase_" << code << ".qm is not in " << catalogues.toStdString()
+                         << " (Debian package qt6-translations-l10n)";
+    }
+    struct Case
+    {
+        const char *action, *lookIn, *fileName, *fileType, *open, *cancel;
+    };
+    const Case cases[] = {
+        {"actionGerman", "Suchen in:", "Datei&name:", "Dateien des Typs:", "&Öffnen", "Abbrechen"},
+        {"actionFrench", "Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Ouvrir", "Annuler"},
+        {"actionCzech", "Hledat v:", "Název &souboru:", "Soubory typu:", "&Otevřít", "Zrušit"},
+        {"actionEnglish", "Look in:", "File &name:", "Files of type:", "&Open", "Cancel"},
+    };
+    auto window = openWindow();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        ASSERT_TRUE(triggerAction(*window, QLatin1String(c.action)));
+        QFileDialog chooser(nullptr, QStringLiteral("Open file"), home.root());
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setAcceptMode(QFileDialog::AcceptOpen);
+        chooser.setFileMode(QFileDialog::ExistingFile);
+        EXPECT_EQ(requireChild<QLabel>(&chooser, "lookInLabel")->text(), QString::fromUtf8(c.lookIn));
+        EXPECT_EQ(requireChild<QLabel>(&chooser, "fileNameLabel")->text(), QString::fromUtf8(c.fileName));
+        EXPECT_EQ(requireChild<QLabel>(&chooser, "fileTypeLabel")->text(), QString::fromUtf8(c.fileType));
+        auto *buttons = requireChild<QDialogButtonBox>(&chooser, "buttonBox");
+        ASSERT_TRUE(buttons->button(QDialogButtonBox::Open) && buttons->button(QDialogButtonBox::Cancel));
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Open)->text(), QString::fromUtf8(c.open));
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+    }
 }
 
 TEST_F(MainWindowTest, FileChooserOpensJsonFilesAndCancelKeepsTheName)

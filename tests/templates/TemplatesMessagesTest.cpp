@@ -1,7 +1,11 @@
 #include "templates/TemplatesWidget.h"
 #include "templates/l_templates_translations.h"
 
+#include "resources/PelganoResources.h"
+
 #include <gtest/gtest.h>
+
+#include <QTranslator>
 
 namespace {
 
@@ -55,8 +59,8 @@ const Case kCases[] = {
      "Soubor šablony nebyl nalezen"},
     {"Template not in templatelist", "Template not in templatelist", "Vorlage nicht in der Vorlagenliste",
      "Modèle non dans la liste des modèles", "Šablona není v seznamu šablon"},
-    {"No configuration loaded", "No configuration loaded", "Keine Konfiguration geladen", "Aucun configuration chargée",
-     "Konfigurace není načtena"},
+    {"No configuration loaded", "No configuration loaded", "Keine Konfiguration geladen",
+     "Aucune configuration chargée", "Konfigurace není načtena"},
     // Keys the table lacks give the product name.
     {"", "Pelgano", "Pelgano", "Pelgano", "Pelgano"},
     {"template loaded", "Pelgano", "Pelgano", "Pelgano", "Pelgano"},
@@ -93,4 +97,18 @@ TEST(TemplatesMessagesTest, TableHasOneRowPerKeyAndEnglishEqualsTheKey)
         for (const QString &text : column)
             EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
     EXPECT_TRUE(table.texts.at(2).at(17).contains(QChar(0x00B4)));
+}
+
+// What the templates window and the main window both say reads alike in every language.
+TEST(TemplatesMessagesTest, TextsTheMainWindowAlsoShowsReadAsThere)
+{
+    PelganoResources::init();
+    for (const char *code : {"en", "de", "fr", "cz"}) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(":/languages/") + QLatin1String(code))) << code;
+        for (const char *key : {"No configuration loaded", "Configuration saved"})
+            EXPECT_EQ(TemplatesWidget::MsgBox_translate(QLatin1String(code), QLatin1String(key)),
+                      catalogue.translate("MainWindow", key))
+                << code << ": " << key;
+    }
 }
