@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,6 +25,9 @@ constexpr QMargins minimumFrame(8, 40, 8, 8);
 constexpr int smallestScrollHeight = 120;
 // What a shrunk scrolling widget keeps free below it.
 constexpr int smallestMargin = 10;
+// A title bar holds the window's icon and three buttons (minimise, maximise, close) beside the
+// title, each about as wide as the bar is high.
+constexpr int titleBarControls = 4;
 // Buttons whose tops lie this close together make one row.
 constexpr int rowTolerance = 15;
 const char *const contentName = "WindowFitContent";
@@ -199,13 +204,44 @@ void WindowFit::fit(QWidget &window)
     window.move(placed.topLeft() - (window.geometry().topLeft() - window.pos()));
 }
 
+int WindowFit::titleWidth(const QWidget &window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QMargins frame = frameAllowance(window);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + titleBarControls * frame.top() + frame.left()
+        + frame.right();
+}
+
+void WindowFit::showTitle(QWidget &window)
+{
+    const QRect area = clientArea(window);
+    const int wanted = area.isEmpty() ? titleWidth(window) : std::min(titleWidth(window), area.width());
+    if (auto *box = qobject_cast<QMessageBox *>(&window)) {
+        // A message box fixes its size from its layout's width as it is shown, and takes too
+        // little room for a title bar's controls: its row of buttons asks for the width.
+        auto *buttons = box->findChild<QDialogButtonBox *>();
+        if (buttons && box->layout()) {
+            const QMargins margins = box->layout()->contentsMargins() + box->contentsMargins();
+            buttons->setMinimumWidth(std::max(buttons->minimumWidth(), wanted - margins.left() - margins.right()));
+        }
+        return;
+    }
+    if (window.width() >= wanted)
+        return;
+    window.setMaximumWidth(std::max(window.maximumWidth(), wanted));
+    window.setMinimumWidth(std::max(window.minimumWidth(), wanted));
+}
+
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         const Qt::WindowType type = widget->windowType();
-        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+        if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+            showTitle(*widget);
             fit(*widget);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -15,7 +15,7 @@ class QWidget;
 //     WindowFit::install();   // in main(), before the first window is shown
 //
 // One filter on the application sees every window as it is shown, so no window needs code of
-// its own for it.
+// its own for it; the same filter makes a small box wide enough to show its title.
 class WindowFit : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,13 @@ public:
     static QRect clientArea(const QWidget &window);
     // Caps WINDOW to clientArea() as described above and moves it inside the area.
     static void fit(QWidget &window);
+    // The width WINDOW needs for a window manager to show its whole title: the title in the
+    // title bar's font, bold as most draw it, with room for the window's icon, its three
+    // buttons and its borders.
+    static int titleWidth(const QWidget &window);
+    // Widens WINDOW to titleWidth(), within clientArea(), where it is narrower; a message box
+    // that sizes itself as it is shown gets that width through its own layout.
+    static void showTitle(QWidget &window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CNamesWidgetDialog.h"
 #include "dialogs/ColumnsWidgetDialog.h"
+#include "dialogs/CustomMessageBox.h"
 #include "dialogs/ExtraWidgetDialog.h"
 #include "dialogs/FormatWidgetDialog.h"
 #include "dialogs/InputWidgetDialog.h"
@@ -22,6 +23,7 @@
 #include "templates/EditTemplateDialog.h"
 #include "templates/TemplatesWidget.h"
 
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPdfView>
 #include <QProcess>
 #include <QPushButton>
@@ -214,6 +219,54 @@ TEST_F(WindowFitTest, ResultPreviewFits)
     }
 }
 
+// A small box is wide enough for a window manager to show its whole title beside its icon and
+// buttons, in every language: the generation's "No country selected" (a toolkit message box
+// that sizes itself) and the program's own message box with the same title.
+TEST_F(WindowFitTest, SmallBoxesShowTheirWholeTitle)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    // A window manager's icon and three buttons beside the title.
+    constexpr int controls = 120;
+    QStringList titles;
+    QString code;
+    const auto look = [&](QObject *object) {
+        auto *box = qobject_cast<QWidget *>(object);
+        ASSERT_NE(box, nullptr);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        const QString title = box->windowTitle();
+        titles << title;
+        EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(title) + controls)
+            << title.toStdString() << ": " << box->width() << " px";
+        QTest::qWait(QGuiApplication::platformName() == QLatin1String("xcb") ? 300 : 0);
+        LayoutCheck::saveScreenshot(*box, QStringLiteral("nocountry-%1-%2").arg(titles.size()).arg(code));
+        box->hide();
+    };
+    for (const char *language : languages) {
+        code = QLatin1String(language);
+        SCOPED_TRACE(language);
+        titles.clear();
+        ConfigRecord noCountry = ConfigKeys::DefaultRecord();
+        noCountry.set(QStringLiteral("InputPath"), QStringLiteral(PELGANO_RUNTIME_DIR "/TestData"));
+        noCountry.set(QStringLiteral("OutputPath"), home.root());
+        noCountry.set(QStringLiteral("Dataset"), QString());
+        RunClassDialog dialog(QStringLiteral(":/languages/") + code, home.root() + QStringLiteral("/run.log"),
+                              noCountry);
+        ModalSeam::clearRecorded();
+        ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), look);
+        dialog.Run(true);
+        ASSERT_EQ(ModalSeam::recorded().size(), 1);
+        EXPECT_FALSE(ModalSeam::recorded().at(0).text.isEmpty()); // "No country selected"
+        CustomMessageBox own(ModalSeam::recorded().at(0).title, ModalSeam::recorded().at(0).text, QString());
+        ModalSeam::setNextAnswer(QDialog::Accepted, QString(), look);
+        own.exec();
+        ASSERT_EQ(titles.size(), 2);
+        EXPECT_EQ(titles.at(1), titles.at(0));
+    }
+    ModalSeam::clearRecorded();
+}
+
 // Pictures of the whole screen with each window on it, as a window manager frames them: run
 // under X (xvfb-run -s "-screen 0 1366x768x24" with a window manager such as openbox, and
 // QT_QPA_PLATFORM=xcb) with PELGANO_SCREENSHOT_DIR naming where they go; ImageMagick's import
@@ -257,6 +310,18 @@ TEST_F(WindowFitTest, ScreenshotsUnderAWindowManager)
         MainWindow window;
         window.set_language(language);
         shoot(window, QStringLiteral("mainwindow") + suffix);
+        // The toolkit's file chooser in the language the main window switched it to.
+        QFileDialog chooser(nullptr, QStringLiteral("Open file"), QStringLiteral(PELGANO_RUNTIME_DIR));
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        shoot(chooser, QStringLiteral("chooser") + suffix);
+        ConfigRecord noCountry = filled;
+        noCountry.set(QStringLiteral("OutputPath"), home.root());
+        noCountry.set(QStringLiteral("Dataset"), QString());
+        RunClassDialog stopped(language, home.root() + QStringLiteral("/run.log"), noCountry);
+        ModalSeam::setNextAnswer(QMessageBox::Ok, QString(), [&](QObject *box) {
+            shoot(*qobject_cast<QWidget *>(box), QStringLiteral("nocountry") + suffix);
+        });
+        stopped.Run(true);
         TemplatesWidget templates{QString::fromLatin1(code)};
         shoot(templates, QStringLiteral("templates") + suffix);
         AddTemplateDialog add(language);
