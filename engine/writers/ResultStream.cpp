@@ -1,15 +1,10 @@
 #include "engine/writers/ResultStream.h"
 
 #include "platform/BlockWriter.h"
+#include "platform/DiskSync.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
-
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 ResultStream::ResultStream() = default;
 
@@ -66,13 +61,9 @@ bool ResultStream::finish()
         return fail(reason);
     if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
         return fail(m_file->errorString());
-#ifdef Q_OS_UNIX
-    // On the disk before it takes the name: a disk that fails the data only
-    // now (a network volume, a thin one) says so here.
-    errno = 0;
-    if (::fsync(m_file->handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(qt_error_string(errno));
-#endif
+    // On the disk before it takes the name.
+    if (const QString reason = DiskSync::toDisk(*m_file); !reason.isEmpty())
+        return fail(reason);
     m_finished = true;
     return true;
 }

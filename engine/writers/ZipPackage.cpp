@@ -1,5 +1,7 @@
 #include "engine/writers/ZipPackage.h"
 
+#include "platform/DiskSync.h"
+
 #include <QCoreApplication>
 
 #include <zlib.h>
@@ -406,6 +408,10 @@ bool ZipPackage::finish(bool placeNow)
     errno = 0;
     if (!m_file->flush())
         return failWrite();
+    // On the disk before it takes the name: the save file's own sync at
+    // commit() lets a failure pass.
+    if (const QString reason = DiskSync::toDisk(*m_file); !reason.isEmpty())
+        return fail(reason);
     if (m_save)
         return !placeNow || place();
     m_file->close();

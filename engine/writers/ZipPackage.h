@@ -89,8 +89,9 @@ public:
     // The last bytes, deflated with the final block, close the part.
     bool endPart(QByteArrayView last);
 
-    // The directory; the file is complete, and closed (create()) or in
-    // place (replace()) unless PLACENOW is false: place() then puts it there.
+    // The directory; the file is complete and on the disk, and closed
+    // (create()) or in place (replace()) unless PLACENOW is false: place()
+    // then puts it there.
     bool finish(bool placeNow = true);
     // The package finish() left complete takes the name replace() was given.
     bool place();

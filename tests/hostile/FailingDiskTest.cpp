@@ -2,12 +2,14 @@
 // so the write fails with EFBIG instead of ending the process) stops the
 // result file, the run log or the configuration file part of the way. Each is
 // reported as failed, the old file keeps its content, and nothing reports
-// success. Permission bits would not do: the tests run as root in CI.
+// success. Permission bits would not do: the tests run as root in CI. A disk
+// that fails only the sync (FailingSync) stops the result in the same way.
 
 #include "tests/hostile/HostileRun.h"
 
 #include "config/ConfigClass.h"
 #include "config/ConfigKeys.h"
+#include "tests/hostile/FailingSync.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempConfigDir.h"
 
@@ -258,6 +260,39 @@ TEST(FailingDisk, ALogWhoseLastLinesFailKeepsTheEarlierResult)
                                                  QStringLiteral("run log"));
             EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("run.log"))).endsWith('\n'));
         }
+    }
+}
+
+TEST(FailingDisk, ASyncThatFailsFailsTheRun)
+{
+    // Every byte is written; only the sync before the result takes its name
+    // fails. The run stops with the system's reason, in every format.
+    const QString kIoError = qt_error_string(EIO);
+    for (const QString &format : kFormats) {
+        SCOPED_TRACE(format.toStdString());
+        QTemporaryDir dir;
+        const ConfigRecord config = HostileRun::baseConfig(dir.path(), format);
+        const QString result = dir.filePath(resultName(config));
+        const QString log = dir.filePath(QStringLiteral("run.log"));
+        const QByteArray old = QByteArrayLiteral("the result of an earlier run\n");
+        writeAll(result, old);
+        HostileRun::Outcome outcome;
+        int failed = 0;
+        {
+            const FailingSync sync;
+            outcome = HostileRun::run(config, log);
+            failed = sync.failed();
+        }
+        EXPECT_GT(failed, 0);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_TRUE(outcome.resultFile.isEmpty());
+        EXPECT_TRUE(outcome.error.contains(format == QLatin1String("Excel") ? QStringLiteral("workbook")
+                                                                            : QStringLiteral("result file")))
+            << outcome.error.toStdString();
+        EXPECT_TRUE(outcome.error.contains(kIoError)) << outcome.error.toStdString();
+        EXPECT_EQ(readAll(result), old);
+        EXPECT_EQ(leftovers(dir.path(), {resultName(config), QStringLiteral("run.log")}), QStringList());
+        EXPECT_TRUE(readAll(log).contains("RUN STOPPED")) << readAll(log).right(300).toStdString();
     }
 }
 
