@@ -96,9 +96,8 @@ int main(int argc, char *argv[])
     const RunFiles files = ConfigClass::GetRunFiles(config, configFile);
     if (!files.ok())
         return refuse(QStringLiteral("the run cannot start: %1").arg(files.message));
-    const QString &outputDir = files.outputDir;
-    if (!ConfigClass::create_dir(outputDir) || !QFileInfo(outputDir).isDir())
-        return fail(QStringLiteral("the output directory %1 cannot be created").arg(outputDir));
+    // The run makes the output directory, where the log lies, once it is
+    // past its refusals.
     const QString &logFile = files.logFile;
 
     std::printf("Configuration: %s\n", QDir::toNativeSeparators(configFile).toLocal8Bit().constData());

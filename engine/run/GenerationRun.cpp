@@ -274,6 +274,11 @@ bool GenerationRun::StartLog(Plan &plan)
         m_refused = true;
         return false;
     }
+    // Made only now, past every refusal, so that a refused run leaves the
+    // disk as it was; the console's run log lies in it.
+    plan.outputPath = m_config.text(QStringLiteral("OutputPath"));
+    m_outputDir = ConfigClass::get_OutputPath(plan.outputPath);
+    QDir().mkpath(m_outputDir);
     if (!m_log.OpenLog(m_logPath)) {
         // The log's own reason names the file already.
         return fail(m_log.lastError());
@@ -283,9 +288,6 @@ bool GenerationRun::StartLog(Plan &plan)
     // A NUL ends a path for the system: the files would land elsewhere.
     if (m_config.text(QStringLiteral("InputPath")).contains(QChar(0)))
         return fail(QCoreApplication::translate("GenerationRun", "InputPath may not hold a NUL character"));
-    plan.outputPath = m_config.text(QStringLiteral("OutputPath"));
-    m_outputDir = ConfigClass::get_OutputPath(plan.outputPath);
-    QDir().mkpath(m_outputDir);
     logLine(QStringLiteral("Output Path = ") + m_outputDir);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "config/ConfigRecord.h"
 #include "config/VarLists.h"
 #include "config/XX_Files.h"
+#include "tests/app/ConsoleRun.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,51 @@ TEST(ConsoleProgramsTest, GenerateFindsTheDataSetBesideItselfAndSaysAFailureOnce
                       1)
                 << err.toStdString();
         }
+    }
+}
+
+// A console run refused before it starts leaves the disk as it was: the
+// shipped configuration's output directory, ~/ResultData, is not made for a
+// run that never writes there.
+TEST(ConsoleProgramsTest, ARefusedGenerationLeavesTheDiskAsItWas)
+{
+    const struct
+    {
+        const char *label;
+        const char *key;
+        const char *value; // null: the key is missing
+        const char *message;
+    } cases[] = {
+        {"missing input directory", "InputPath", "Missing", "The input directory"},
+        {"country code without data", "Dataset", "DE;XX", "Dataset names a country code without data files"},
+        {"column code no column has", "ColumnOrder", "AB~", "ColumnOrder holds a code that no column has"},
+        {"result name not plain", "Resultfile", "../Pelgano", "may not hold a path separator"},
+        {"key missing", "NumberRecords", nullptr, "lacks 1 keys: NumberRecords"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ConfigRecord config = ConfigClass().ReadJSON(ConsoleRun::kShipped + QStringLiteral("/Pelgano.json")).object;
+        ASSERT_EQ(config.text(QStringLiteral("OutputPath")), QStringLiteral("ResultData"));
+        config.set(QStringLiteral("NumberRecords"), 3);
+        if (c.value)
+            config.set(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        else
+            ASSERT_TRUE(config.remove(QString::fromLatin1(c.key)));
+        const QString file = home.filePath(QStringLiteral("Pelgano.json"));
+        ASSERT_TRUE(ConfigClass().WriteJSON(file, config).ok);
+        const QMap<QString, QByteArray> before = ConsoleRun::snapshot(home.path());
+
+        QProcess process;
+        ConsoleRun::start(process, config, file, home.path());
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 2) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.message))) << err.toStdString();
+        const QMap<QString, QByteArray> after = ConsoleRun::snapshot(home.path());
+        EXPECT_EQ(after.keys(), before.keys());
+        EXPECT_TRUE(after == before);
     }
 }
 
