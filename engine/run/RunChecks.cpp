@@ -163,15 +163,30 @@ QString tooLongForWorkbook(const ConfigRecord &config, const QStringList &titles
                 .arg(length)
                 .arg(limit);
     }
-    const qint64 longest = MaxWorkbookCell - LongTextExcess;
-    if (selects(config, ColumnCodes::LongText) && config.integer(QStringLiteral("MaxLongText")) > longest)
+    // The long text reaches its maximum always, the other columns where their
+    // negative values are asked for; each runs past it.
+    static constexpr ColumnCodes::Column reachingTheirMaximum[] = {
+        ColumnCodes::Company,   ColumnCodes::Forename,  ColumnCodes::Lastname, ColumnCodes::Address,
+        ColumnCodes::Town,      ColumnCodes::Zip,       ColumnCodes::Linkedin, ColumnCodes::Facebook,
+        ColumnCodes::Instagram, ColumnCodes::Pinterest, ColumnCodes::X,        ColumnCodes::Telegram,
+        ColumnCodes::LongText,  ColumnCodes::Bitcoin,   ColumnCodes::UUID};
+    const qint64 longest = MaxWorkbookCell - ValueExcess;
+    for (const ColumnCodes::Column column : reachingTheirMaximum) {
+        const QString &name = VarLists::names.at(column);
+        const QString maxKey = QStringLiteral("Max") + name;
+        if (!selects(config, column) || config.integer(maxKey) <= longest
+            || (column != ColumnCodes::LongText && !config.boolean(QStringLiteral("Neg") + name)))
+            continue;
         // clang-format off
-        return QCoreApplication::translate("RunChecks", "MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most")
+        return QCoreApplication::translate("RunChecks", "%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most")
             // clang-format on
-            .arg(config.integer(QStringLiteral("MaxLongText")))
+            .arg(maxKey)
+            .arg(config.integer(maxKey))
             .arg(limit)
-            .arg(LongTextExcess)
+            .arg(name)
+            .arg(ValueExcess)
             .arg(longest);
+    }
     return QString();
 }
 

@@ -15,9 +15,10 @@ namespace RunChecks {
 
 // The most characters a workbook cell holds.
 constexpr qint64 MaxWorkbookCell = 32767;
-// How far a long text may run past MaxLongText: a negative one by up to 50
-// characters, and either by its last word.
-constexpr qint64 LongTextExcess = 100;
+// How far a value may run past the maximum length it is drawn for: a long
+// text by its last word, a negative value by its last part and what it is
+// lengthened by (50 characters of a long text, a link's address).
+constexpr qint64 ValueExcess = 100;
 
 // Why the configuration cannot run, or the empty text. TITLES are the 35
 // column titles of the run (ColumnTitles::Titles), INPUTDIR the resolved

@@ -2754,8 +2754,8 @@
         <translation>Záhlaví sloupce %1 má %2 znaků; buňka sešitu pojme nejvýše %3</translation>
     </message>
     <message>
-        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
-        <translation>MaxLongText je %1; buňka sešitu pojme nejvýše %2 znaků a dlouhý text může MaxLongText překročit až o %3, proto s Excelem smí být nejvýše %4</translation>
+        <source>%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most</source>
+        <translation>%1 je %2; buňka sešitu pojme nejvýše %3 znaků a hodnoty sloupce %4 mohou %1 překročit až o %5, proto s Excelem smí být nejvýše %6</translation>
     </message>
     <message>
         <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>

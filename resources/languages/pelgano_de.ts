@@ -2754,8 +2754,8 @@
         <translation>Die Überschrift von %1 hat %2 Zeichen; eine Zelle einer Arbeitsmappe fasst höchstens %3</translation>
     </message>
     <message>
-        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
-        <translation>MaxLongText ist %1; eine Zelle einer Arbeitsmappe fasst höchstens %2 Zeichen und ein langer Text reicht bis zu %3 über MaxLongText hinaus, daher darf es mit Excel höchstens %4 sein</translation>
+        <source>%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most</source>
+        <translation>%1 ist %2; eine Zelle einer Arbeitsmappe fasst höchstens %3 Zeichen und Werte von %4 reichen bis zu %5 über %1 hinaus, daher darf es mit Excel höchstens %6 sein</translation>
     </message>
     <message>
         <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>

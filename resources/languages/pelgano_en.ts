@@ -2754,8 +2754,8 @@
         <translation>The heading of %1 has %2 characters; a workbook cell holds at most %3</translation>
     </message>
     <message>
-        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
-        <translation>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</translation>
+        <source>%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most</source>
+        <translation>%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most</translation>
     </message>
     <message>
         <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>

@@ -2754,8 +2754,8 @@
         <translation>L’en-tête de %1 compte %2 caractères ; une cellule de classeur en contient au plus %3</translation>
     </message>
     <message>
-        <source>MaxLongText is %1; a workbook cell holds at most %2 characters and a long text runs up to %3 past MaxLongText, so with Excel it may be %4 at most</source>
-        <translation>MaxLongText vaut %1 ; une cellule de classeur contient au plus %2 caractères et un texte long peut dépasser MaxLongText de %3, donc avec Excel il vaut au plus %4</translation>
+        <source>%1 is %2; a workbook cell holds at most %3 characters and values of %4 run up to %5 past %1, so with Excel it may be %6 at most</source>
+        <translation>%1 vaut %2 ; une cellule de classeur contient au plus %3 caractères et les valeurs de %4 peuvent dépasser %1 de %5, donc avec Excel il vaut au plus %6</translation>
     </message>
     <message>
         <source>MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, %3 to %4 characters; the range must reach into them</source>

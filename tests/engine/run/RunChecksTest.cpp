@@ -187,8 +187,8 @@ TEST(RunChecksTest, AMissingInputDirectoryIsNamedAsMissing)
 }
 
 // Settings whose values no reader takes: a workbook cell beyond the format's
-// 32,767 characters (a heading, or long texts of MaxLongText and what they
-// run past it), and Bitcoin-style address lengths wholly outside the 26 to 34
+// 32,767 characters (a heading, or values that reach their maximum length
+// and run past it: long texts, negative values), and Bitcoin-style address lengths wholly outside the 26 to 34
 // characters a valid address has (a range that reaches into them keeps to
 // the overlap, which the generator's tests show).
 TEST(RunChecksTest, WorkbookCellsAndBitcoinLengthsAReaderWouldRefuse)
@@ -203,9 +203,11 @@ TEST(RunChecksTest, WorkbookCellsAndBitcoinLengthsAReaderWouldRefuse)
     const QString bitcoinRefusal = QStringLiteral(
         "MinBitcoin %1 to MaxBitcoin %2 lies outside the lengths a Bitcoin address can have, 26 to 34 characters; "
         "the range must reach into them");
-    const QString longTextRefusal = QStringLiteral(
-        "MaxLongText is %1; a workbook cell holds at most 32767 characters and a long text runs up to 100 past "
-        "MaxLongText, so with Excel it may be 32667 at most");
+    const QString maximumRefusal =
+        QStringLiteral("%1 is %2; a workbook cell holds at most 32767 characters and values of %3 run up to 100 "
+                       "past %1, so with Excel it may be 32667 at most");
+    const QString longTextRefusal =
+        maximumRefusal.arg(QStringLiteral("MaxLongText"), QStringLiteral("%1"), QStringLiteral("LongText"));
     const struct
     {
         const char *label;
@@ -235,6 +237,19 @@ TEST(RunChecksTest, WorkbookCellsAndBitcoinLengthsAReaderWouldRefuse)
         {"long texts that fit", "FLJ", {{"MaxLongText", qint64(32667)}}, QString(), "XLSX", QString()},
         {"long texts in a text format", "FLJ", {{"MaxLongText", qint64(40000)}}, QString(), "JSON", QString()},
         {"long text not selected", "FL", {{"MaxLongText", qint64(40000)}}, QString(), "XLSX", QString()},
+        {"negative forenames beyond the cell",
+         "FL",
+         {{"MaxForename", qint64(40000)}, {"NegForename", true}},
+         QString(),
+         "XLSX",
+         maximumRefusal.arg(QStringLiteral("MaxForename"), QStringLiteral("40000"), QStringLiteral("Forename"))},
+        {"negative links beyond the cell",
+         "FL1",
+         {{"MaxLinkedin", qint64(32668)}, {"NegLinkedin", true}},
+         QString(),
+         "XLSX",
+         maximumRefusal.arg(QStringLiteral("MaxLinkedin"), QStringLiteral("32668"), QStringLiteral("Linkedin"))},
+        {"ordinary forenames of any maximum", "FL", {{"MaxForename", qint64(40000)}}, QString(), "XLSX", QString()},
         {"Bitcoin above",
          "FLK",
          {{"MinBitcoin", qint64(36)}, {"MaxBitcoin", qint64(40)}},
