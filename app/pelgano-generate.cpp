@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     // A missing key would run with its default in silence: the window asks
     // first, a console run cannot.
     if (const auto [complete, missing] = CheckConfig::CheckRecord(config); !complete)
-        return refuse(QStringLiteral("the configuration %1 lacks %2 keys: %3")
+        return refuse(QStringLiteral("the configuration %1 lacks %2 of the keys a run reads: %3")
                           .arg(QDir::toNativeSeparators(configFile))
                           .arg(missing.size())
                           .arg(shownKeys(missing)));

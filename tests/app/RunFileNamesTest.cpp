@@ -338,8 +338,9 @@ TEST(RunSettingsConsole, AConfigurationThatLacksKeysIsRefusedWithTheirNames)
         QStringList removed;
         const char *named;
     } cases[] = {
-        {{QStringLiteral("NumberRecords"), QStringLiteral("OutputPath")}, "lacks 2 keys: OutputPath, NumberRecords"},
-        {{QStringLiteral("MaxBitcoin")}, "lacks 1 keys: MaxBitcoin"},
+        {{QStringLiteral("NumberRecords"), QStringLiteral("OutputPath")},
+         "lacks 2 of the keys a run reads: OutputPath, NumberRecords"},
+        {{QStringLiteral("MaxBitcoin")}, "lacks 1 of the keys a run reads: MaxBitcoin"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named);
