@@ -293,7 +293,7 @@ TEST(ConsoleProgramsTest, ARefusedGenerationLeavesTheDiskAsItWas)
         {"country code without data", "Dataset", "DE;XX", "Dataset names a country code without data files"},
         {"column code no column has", "ColumnOrder", "AB~", "ColumnOrder holds a code that no column has"},
         {"result name not plain", "Resultfile", "../Pelgano", "may not hold a path separator"},
-        {"key missing", "NumberRecords", nullptr, "lacks 1 keys: NumberRecords"},
+        {"key missing", "NumberRecords", nullptr, "lacks 1 of the keys a run reads: NumberRecords"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
