@@ -108,7 +108,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"));
     const QCommandLineOption flightOption(QStringLiteral("flight-bytes"),
                                           QStringLiteral("Bytes the chunks in flight may hold."), QStringLiteral("N"));
-    parser.addOptions({partOption, flightOption});
+    const QCommandLineOption aheadOption(
+        QStringLiteral("ahead-bytes"),
+        QStringLiteral("Bytes the made chunks waiting and the writers' queues may hold before a chunk starts."),
+        QStringLiteral("N"));
+    parser.addOptions({partOption, flightOption, aheadOption});
 #endif
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("A fixed seed, for comparing two builds' results."),
@@ -162,7 +166,8 @@ int main(int argc, char *argv[])
                                        .arg(parser.value(chunkOption)));
     ChunkPool::Bounds bounds;
     for (const auto &[option, value] :
-         {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes}}) {
+         {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes},
+          {&aheadOption, &bounds.aheadBytes}}) {
         if (parser.isSet(*option) && !wholeNumber(*option, 1, value))
             return ConsoleHelp::refuse(program,
                                        QStringLiteral("--%1 needs a whole number of at least 1, not \"%2\"")

@@ -283,4 +283,4 @@ bool Log::WriteBlock(QByteArray lines)
 
 QByteArray Log::spareBlock() { return m_writer ? m_writer->spare() : QByteArray(); }
 
-bool Log::behind() const { return m_writer && m_writer->behind(); }
+qint64 Log::queuedBytes() const { return m_writer ? m_writer->queuedBytes() : 0; }

@@ -69,9 +69,9 @@ public:
     // A block the writer thread is done with, empty but keeping its room, or
     // an empty array. Any thread may ask while the log is open.
     QByteArray spareBlock();
-    // True while the file is slower than the lines come (BlockWriter::behind).
-    // Any thread may ask while the log is open.
-    bool behind() const;
+    // The bytes of lines handed to the file and not yet written
+    // (BlockWriter::queuedBytes). Any thread may ask while the log is open.
+    qint64 queuedBytes() const;
     const QByteArray &lineEnd() const { return m_lineEnd; }
 
     // Why the last failed operation failed.

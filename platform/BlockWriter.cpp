@@ -198,7 +198,7 @@ void BlockWriter::run()
 
         lock.lock();
         m_queued -= bytes;
-        m_behind.store(m_queued > m_limit / 2, std::memory_order_relaxed);
+        m_queuedNow.store(m_queued, std::memory_order_relaxed);
         m_writing = false;
         if (!ok && !m_failed) {
             m_failed = true;
@@ -225,7 +225,7 @@ bool BlockWriter::write(QByteArray block)
     if (m_failed && !keepGoing)
         return false;
     m_queued += block.size();
-    m_behind.store(m_queued > m_limit / 2, std::memory_order_relaxed);
+    m_queuedNow.store(m_queued, std::memory_order_relaxed);
     m_queue.push_back(std::move(block));
     m_changed.notify_all();
     return !m_failed;

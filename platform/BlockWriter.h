@@ -27,11 +27,12 @@ class QIODevice;
 class BlockWriter
 {
 public:
-    // One or two chunks' log lines: enough to keep the disk busy, small
-    // enough that a long run the system's writeback slows down holds little
-    // more than a short one (8 MiB a writer took ten million records 10 %
-    // above a million).
-    static constexpr qint64 DefaultQueueBytes = 2 * 1024 * 1024;
+    // Some six chunks' log lines: the chunks a quick disk gets in a burst
+    // go into the queue without holding the run's delivery (2 MiB made a
+    // run on every core wait for the log's queue). What a slow disk makes
+    // the queues hold, the run counts in its budget of chunks ahead
+    // (ChunkPool::Bounds::aheadBytes), so a long run holds no more.
+    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {
@@ -71,9 +72,8 @@ public:
     bool finish();
 
     bool failed() const;
-    // True while more than half the queue's bound waits to be written: the
-    // device is slower than the blocks come. Any thread may ask; no lock.
-    bool behind() const { return m_behind.load(std::memory_order_relaxed); }
+    // The bytes queued and not yet written. Any thread may ask; no lock.
+    qint64 queuedBytes() const { return m_queuedNow.load(std::memory_order_relaxed); }
     // The device's reason for the first failed write.
     QString errorString() const;
 
@@ -108,7 +108,7 @@ private:
     std::condition_variable m_changed;
     std::deque<QByteArray> m_queue;
     qint64 m_queued = 0;
-    std::atomic<bool> m_behind{false}; // m_queued past half of m_limit
+    std::atomic<qint64> m_queuedNow{0}; // m_queued, for queuedBytes()
     bool m_writing = false;
     bool m_stop = false;
     bool m_failed = false;

@@ -100,13 +100,6 @@ private:
     bool m_longRecords = false;
 };
 
-// Made chunks waiting for their delivery before a worker starts another:
-// half the workers (two at least). The window alone filled with made chunks
-// whenever the chunk delivered next took long or the delivery waited for the
-// disk, moments a long run meets more often than a short one, so that ten
-// million records peaked 10 to 15 % above a million.
-size_t madeWaitingBound(int threads) { return size_t(qMax(2, threads / 2)); }
-
 void raise(std::atomic<qint64> &value, qint64 to)
 {
     qint64 seen = value.load(std::memory_order_relaxed);
@@ -199,7 +192,8 @@ ChunkPool::ChunkPool(qint64 records, qint64 chunkSize, int threads, int aheadPer
       m_threads(
           int(qBound<qint64>(qint64(1), qint64(threads > 0 ? threads : defaultThreads()), qMax<qint64>(1, m_chunks)))),
       m_window(qint64(qMax(1, aheadPerWorker)) * m_threads + 1),
-      m_bounds{qMax<qint64>(1, bounds.partBytes), qMax<qint64>(1, bounds.flightBytes)}
+      m_bounds{qMax<qint64>(1, bounds.partBytes), qMax<qint64>(1, bounds.flightBytes),
+               qMax<qint64>(1, bounds.aheadBytes)}
 {
 }
 
@@ -263,6 +257,8 @@ struct Shared
     std::mutex mutex;
     std::condition_variable changed;
     std::map<Key, std::unique_ptr<ChunkPool::Chunk>> made;
+    // The bytes of the parts in `made`, as counted when they were made.
+    qint64 madeBytes = 0;
     qint64 nextToMake = 0;
     qint64 nextToDeliver = 0;
     int nextPart = 0;
@@ -369,6 +365,7 @@ private:
             std::lock_guard<std::mutex> lock(m_shared.mutex);
             const qint64 held = m_shared.held.fetch_add(part->counted - m_counted) + part->counted - m_counted;
             raise(m_shared.peak, held);
+            m_shared.madeBytes += part->counted;
             m_shared.made.emplace(key, std::move(part));
         }
         m_counted = 0;
@@ -384,7 +381,7 @@ private:
 };
 } // namespace
 
-bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, const Behind &behind) const
+bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, const Queued &queued) const
 {
     HeapPad pad;
     const Deliver delivering = [&](Chunk &chunk) {
@@ -395,15 +392,14 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
         return runHere(make, delivering);
 
     // Made chunks wait here for their turn; at most `window` are made ahead of
-    // the one delivered next (one a worker and one more while the delivery
-    // is behind), no worker starts one while half the workers' worth of made
-    // chunks waits, and their bytes are bounded as above. Every take of a chunk
-    // wakes the workers, so a delivery that caught up is seen at once.
+    // the one delivered next, and no worker starts one but the next to
+    // deliver while the made chunks and the writers' queues hold the budget
+    // ahead; their bytes in flight are bounded as above. Every take of a
+    // chunk wakes the workers, so a delivery that caught up is seen at once.
     // Every wait is untimed: the calling thread is woken by the workers and
     // by a ticker, so that its events are served while a chunk takes long.
     const qint64 window = m_window;
-    const qint64 windowWhileBehind = qMin(window, qint64(m_threads) + 1);
-    const size_t waitingMade = madeWaitingBound(m_threads);
+    const qint64 aheadBytes = m_bounds.aheadBytes;
     Shared s;
 
     auto worker = [&](int self) {
@@ -415,10 +411,9 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
                 s.changed.wait(lock, [&] {
                     if (s.stop || s.nextToMake >= m_chunks)
                         return true;
-                    if (s.made.size() >= waitingMade)
-                        return false;
                     const qint64 ahead = s.nextToMake - s.nextToDeliver;
-                    return ahead < windowWhileBehind || (ahead < window && (!behind || !behind()));
+                    return ahead == 0
+                           || (ahead < window && s.madeBytes + (queued ? queued() : 0) < aheadBytes);
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;
@@ -468,6 +463,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
             if (found != s.made.end()) {
                 next = std::move(found->second);
                 s.made.erase(found);
+                s.madeBytes -= next->counted;
                 s.held.fetch_sub(next->counted);
                 if (next->last) {
                     ++s.nextToDeliver;

@@ -18,12 +18,11 @@
 // Bounds::partBytes is handed on in parts (the maker goes on with the same
 // chunk, so its records do not change), and a worker whose chunk is not the
 // next to deliver waits before a record while the chunks in flight hold
-// Bounds::flightBytes. While what the chunks are delivered to is behind (a
-// writer's queue more than half full), the workers keep to one chunk each
-// and one more ahead of the one delivered next, whatever aheadPerWorker:
-// further chunks would only wait, in memory, for the disk. And no worker
-// starts a chunk while made chunks of half the workers (two at least) wait
-// for their delivery.
+// Bounds::flightBytes. And no worker starts a chunk, but the one delivered
+// next, while the made chunks waiting for their delivery and what the
+// delivered ones' writers still queue hold Bounds::aheadBytes together: a
+// burst of made chunks moves into the writers' queues without holding the
+// workers, and a slow disk holds no more than the budget.
 class ChunkPool
 {
 public:
@@ -34,6 +33,9 @@ public:
     // Some eight chunks of every column with their log lines and text: a
     // run of every column on eight cores stays below it (73 to 84 MiB).
     static constexpr qint64 DefaultFlightBytes = qint64(96) << 20;
+    // Some eight chunks of eleven columns with their log lines, made and
+    // waiting or queued for the disk.
+    static constexpr qint64 DefaultAheadBytes = qint64(16) << 20;
 
     struct Bounds
     {
@@ -42,6 +44,10 @@ public:
         // Bytes the chunks in flight may hold, made or in the making, before
         // the workers of later chunks wait.
         qint64 flightBytes = DefaultFlightBytes;
+        // Bytes the made chunks waiting for their delivery and the bytes the
+        // writers still queue (Queued) may hold before a worker starts a
+        // chunk that is not the next to deliver.
+        qint64 aheadBytes = DefaultAheadBytes;
     };
 
     // A chunk, and the pool's side of its calls while a worker makes it.
@@ -57,10 +63,10 @@ public:
     // Runs on the calling thread while it waits for workers (the user
     // interface's events); false stops the pool after the chunks in progress.
     using Idle = std::function<bool()>;
-    // Asked before a worker starts a chunk, from any thread: true while the
-    // delivered chunks' files are slower than the chunks come. It must not
-    // wait or take a lock.
-    using Behind = std::function<bool()>;
+    // Asked before a worker starts a chunk, from any thread: the bytes of
+    // the delivered chunks that their files' writers still queue. It must
+    // not wait or take a lock.
+    using Queued = std::function<qint64()>;
 
     // One thread per core.
     static int defaultThreads();
@@ -79,7 +85,7 @@ public:
     const Bounds &bounds() const { return m_bounds; }
 
     // True when every chunk was made and delivered.
-    bool run(const Make &make, const Deliver &deliver, const Idle &idle, const Behind &behind = Behind()) const;
+    bool run(const Make &make, const Deliver &deliver, const Idle &idle, const Queued &queued = Queued()) const;
     // The most bytes the chunks in flight held at once in the last run,
     // counted as for the bound.
     qint64 peakFlightBytes() const { return m_peak; }

@@ -492,8 +492,8 @@ GenerationRun::Delivery GenerationRun::runPool(const DataTables &tables, const D
         showProgress(hooks, delivery.delivered, records);
         return !stopAsked(hooks);
     };
-    const ChunkPool::Behind behind = [&] { return m_sink->behind() || m_log.behind(); };
-    delivery.complete = pool.run(make, deliver, idle, behind);
+    const ChunkPool::Queued queued = [&] { return m_sink->queuedBytes() + m_log.queuedBytes(); };
+    delivery.complete = pool.run(make, deliver, idle, queued);
     m_peakFlightBytes = pool.peakFlightBytes();
     return delivery;
 }

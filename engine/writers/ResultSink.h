@@ -43,10 +43,10 @@ public:
     // result's delivery only hands its pieces on, and two per worker keep
     // every worker busy while one chunk is delivered.
     virtual int chunksAheadPerWorker() const { return 2; }
-    // True while the result's file is slower than the chunks come, so that
-    // the workers need not make further ahead (ChunkPool::Behind). Any
-    // thread may ask.
-    virtual bool behind() const { return false; }
+    // The bytes of delivered chunks still queued for the result's file,
+    // which the run counts in its budget of chunks ahead (ChunkPool::Queued).
+    // Any thread may ask.
+    virtual qint64 queuedBytes() const { return 0; }
     // Opens the temporary file beside RESULTFILE and writes the heading.
     virtual bool open(const QString &resultFile) = 0;
     // On a worker: what the sink needs of the chunk besides its records.

@@ -48,7 +48,7 @@ bool ResultStream::write(QByteArray block)
 
 QByteArray ResultStream::spare() { return m_writer ? m_writer->spare() : QByteArray(); }
 
-bool ResultStream::behind() const { return m_writer && m_writer->behind(); }
+qint64 ResultStream::queuedBytes() const { return m_writer ? m_writer->queuedBytes() : 0; }
 
 bool ResultStream::finish()
 {

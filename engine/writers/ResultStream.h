@@ -26,8 +26,8 @@ public:
     bool write(QByteArray block);
     // A block the writer is done with, keeping its room (see BlockWriter::spare).
     QByteArray spare();
-    // True while the file is slower than the blocks come (BlockWriter::behind).
-    bool behind() const;
+    // The bytes queued and not yet written (BlockWriter::queuedBytes).
+    qint64 queuedBytes() const;
     // Waits for every block and puts them on disk: every byte of the text
     // is known to be written. False, with the system's reason, when one
     // was not; the earlier result stays.

@@ -159,4 +159,4 @@ bool TextResultSink::notOpened()
     return fail(QCoreApplication::translate("TextResultSink", "The result file %1 was never opened").arg(m_resultFile));
 }
 
-bool TextResultSink::behind() const { return m_stream && m_stream->behind(); }
+qint64 TextResultSink::queuedBytes() const { return m_stream ? m_stream->queuedBytes() : 0; }

@@ -30,7 +30,7 @@ public:
     // True when the preview holds fewer pieces than the result because of
     // PreviewBytes.
     bool previewCut() const override { return m_previewCut; }
-    bool behind() const override;
+    qint64 queuedBytes() const override;
 
     bool open(const QString &resultFile) override;
     void prepare(PoolChunk &chunk) const override;

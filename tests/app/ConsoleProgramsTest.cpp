@@ -341,6 +341,7 @@ TEST(ConsoleProgramsTest, BenchProgramsTakeEveryOptionTheirHelpLists)
         {QStringLiteral("chunk-size"), QStringLiteral("2")},
         {QStringLiteral("part-bytes"), QStringLiteral("1048576")},
         {QStringLiteral("flight-bytes"), QStringLiteral("16777216")},
+        {QStringLiteral("ahead-bytes"), QStringLiteral("8388608")},
         {QStringLiteral("seed"), QStringLiteral("7")},
         {QStringLiteral("preview"), QString()},
     };
@@ -351,7 +352,8 @@ TEST(ConsoleProgramsTest, BenchProgramsTakeEveryOptionTheirHelpLists)
     } programs[] = {
         {"pelgano-bench", {QStringLiteral("preview")}},
         {"pelgano-bench-preview",
-         {QStringLiteral("chunk-size"), QStringLiteral("part-bytes"), QStringLiteral("flight-bytes")}},
+         {QStringLiteral("chunk-size"), QStringLiteral("part-bytes"), QStringLiteral("flight-bytes"),
+          QStringLiteral("ahead-bytes")}},
     };
     static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?--([a-z-]+)"),
                                                QRegularExpression::MultilineOption);

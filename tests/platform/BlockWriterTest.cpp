@@ -97,7 +97,7 @@ TEST(BlockWriterTest, AMakerWaitsAtTheQueueBoundWhileTheDiskStalls)
     std::atomic<int> handedOver{0};
     {
         BlockWriter writer(disk, bound);
-        EXPECT_FALSE(writer.behind());
+        EXPECT_EQ(writer.queuedBytes(), 0);
         std::thread maker([&] {
             for (int i = 0; i < blocks; ++i) {
                 if (!writer.write(QByteArray(blockBytes, char('a' + i % 26))))
@@ -115,12 +115,13 @@ TEST(BlockWriterTest, AMakerWaitsAtTheQueueBoundWhileTheDiskStalls)
         const int heldAt = handedOver.load();
         EXPECT_EQ(heldAt, mostHandedOver)
             << "blocks handed over while the disk stalled, queue bound " << bound << " bytes, blocks of " << blockBytes;
-        EXPECT_TRUE(writer.behind()) << "a stalled disk with a full queue";
+        // The block the stalled disk is taking counts until it is written.
+        EXPECT_EQ(writer.queuedBytes(), qint64(mostHandedOver) * blockBytes) << "a stalled disk with a full queue";
         disk.openGate();
         maker.join();
         EXPECT_EQ(handedOver.load(), blocks);
         ASSERT_TRUE(writer.drain());
-        EXPECT_FALSE(writer.behind()) << "everything is written";
+        EXPECT_EQ(writer.queuedBytes(), 0) << "everything is written";
         EXPECT_TRUE(writer.finish());
     }
     EXPECT_EQ(disk.written(), expected);

@@ -91,9 +91,8 @@ TEST(ChunkPoolTest, ChunksCoverTheRecordsInOrderWhateverTheThreads)
     EXPECT_EQ(ChunkPool(0, 10, 4).chunkCount(), 0);
 }
 
-// The first chunk is the slowest: others finish before it (two at least: as
-// many as may wait made for it with four workers), and still the
-// delivery is in record order.
+// The first chunk is the slowest: others finish before it (two at least),
+// and still the delivery is in record order.
 TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 {
     const ChunkPool pool(80, 10, 4);
@@ -123,48 +122,56 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
 }
 
 // Memory stays bounded when delivery is slower than making: while the first
-// chunk's delivery is held, the workers go on until made chunks of half the
-// workers wait (so none waits idle while it may work), and stop there, not
-// at the window and not at the whole run; the window still binds where it
-// is smaller (one chunk a worker, or while the delivery says it is behind).
-// Workers that started before the bound was reached still finish their
-// chunk, so the count is a range; the held chunk is made too.
-TEST(ChunkPoolTest, WorkersMakeOnlyAFewChunksAheadOfAHeldDelivery)
+// chunk's delivery is held, the workers go on until the made chunks waiting
+// hold the budget ahead (so none waits idle while it may work), and stop
+// there, not at the whole run; the window still binds where it is smaller.
+// While the writers' queues hold the budget, only the chunk delivered next
+// is made. Workers that started before the budget was reached still finish
+// their chunk, so the count is a range; the held chunk is made too.
+TEST(ChunkPoolTest, WorkersMakeOnlyTheBudgetAheadOfAHeldDelivery)
 {
+    constexpr qint64 chunkBytes = 1000;
     struct Case
     {
         int threads;
         int aheadPerWorker;
-        bool behind;
-        qint64 fewest; // the held chunk and those waiting at the bound
+        qint64 aheadChunks; // the budget, in chunks
+        qint64 queued;      // what the writers hold while the delivery is held
+        qint64 fewest;      // the held chunk and those made at the bound
         qint64 most;
     };
-    // Eight workers: four waiting at most; with a window of 17 (two ahead a
-    // worker) the bound binds, behind the window of 9 as well. Three
-    // workers: two waiting, a window of 4 binds as soon.
-    for (const Case &c :
-         {Case{8, 2, false, 1 + 4, 4 + 8}, Case{8, 2, true, 1 + 4, 1 + 9}, Case{3, 1, false, 1 + 2, 1 + 4}}) {
-        SCOPED_TRACE(testing::Message() << c.threads << " workers, " << c.aheadPerWorker << " ahead per worker, behind "
-                                        << c.behind);
-        const ChunkPool pool(1000, 10, c.threads, c.aheadPerWorker);
+    // Eight workers, a window of 17: four chunks of budget, and the seven
+    // other workers' chunks in the making then. A window of 9 binds before a
+    // budget of twenty chunks. Full queues: the held chunk and the next.
+    for (const Case &c : {Case{8, 2, 4, 0, 1 + 4, 1 + 4 + 7}, Case{8, 1, 20, 0, 1 + 9, 1 + 9},
+                          Case{8, 2, 4, 4 * chunkBytes, 2, 2}, Case{3, 1, 2, 0, 1 + 2, 1 + 4}}) {
+        SCOPED_TRACE(testing::Message() << c.threads << " workers, " << c.aheadPerWorker << " ahead per worker, a budget of "
+                                        << c.aheadChunks << " chunks, " << c.queued << " bytes queued");
+        ChunkPool::Bounds bounds;
+        bounds.aheadBytes = c.aheadChunks * chunkBytes;
+        const ChunkPool pool(1000, 10, c.threads, c.aheadPerWorker, bounds);
         std::atomic<qint64> made{0};
-        std::atomic<bool> behind{c.behind};
+        std::atomic<qint64> queued{c.queued};
         qint64 madeWhileHeld = -1;
         qint64 delivered = 0;
-        const bool complete = pool.run([&](ChunkPool::Chunk &) { ++made; },
-                                       [&](ChunkPool::Chunk &chunk) {
-                                           if (chunk.index == 0) {
-                                               // Let the workers run ahead as far as they may.
-                                               EXPECT_TRUE(waitFor([&] { return made.load() >= c.fewest; }))
-                                                   << "the workers stopped short of the bound";
-                                               std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                                               madeWhileHeld = made.load();
-                                               behind = false;
-                                           }
-                                           ++delivered;
-                                           return true;
-                                       },
-                                       {}, [&] { return behind.load(); });
+        const bool complete = pool.run(
+            [&](ChunkPool::Chunk &chunk) {
+                chunk.log = QByteArray(chunkBytes, 'x');
+                ++made;
+            },
+            [&](ChunkPool::Chunk &chunk) {
+                if (chunk.index == 0) {
+                    // Let the workers run ahead as far as they may.
+                    EXPECT_TRUE(waitFor([&] { return made.load() >= c.fewest; }))
+                        << "the workers stopped short of the bound";
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    madeWhileHeld = made.load();
+                    queued = 0;
+                }
+                ++delivered;
+                return true;
+            },
+            {}, [&] { return queued.load(); });
         EXPECT_TRUE(complete);
         EXPECT_GE(madeWhileHeld, c.fewest) << "chunks made while the first one's delivery was held";
         EXPECT_LE(madeWhileHeld, c.most) << "chunks made while the first one's delivery was held";
