@@ -28,8 +28,10 @@ constexpr qint64 reportStep = qint64(256) << 10;
 // Every worker's heap keeps the pages its chunks once used, each at its own
 // high-water mark, and the marks rise through a long run: the resident
 // memory rose by some 4 bytes a record. Handing the free pages back to the
-// system now and then keeps it to what the run holds.
-constexpr std::chrono::milliseconds trimEvery(200);
+// system now and then keeps it to what the run holds. Not often: every page
+// handed back is faulted in again by the next chunk that needs it, and a
+// trim every 200 ms cost a run on every core some 7 % of its processor time.
+constexpr std::chrono::milliseconds trimEvery(1000);
 
 void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 {
