@@ -165,9 +165,9 @@ int main(int argc, char *argv[])
                                    QStringLiteral("--chunk-size needs a whole number of at least 1, not \"%1\"")
                                        .arg(parser.value(chunkOption)));
     ChunkPool::Bounds bounds;
-    for (const auto &[option, value] :
-         {std::pair{&partOption, &bounds.partBytes}, {&flightOption, &bounds.flightBytes},
-          {&aheadOption, &bounds.aheadBytes}}) {
+    for (const auto &[option, value] : {std::pair{&partOption, &bounds.partBytes},
+                                        {&flightOption, &bounds.flightBytes},
+                                        {&aheadOption, &bounds.aheadBytes}}) {
         if (parser.isSet(*option) && !wholeNumber(*option, 1, value))
             return ConsoleHelp::refuse(program,
                                        QStringLiteral("--%1 needs a whole number of at least 1, not \"%2\"")

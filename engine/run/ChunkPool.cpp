@@ -414,8 +414,7 @@ bool ChunkPool::run(const Make &make, const Deliver &deliver, const Idle &idle, 
                     if (s.stop || s.nextToMake >= m_chunks)
                         return true;
                     const qint64 ahead = s.nextToMake - s.nextToDeliver;
-                    return ahead == 0
-                           || (ahead < window && s.madeBytes + (queued ? queued() : 0) < aheadBytes);
+                    return ahead == 0 || (ahead < window && s.madeBytes + (queued ? queued() : 0) < aheadBytes);
                 });
                 if (s.stop || s.nextToMake >= m_chunks)
                     return;

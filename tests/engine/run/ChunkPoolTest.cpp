@@ -102,13 +102,15 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
     QList<qint64> delivered;
     const bool complete = pool.run(
         [&](ChunkPool::Chunk &chunk) {
-            if (chunk.index == 0)
+            if (chunk.index == 0) {
                 EXPECT_TRUE(waitFor([&] { return othersMade.load() >= 2; })) << "the other workers made nothing";
-            else
-                ++othersMade;
+            }
             chunk.log = tagOf(chunk.index);
             std::lock_guard<std::mutex> lock(mutex);
             finished.append(chunk.index);
+            // Counted once listed, so that the first chunk is listed after them.
+            if (chunk.index != 0)
+                ++othersMade;
         },
         [&](ChunkPool::Chunk &chunk) {
             EXPECT_EQ(chunk.log, tagOf(chunk.index));
@@ -145,8 +147,9 @@ TEST(ChunkPoolTest, WorkersMakeOnlyTheBudgetAheadOfAHeldDelivery)
     // budget of twenty chunks. Full queues: the held chunk and the next.
     for (const Case &c : {Case{8, 2, 4, 0, 1 + 4, 1 + 4 + 7}, Case{8, 1, 20, 0, 1 + 9, 1 + 9},
                           Case{8, 2, 4, 4 * chunkBytes, 2, 2}, Case{3, 1, 2, 0, 1 + 2, 1 + 4}}) {
-        SCOPED_TRACE(testing::Message() << c.threads << " workers, " << c.aheadPerWorker << " ahead per worker, a budget of "
-                                        << c.aheadChunks << " chunks, " << c.queued << " bytes queued");
+        SCOPED_TRACE(testing::Message() << c.threads << " workers, " << c.aheadPerWorker
+                                        << " ahead per worker, a budget of " << c.aheadChunks << " chunks, " << c.queued
+                                        << " bytes queued");
         ChunkPool::Bounds bounds;
         bounds.aheadBytes = c.aheadChunks * chunkBytes;
         const ChunkPool pool(1000, 10, c.threads, c.aheadPerWorker, bounds);
