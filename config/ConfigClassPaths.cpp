@@ -145,7 +145,7 @@ QString ConfigClass::get_ConfigDir()
         return path;
     }
     if (arch == QLatin1String("linux")) {
-        const QString path = QStringLiteral("/var/opt");
+        const QString path = Platform::current().linuxConfigBase();
         note(QStringLiteral("CONFIG LINUX DIRECTORY = ") + path);
         return path;
     }

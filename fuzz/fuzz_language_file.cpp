@@ -11,8 +11,8 @@
 
 namespace {
 
-// Plays a Linux system whose home is the scratch directory, so the language
-// file lies in a directory of its own.
+// Plays a Linux system whose home and configuration base are the scratch
+// directory, so the language file lies in a directory of its own.
 class ScratchPlatform : public Platform
 {
 public:
@@ -21,6 +21,7 @@ public:
     QString workingDir() const override { return FuzzSupport::scratch().path(); }
     QString bundleResourcePath(const QString &, const QString &) const override { return {}; }
     std::optional<QString> registryValue(const QString &, const QString &) const override { return {}; }
+    QString linuxConfigBase() const override { return FuzzSupport::scratch().path(); }
 };
 
 } // namespace

@@ -37,6 +37,16 @@ QString LinuxPlatform::bundleResourcePath(const QString &name, const QString &ty
     return MacBundle::resourcePath(name, type);
 }
 
+QString LinuxPlatform::linuxConfigBase() const
+{
+#ifdef PELGANO_TEST_CONFIG_BASE_SEAM
+    const QString base = qEnvironmentVariable(testConfigBaseVariable);
+    if (QDir::isAbsolutePath(base))
+        return base;
+#endif
+    return QStringLiteral("/var/opt");
+}
+
 std::optional<QString> LinuxPlatform::registryValue(const QString &key, const QString &name) const
 {
     return WindowsRegistry::localMachineValue(key, name);

@@ -25,6 +25,8 @@ public:
     // A text value under KEY (e.g. "SOFTWARE\\Pelgano") of the local-machine
     // hive; nothing when the key or value cannot be read.
     virtual std::optional<QString> registryValue(const QString &key, const QString &name) const = 0;
+    // The directory that holds the Linux configuration directory: "/var/opt".
+    virtual QString linuxConfigBase() const = 0;
 
     // The program-wide platform (the real one unless replaced).
     static const Platform &current();

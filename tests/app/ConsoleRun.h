@@ -2,10 +2,13 @@
 
 // The console run as a user starts it: pelgano-generate on a configuration
 // file written for the case, with the shipped data set and results in a
-// directory of the test's own.
+// directory of the test's own. Its configuration directory is the test
+// program's private one (tests/support/PrivateConfigBase.h) unless the test
+// names another.
 
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "platform/LinuxPlatform.h"
 
 #include "tests/support/TempConfigDir.h"
 
@@ -47,13 +50,17 @@ inline ConfigRecord config(const QString &output, const QString &format, qint64 
 inline QString resultFile(const ConfigRecord &config) { return ConfigClass::GetRunFiles(config).resultFile; }
 inline QString logFile(const ConfigRecord &config) { return ConfigClass::GetRunFiles(config).logFile; }
 
-// pelgano-generate started on CONFIG, written to CONFIGFILE; HOME is HOME.
-inline void start(QProcess &process, const ConfigRecord &config, const QString &configFile, const QString &home)
+// pelgano-generate started on CONFIG, written to CONFIGFILE; HOME is HOME;
+// CONFIGBASE, when given, holds its configuration directory (ConfigData).
+inline void start(QProcess &process, const ConfigRecord &config, const QString &configFile, const QString &home,
+                  const QString &configBase = QString())
 {
     ConfigClass().WriteJSON(configFile, config);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!configBase.isEmpty())
+        env.insert(QLatin1String(LinuxPlatform::testConfigBaseVariable), configBase);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(home);
     process.start(kProgram, {configFile});

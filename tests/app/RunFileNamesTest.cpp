@@ -13,6 +13,7 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
 #include "engine/rundialog/RunClassDialog.h"
+#include "platform/LinuxPlatform.h"
 #include "platform/ModalSeam.h"
 #include "resources/PelganoResources.h"
 
@@ -226,6 +227,7 @@ TEST_P(RunFileNames, TheConsoleRunRefusesAndChangesNoFile)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QLatin1String(LinuxPlatform::testConfigBaseVariable)); // /var/opt is the namespace's own
     run.setProcessEnvironment(env);
     run.setWorkingDirectory(root.path());
     run.start(QStringLiteral("unshare"),

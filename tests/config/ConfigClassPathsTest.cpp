@@ -1,8 +1,10 @@
 #include "config/ConfigClass.h"
 #include "config/ConfigRecord.h"
+#include "platform/LinuxPlatform.h"
 #include "platform/MacBundle.h"
 #include "platform/WindowsRegistry.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,8 @@ TEST(ConfigClassPathsTest, BundleLayerFindsTheReadmeInTheResources)
 
 TEST(ConfigClassPathsTest, RealPlatformOfThisMachine)
 {
+    // As the program sees it outside the tests, which give it a base of their own.
+    const ScopedEnvironment machine(LinuxPlatform::testConfigBaseVariable, std::nullopt);
     EXPECT_EQ(ConfigClass::GetArch(), QStringLiteral("linux"));
     EXPECT_EQ(ConfigClass::GetConfigPath(), QStringLiteral("/var/opt/ConfigData"));
     const QString home = QDir::homePath();

@@ -21,6 +21,7 @@
 #include "engine/values/SimpleValues.h"
 #include "engine/values/Social.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -37,12 +38,17 @@ DataTable load(const QString &dir, const QString &name)
     return DataTable::fromLines(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')));
 }
 
+const char kUsage[] = "usage: print_checked_values iban|card|names DATADIR | bitcoin | uuid | easter | draws [SEED]\n"
+                      "Prints values made by the engine for the Python oracles of tests/oracles/.\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     if (argc < 2)
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     RandomSource::seed(4122);
@@ -174,7 +180,7 @@ int main(int argc, char **argv)
         for (int year = 1900; year <= 2100; ++year)
             out << "EASTER " << year << ' ' << HolidayClass::Easter(year).toString(Qt::ISODate) << '\n';
     } else {
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     }
     return 0;
 }

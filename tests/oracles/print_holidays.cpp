@@ -9,19 +9,28 @@
 #include "engine/values/HolidayClass.h"
 #include "engine/values/HolidayRule.h"
 #include "platform/Clock.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
+namespace {
+
+const char kUsage[] = "usage: print_holidays days|deliveries|orthodox FIRST LAST [N...]\n"
+                      "Prints the engine's holiday calendars for the holiday oracle of tests/oracles/.\n";
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3
         || !QStringList{QStringLiteral("days"), QStringLiteral("deliveries"), QStringLiteral("orthodox")}.contains(
             args.at(0))) {
-        QTextStream(stderr) << "usage: print_holidays days|deliveries|orthodox FIRST LAST [N...]\n";
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     }
     const int first = args.at(1).toInt();
     const int last = args.at(2).toInt();

@@ -4,12 +4,24 @@
 //   VAT <country> <number>
 #include "engine/values/Numbers.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QDate>
 #include <QTextStream>
 
-int main()
+namespace {
+
+const char kUsage[] = "usage: print_person_numbers\n"
+                      "Prints birth numbers and VAT numbers made by the engine for check_person_numbers.py.\n";
+
+} // namespace
+
+int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
+    if (argc > 1)
+        return PrinterUsage::refuse(kUsage);
     RandomSource::seed(6011);
     QTextStream out(stdout);
     const char *countries[] = {"CZ", "SK"};

@@ -13,17 +13,27 @@
 #include "engine/RecordStore.h"
 #include "engine/run/GenerationRun.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+namespace {
+
+const char kUsage[] = "usage: print_persons TESTDATA COUNT CODE...\n"
+                      "Prints the person fields of a generation run for the Python oracles of tests/oracles/.\n";
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     QCoreApplication app(argc, argv);
     if (argc < 4)
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     const QString testData = QString::fromLocal8Bit(argv[1]);
     const int count = QString::fromLocal8Bit(argv[2]).toInt();
     QStringList codes;

@@ -6,6 +6,7 @@
 #include "engine/DataTables.h"
 #include "engine/values/Phones.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -36,12 +37,17 @@ Place placeOf(const QString &country, const QString &stem, const QStringList &ro
     return {row.value(1), row.value(2), row.value(3)};
 }
 
+const char kUsage[] = "usage: print_phone_numbers DATADIR COUNT\n"
+                      "Prints phone numbers made by the engine for check_phone_numbers.py.\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     if (argc < 3)
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const int perCountry = QString::fromLocal8Bit(argv[2]).toInt();
     const QStringList countries =

@@ -16,6 +16,7 @@
 #include "engine/RecordStore.h"
 #include "engine/run/GenerationRun.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,13 +34,18 @@ ConfigValue valueOf(const QString &text)
     return whole ? ConfigValue(number) : ConfigValue(text);
 }
 
+const char kUsage[] = "usage: print_run TESTDATA COUNT SEED COLUMNS [KEY=VALUE...] CODE...\n"
+                      "Prints the values of a seeded generation run for the Python oracles of tests/oracles/.\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     QCoreApplication app(argc, argv);
     if (argc < 6)
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     const QStringList args = app.arguments();
     const QString testData = args.at(1);
     const int count = args.at(2).toInt();

@@ -4,14 +4,24 @@
 // Arguments: the directory of the data tables, the number per country.
 #include "engine/values/Numbers.h"
 #include "platform/RandomSource.h"
+#include "tests/oracles/PrinterUsage.h"
 
 #include <QFile>
 #include <QTextStream>
 
+namespace {
+
+const char kUsage[] = "usage: print_vat_numbers DATADIR COUNT\n"
+                      "Prints VAT numbers made by the engine for check_vat_numbers.py.\n";
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = PrinterUsage::help(argc, argv, kUsage))
+        return *status;
     if (argc < 3)
-        return 2;
+        return PrinterUsage::refuse(kUsage);
     QFile file(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Countries.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return 2;

@@ -28,6 +28,7 @@ public:
     QString workingDir() const override { return cwd; }
     QString bundleResourcePath(const QString &name, const QString &type) const override;
     std::optional<QString> registryValue(const QString &key, const QString &name) const override;
+    QString linuxConfigBase() const override { return QStringLiteral("/var/opt"); }
 
 private:
     QHash<QString, QString> m_registry;

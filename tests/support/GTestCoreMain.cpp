@@ -1,3 +1,5 @@
+#include "tests/support/PrivateConfigBase.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,6 +8,7 @@
 // translators and file paths, and no widgets.
 int main(int argc, char **argv)
 {
+    PrivateConfigBase::install();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

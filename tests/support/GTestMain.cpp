@@ -1,4 +1,5 @@
 #include "platform/ModalSeam.h"
+#include "tests/support/PrivateConfigBase.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ class ModalSeamCheck : public ::testing::EmptyTestEventListener
 // translators work exactly as in the program.
 int main(int argc, char **argv)
 {
+    PrivateConfigBase::install();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
