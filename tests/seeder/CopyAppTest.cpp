@@ -2,6 +2,7 @@
 #include "seeder/CopyThread.h"
 
 #include "tests/seeder/SeederFixture.h"
+#include "tests/support/OnceEqual.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,7 +34,7 @@ TEST_F(SeederWindow, ShowsTheFourWaitTextsAndClosesAfterThePause)
     EXPECT_EQ(texts,
               QStringList({"Copying files, please wait...", "Kopiere Dateien, bitte warten...",
                            "Copie des fichiers, veuillez patienter...", "Kopírování souborů, čekejte prosím..."}));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+    EXPECT_FALSE(onceEqual([&] { return window.isVisible(); }, false, 10000));
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_EQ(window.exitStatus(), 0);
     EXPECT_EQ(read(dest + "/a.json"), "{}");

@@ -65,13 +65,6 @@ void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &s
     QTest::mouseClick(requireChild<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
 }
 
-QStringList onceEqual(const std::function<QStringList()> &value, const QStringList &expected)
-{
-    // A timeout shows in the caller's comparison.
-    [[maybe_unused]] const bool equal = QTest::qWaitFor([&] { return value() == expected; }, 5000);
-    return value();
-}
-
 QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra)
 {
     QMap<QString, QByteArray> files;

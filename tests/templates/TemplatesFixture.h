@@ -2,6 +2,7 @@
 
 #include "config/ConfigRecord.h"
 #include "platform/ModalSeam.h"
+#include "tests/support/OnceEqual.h"
 #include "tests/support/TempConfigDir.h"
 
 #include <QByteArray>
@@ -39,10 +40,6 @@ private:
 };
 // Ticks the boxes of SECTIONS, types NAME and STEM and presses OK.
 void fillAndAccept(TemplateDialog *dialog, const QString &name, const QString &stem, const QStringList &sections);
-
-// What VALUE gives once it equals EXPECTED, or after a few seconds of events; QtTest's QTRY
-// macros would report a difference to QtTest alone, not to the test.
-QStringList onceEqual(const std::function<QStringList()> &value, const QStringList &expected);
 
 // Every file of DIR with its bytes; EXTRA adds hidden or system files.
 QMap<QString, QByteArray> snapshot(const QString &dir, QDir::Filters extra = {});

@@ -4,6 +4,7 @@
 #include "config/Log.h"
 #include "engine/ColumnCodes.h"
 #include "engine/run/GenerationRun.h"
+#include "platform/BlockWriter.h"
 #include "platform/RandomSource.h"
 #include "tests/engine/SeededRunFixture.h"
 #include "tests/support/Differences.h"
@@ -236,30 +237,44 @@ TEST_F(ThreadCountRun, ARunLogThatCannotBeWrittenStopsEveryWorker)
 TEST_F(ThreadCountRun, AResultWriteThatFailsMidwayStopsEveryWorker)
 {
     // Long texts: the result reaches a file-size limit after a few chunks,
-    // the run log stays below it.
+    // the run log stays below it. Until the writer sees the failure the run
+    // may have queued for it and made ahead up to its budgets, and be making
+    // a chunk on each worker; the run is twice as long as all that, so a
+    // worker that went on would make more records, however the threads are
+    // timed.
+    constexpr qint64 limitBytes = 96 * 1024;
+    constexpr qint64 textLength = 100000;
+    constexpr int threads = 8;
+    constexpr qint64 chunkSize = 10;
+    constexpr qint64 madeBeforeSeen =
+        (limitBytes + BlockWriter::DefaultQueueBytes + ChunkPool::DefaultAheadBytes) / textLength
+        + (threads + 3) * chunkSize;
+    constexpr qint64 records = 2 * madeBeforeSeen;
     const QString result = QDir(m_output.path()).filePath(QStringLiteral("threads.csv"));
     TempConfigDir::writeBytes(result, "earlier result\n");
     ConfigRecord record = config("threads", "CSV", 1);
     record.set(QStringLiteral("ColumnOrder"), QStringLiteral("J"));
-    record.set(QStringLiteral("MaxLongText"), 600);
-    record.set(QStringLiteral("NumberRecords"), 1000);
+    record.set(QStringLiteral("MaxLongText"), textLength);
+    record.set(QStringLiteral("NegLongText"), false);
+    record.set(QStringLiteral("NumberRecords"), records);
     Log runLog;
     GenerationRun generation(record, runLog, QDir(m_output.path()).filePath(QStringLiteral("midway.log")));
-    generation.setThreads(8);
-    generation.setChunkSize(10);
+    generation.setThreads(threads);
+    generation.setChunkSize(chunkSize);
     QString told;
     GenerationRun::Hooks hooks;
     hooks.stopped = [&told](bool, const QString &text) { told = text; };
     QString written;
     {
-        const FileSizeLimit limit(96 * 1024);
+        const FileSizeLimit limit(limitBytes);
         ASSERT_TRUE(limit.ok());
         written = generation.Run(hooks);
     }
     EXPECT_TRUE(written.isEmpty());
     EXPECT_TRUE(told.contains(QStringLiteral("result file"))) << told.toStdString();
-    EXPECT_LT(generation.values().size(ColumnCodes::LongText), 1000);
-    EXPECT_EQ(generation.values().size(ColumnCodes::LongText) % 10, 0);
+    EXPECT_TRUE(told.contains(qt_error_string(EFBIG))) << told.toStdString();
+    EXPECT_LT(generation.values().size(ColumnCodes::LongText), records);
+    EXPECT_EQ(generation.values().size(ColumnCodes::LongText) % chunkSize, 0);
     EXPECT_EQ(TempConfigDir::readBytes(result), QByteArray("earlier result\n"));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(m_output.path()).entryList(QDir::Files | QDir::Hidden),
