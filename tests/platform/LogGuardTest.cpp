@@ -29,6 +29,24 @@ struct Case
     QByteArray expected;
 };
 
+// In a forked child: standard output handed to the guard's pipe, the log opened for
+// appending with a writer of whole lines on it; `writes` does the child's part and
+// ends it (the child exits 0 if it returns).
+template <typename Writes>
+[[noreturn]] void childWithLog(const QString &path, const int out[2], Writes writes)
+{
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        ::_exit(3);
+    BlockWriter writer(file, 1 << 20, BlockWriter::Lines::Whole);
+    writes(fd, writer);
+    ::_exit(0);
+}
+
 // Runs the writer in a child and returns once the child and its guard have
 // ended: the guard keeps the child's standard output open until then.
 void runWriter(const QString &path, const Case &c)
@@ -38,20 +56,13 @@ void runWriter(const QString &path, const Case &c)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        QFile file;
-        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            ::_exit(3);
-        BlockWriter writer(file, 1 << 20, BlockWriter::Lines::Whole);
-        if (::write(fd, c.written.constData(), size_t(c.written.size())) != c.written.size())
-            ::_exit(4);
-        if (c.killed)
-            ::raise(SIGKILL);
-        writer.finish();
-        ::_exit(0);
+        childWithLog(path, out, [&c](int fd, BlockWriter &writer) {
+            if (::write(fd, c.written.constData(), size_t(c.written.size())) != c.written.size())
+                ::_exit(4);
+            if (c.killed)
+                ::raise(SIGKILL);
+            writer.finish();
+        });
     }
     ::close(out[1]);
     char byte;
@@ -123,19 +134,13 @@ TEST(LogGuardTest, TheGuardOutlivesAKillOfTheWritersWholeProcessGroup)
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::setpgid(0, 0);
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        QFile file;
-        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            ::_exit(3);
-        BlockWriter writer(file, 1 << 20, BlockWriter::Lines::Whole);
-        // What a write the kill stopped at a page boundary leaves.
-        if (::write(fd, "old\na\nb", 7) != 7 || ::write(ready[1], "r", 1) != 1)
-            ::_exit(4);
-        for (;;)
-            ::pause();
+        childWithLog(path, out, [&ready](int fd, BlockWriter &) {
+            // What a write the kill stopped at a page boundary leaves.
+            if (::write(fd, "old\na\nb", 7) != 7 || ::write(ready[1], "r", 1) != 1)
+                ::_exit(4);
+            for (;;)
+                ::pause();
+        });
     }
     ::close(out[1]);
     ::close(ready[1]);
