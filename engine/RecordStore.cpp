@@ -30,6 +30,7 @@ void RecordStore::clear()
         std::vector<qint64>().swap(ends);
     m_longest.fill(0);
     m_held = 0;
+    m_newestBytes = 0;
     m_firstHeld = 0;
     m_spill.reset();
     m_cache = {};
@@ -59,9 +60,10 @@ void RecordStore::addPart(Part &&part)
 {
     // The part before the new one is complete now: it counts for the budget.
     if (!m_parts.empty() && m_parts.back().held)
-        m_held += bytesOf(*m_parts.back().held);
+        m_held += m_newestBytes;
     m_parts.push_back(std::move(part));
     const Part &added = m_parts.back();
+    m_newestBytes = added.held ? bytesOf(*added.held) : 0;
     for (int i = 0; i < ColumnCount; ++i) {
         std::vector<qint64> &ends = m_ends[size_t(i)];
         const qint64 before = ends.empty() ? 0 : ends.back();
@@ -92,16 +94,27 @@ void RecordStore::append(int column, const QString &value)
         }
     }
     Column &c = lastPart()[size_t(column)];
+    const size_t startsRoom = c.starts.capacity();
     const qint64 row = static_cast<qint64>(c.starts.size());
     if (row == 0 && m_expected > 0)
         c.starts.reserve(static_cast<size_t>(m_expected));
     // After a sample of texts, room for the whole run at their mean length
     // and a tenth more.
     constexpr qint64 sample = 1024;
-    if (row == sample && m_expected > sample)
+    const bool reserved = row == sample && m_expected > sample;
+    if (reserved)
         c.text.reserve(qMin(partBytes, c.text.size() / sample * m_expected * 11 / 10));
     c.starts.push_back(quint32(c.text.size()));
     Utf8::append(c.text, value);
+    // The text only grows: its room changed when it was reserved or has
+    // outgrown the room it had.
+    if (reserved || c.text.size() > c.room) {
+        const qint64 room = c.text.capacity();
+        m_newestBytes += room - c.room;
+        c.room = room;
+    }
+    if (c.starts.capacity() != startsRoom)
+        m_newestBytes += startBytes(qint64(c.starts.capacity())) - startBytes(qint64(startsRoom));
     ++m_ends[size_t(column)].back();
     m_longest[size_t(column)] = qMax<qint64>(m_longest[size_t(column)], value.size());
 }
@@ -151,8 +164,10 @@ bool RecordStore::joinLast(const Columns &columns)
         for (const quint32 start : from.starts)
             into.starts.push_back(start + shift);
         into.text.append(from.text);
+        into.room = into.text.capacity();
         m_ends[size_t(i)].back() += qint64(from.starts.size());
     }
+    m_newestBytes = bytesOf(last);
     return true;
 }
 
@@ -218,6 +233,7 @@ bool RecordStore::readColumn(size_t part, int column, Column &into) const
     const qint64 bytes = p.bytes[size_t(column)];
     const qint64 count = countIn(part, column);
     into.text.resize(bytes);
+    into.room = into.text.capacity();
     into.starts.resize(size_t(count));
     if (!m_spill || !m_spill->read(at, into.text.data(), bytes)
         || !m_spill->read(at + bytes, reinterpret_cast<char *>(into.starts.data()), startBytes(count))) {
@@ -301,12 +317,7 @@ QByteArrayView RecordStore::utf8(int column, qint64 row) const
 
 qint64 RecordStore::maxLength(int column) const { return validColumn(column) ? m_longest[size_t(column)] : 0; }
 
-qint64 RecordStore::bytesUsed() const
-{
-    qint64 total = 0;
-    for (const Part &part : m_parts) {
-        if (part.held)
-            total += bytesOf(*part.held);
-    }
-    return total;
-}
+// The newest part is never spilled, so the parts in memory are those
+// before it that m_held counts and the newest one; a store moved from has
+// no parts, whatever its counts say.
+qint64 RecordStore::bytesUsed() const { return m_parts.empty() ? 0 : m_held + m_newestBytes; }

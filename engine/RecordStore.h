@@ -77,8 +77,8 @@ public:
     QByteArrayView utf8(int column, qint64 row) const;
     // Length in characters of the longest text of the column.
     qint64 maxLength(int column) const;
-    // Bytes held in memory by the texts and offsets, for the benchmark's
-    // curiosity, and the bytes in the temporary file.
+    // Bytes held in memory by the texts and offsets (counted as they grow:
+    // a run asks before each record), and the bytes in the temporary file.
     qint64 bytesUsed() const;
     qint64 spilledBytes() const;
     // Why a part could not be written to or read back from the temporary
@@ -91,6 +91,9 @@ private:
         QByteArray text;
         // Start of each text within this part's buffer.
         std::vector<quint32> starts;
+        // text.capacity() as append last saw it: reading the capacity reads
+        // the buffer's header, apart from the end that is written.
+        qint64 room = 0;
     };
     using Columns = std::array<Column, ColumnCount>;
     struct Part
@@ -140,6 +143,9 @@ private:
     // Bytes of the parts in memory before the newest, and the oldest of them.
     qint64 m_held = 0;
     size_t m_firstHeld = 0;
+    // Bytes of the newest part, kept up to date as it grows: a run asks for
+    // the bytes of its chunk before each record.
+    qint64 m_newestBytes = 0;
     std::unique_ptr<SpillFile> m_spill;
     mutable std::array<Loaded, CachedParts> m_cache;
     mutable quint64 m_reads = 0;

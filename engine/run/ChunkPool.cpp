@@ -58,6 +58,8 @@ void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 // quarter more time).
 constexpr int startHeapPad = 64 << 20;
 constexpr int ordinaryHeapPad = 1 << 20;
+// glibc's own ceiling for its sliding mmap threshold on 64-bit systems.
+constexpr int mmapThreshold = 32 << 20;
 
 // Only a program that tuned the allocator has its pad changed by a run.
 std::atomic<bool> heapPadTuned{false};
@@ -179,6 +181,16 @@ void ChunkPool::tuneAllocator()
     // with that much room and grows in a few large steps; a run lowers the
     // pad once its workers' heaps stand (HeapPad above).
     setHeapPad(startHeapPad);
+#if defined(__GLIBC__)
+    // Setting the pad also fixes glibc's mmap threshold at 128 KiB, which
+    // otherwise rises with the blocks a program frees. Every chunk's log
+    // lines (some 1.7 MB) and result text were then mapped fresh and
+    // unmapped again: each page faulted in, each unmap a TLB flush on every
+    // worker's core, a quarter more processor time on every core. Blocks up
+    // to the sliding threshold's own ceiling come from the heaps again, and
+    // reuse what the chunks before them freed.
+    mallopt(M_MMAP_THRESHOLD, mmapThreshold);
+#endif
     heapPadTuned.store(true, std::memory_order_relaxed);
 }
 

@@ -40,6 +40,54 @@ TEST(RecordStoreTest, TextsComeBackAsStoredPerColumn)
     EXPECT_EQ(store.size(2), 0);
 }
 
+// The bytes a store holds are counted as it grows (a run bounds its chunks
+// by them before each record): never below the texts and offsets it holds,
+// never far above, whether the room was reserved ahead or grew, and nothing
+// once it was cleared or moved from.
+TEST(RecordStoreTest, TheBytesHeldFollowEveryAppend)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 reserved;
+        int length;
+    };
+    const Case cases[] = {{"grown", 0, 12}, {"reserved ahead", 5000, 12}, {"long texts", 0, 3000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordStore store;
+        store.reserve(c.reserved);
+        const QString text(c.length, QLatin1Char('x'));
+        qint64 held = 0;
+        qint64 before = 0;
+        for (int row = 0; row < 5000; ++row) {
+            for (const int column : {1, 2, 9}) {
+                store.append(column, text);
+                held += c.length + qint64(sizeof(quint32));
+            }
+            const qint64 now = store.bytesUsed();
+            ASSERT_GE(now, held) << row;
+            ASSERT_GE(now, before) << row;
+            before = now;
+        }
+        // Doubled room while a buffer grows, and the tenth more of a reserve.
+        EXPECT_LE(store.bytesUsed(), 2 * held + 3 * 64 * 1024);
+
+        RecordStore run;
+        run.setMemoryBudget(qint64(1) << 40);
+        const qint64 chunkBytes = store.bytesUsed();
+        ASSERT_TRUE(run.appendStore(std::move(store)));
+        EXPECT_EQ(store.bytesUsed(), 0);
+        EXPECT_GE(run.bytesUsed(), held);
+        EXPECT_LE(run.bytesUsed(), chunkBytes);
+        RecordStore moved(std::move(run));
+        EXPECT_EQ(run.bytesUsed(), 0);
+        EXPECT_GE(moved.bytesUsed(), held);
+        moved.clear();
+        EXPECT_EQ(moved.bytesUsed(), 0);
+    }
+}
+
 // A run's store takes over the stores of its chunks as parts: records read
 // back across part boundaries, also where a part holds none of a column's
 // texts, and the longest text is that of all parts.
