@@ -27,12 +27,15 @@ class QIODevice;
 class BlockWriter
 {
 public:
-    // Some six chunks' log lines: the chunks a quick disk gets in a burst
-    // go into the queue without holding the run's delivery (2 MiB made a
-    // run on every core wait for the log's queue). What a slow disk makes
-    // the queues hold, the run counts in its budget of chunks ahead
-    // (ChunkPool::Bounds::aheadBytes), so a long run holds no more.
-    static constexpr qint64 DefaultQueueBytes = 8 * 1024 * 1024;
+    // Some twenty chunks' log lines: the first chunks of every worker end
+    // at about the same moment, and their burst goes into the queue without
+    // holding the run's delivery (with 8 MiB the workers of a run on every
+    // core stood idle a few percent of it, waiting for the log's queue
+    // while it began). What a slow disk makes the queues hold, the run
+    // counts in its budget of chunks ahead (ChunkPool::Bounds::aheadBytes):
+    // no worker starts a chunk beyond it, so a stall holds no more than the
+    // budget and the chunks in the making.
+    static constexpr qint64 DefaultQueueBytes = 32 * 1024 * 1024;
 
     // How blocks reach the device.
     enum class Lines {

@@ -28,15 +28,26 @@ bool CsvWriter::writeHeading()
     return true;
 }
 
+bool CsvWriter::splitsALine(QByteArrayView text) const
+{
+    // One pass over the bytes for a delimiter of one character, the common
+    // one: a search for each character cost more than most fields are long.
+    // Without an early exit the compiler can vectorise the loop.
+    const QByteArrayView delimiter = m_delimiterUtf8;
+    const char single = delimiter.size() == 1 ? delimiter.front() : '"';
+    bool found = false;
+    for (const char c : text)
+        found |= (c == single) | (c == '"') | (c == '\r') | (c == '\n');
+    return found || (delimiter.size() > 1 && text.contains(delimiter));
+}
+
 void CsvWriter::appendField(QByteArray &line, QByteArrayView text) const
 {
     // Delimiters and quote characters are ASCII, so their bytes never occur
     // inside a multi-byte character.
     const QByteArrayView quote = m_quoteUtf8;
     if (quote.isEmpty()) {
-        const bool needsQuotes = (!m_delimiterUtf8.isEmpty() && text.contains(QByteArrayView(m_delimiterUtf8)))
-            || text.contains('"') || text.contains('\r')
-            || text.contains('\n')
+        const bool needsQuotes = splitsALine(text)
             // A lone empty field would leave an empty line,
             // which readers skip: the record would be lost.
             || (text.isEmpty() && context().columns.size() == 1);

@@ -23,6 +23,9 @@ private:
     // The one quoting rule: the field's UTF-8 as it stands in the line,
     // appended to it.
     void appendField(QByteArray &line, QByteArrayView text) const;
+    // True when the text holds the delimiter, a double quote or a line
+    // break: without quotes a reader would split it.
+    bool splitsALine(QByteArrayView text) const;
 
     QByteArray m_delimiterUtf8;
     QByteArray m_quoteUtf8;
