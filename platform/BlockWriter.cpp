@@ -204,9 +204,15 @@ void BlockWriter::run()
             m_failed = true;
             m_error = error;
         }
+        // The blocks no maker took for a while are more than it needs.
+        const auto now = std::chrono::steady_clock::now();
+        while (!m_spare.empty() && now - m_spare.front().kept > SpareAge) {
+            m_spareBytes -= m_spare.front().block.capacity();
+            m_spare.pop_front();
+        }
         if (reusable && m_spare.size() < maxSpare && m_queued + m_spareBytes + block.capacity() <= m_limit) {
             m_spareBytes += block.capacity();
-            m_spare.push_back(std::move(block));
+            m_spare.push_back({std::move(block), now});
         }
         m_changed.notify_all();
     }
@@ -270,7 +276,7 @@ QByteArray BlockWriter::spare()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_spare.empty())
         return QByteArray();
-    QByteArray block = std::move(m_spare.back());
+    QByteArray block = std::move(m_spare.back().block);
     m_spare.pop_back();
     m_spareBytes -= block.capacity();
     return block;

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     // no worker starts a chunk beyond it, so a stall holds no more than the
     // budget and the chunks in the making.
     static constexpr qint64 DefaultQueueBytes = 32 * 1024 * 1024;
+    // How long a block kept for reuse waits to be taken (see spare()).
+    static constexpr std::chrono::milliseconds SpareAge{1000};
 
     // How blocks reach the device.
     enum class Lines {
@@ -83,7 +86,9 @@ public:
     // A block the writer is done with, emptied but keeping its room, for the
     // next block; an empty array when none is spare. Any thread may ask. A
     // block is kept only while the queue and the kept blocks' room stay
-    // within the queue's bound.
+    // within the queue's bound, and no longer than SpareAge unless it is
+    // taken: the newest is taken first, so the blocks a slow spell left
+    // over, beyond what the maker goes on taking, are let go soon after.
     QByteArray spare();
 
 private:
@@ -116,7 +121,12 @@ private:
     bool m_stop = false;
     bool m_failed = false;
     QString m_error;
-    std::vector<QByteArray> m_spare;
+    struct Spare
+    {
+        QByteArray block;
+        std::chrono::steady_clock::time_point kept;
+    };
+    std::deque<Spare> m_spare;         // the newest last: reuse takes it first
     qint64 m_spareBytes = 0;           // the kept blocks' room
     std::unique_ptr<LogGuard> m_guard; // Lines::Whole, until finish()
     std::thread m_thread;

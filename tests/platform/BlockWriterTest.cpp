@@ -167,6 +167,33 @@ TEST(BlockWriterTest, KeptBlocksStayWithinTheQueueBound)
     EXPECT_TRUE(writer.finish());
 }
 
+// Blocks kept beyond what the maker takes are let go: after a spell that
+// left many, a maker that takes one block for each it hands over keeps
+// only the few it goes on using.
+TEST(BlockWriterTest, KeptBlocksNoMakerTakesAreLetGo)
+{
+    constexpr qint64 bound = 8 * 1024 * 1024;
+    constexpr int blockBytes = 256 * 1024;
+    QBuffer device;
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    BlockWriter writer(device, bound);
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(writer.write(QByteArray(blockBytes, 'x')));
+    ASSERT_TRUE(writer.drain());
+    std::this_thread::sleep_for(BlockWriter::SpareAge + std::chrono::milliseconds(100));
+    // One taken and handed over again, as a run's next chunk does.
+    QByteArray block = writer.spare();
+    ASSERT_FALSE(block.isNull());
+    block.append(QByteArray(blockBytes, 'y'));
+    ASSERT_TRUE(writer.write(std::move(block)));
+    ASSERT_TRUE(writer.drain());
+    int left = 0;
+    for (QByteArray spare = writer.spare(); !spare.isNull(); spare = writer.spare())
+        ++left;
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(writer.finish());
+}
+
 // A disk that takes nothing: the failure reaches the maker at a later block
 // and at the end, with the device's reason, and nothing more is written.
 TEST(BlockWriterTest, AFailedWriteIsReportedAndStopsTheQueue)
