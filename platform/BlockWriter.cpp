@@ -13,9 +13,6 @@
 #endif
 
 namespace {
-// Spare blocks kept for reuse: enough for the blocks in flight of a run on
-// every core, few enough to hold little memory.
-constexpr size_t maxSpare = 32;
 constexpr qsizetype minSpareBytes = 64 * 1024;
 
 qint64 fileSize(QIODevice &device)
@@ -210,7 +207,8 @@ void BlockWriter::run()
             m_spareBytes -= m_spare.front().block.capacity();
             m_spare.pop_front();
         }
-        if (reusable && m_spare.size() < maxSpare && m_queued + m_spareBytes + block.capacity() <= m_limit) {
+        if (reusable && m_spare.size() < size_t(MaxSpareBlocks)
+            && m_queued + m_spareBytes + block.capacity() <= m_limit) {
             m_spareBytes += block.capacity();
             m_spare.push_back({std::move(block), now});
         }

@@ -39,6 +39,12 @@ public:
     static constexpr qint64 DefaultQueueBytes = 32 * 1024 * 1024;
     // How long a block kept for reuse waits to be taken (see spare()).
     static constexpr std::chrono::milliseconds SpareAge{1000};
+    // The most blocks kept for reuse: a block for each worker of a run on
+    // every core and a few for the chunks that end together. After a slow
+    // spell of the disk the queue gives back far more; kept, the run held
+    // them beside the chunks it went on making (32 kept: a long run to a
+    // disk that fell behind peaked some 5 % higher).
+    static constexpr int MaxSpareBlocks = 12;
 
     // How blocks reach the device.
     enum class Lines {
@@ -86,9 +92,10 @@ public:
     // A block the writer is done with, emptied but keeping its room, for the
     // next block; an empty array when none is spare. Any thread may ask. A
     // block is kept only while the queue and the kept blocks' room stay
-    // within the queue's bound, and no longer than SpareAge unless it is
-    // taken: the newest is taken first, so the blocks a slow spell left
-    // over, beyond what the maker goes on taking, are let go soon after.
+    // within the queue's bound, MaxSpareBlocks at most, and no longer than
+    // SpareAge unless it is taken: the newest is taken first, so the blocks
+    // a slow spell left over, beyond what the maker goes on taking, are let
+    // go soon after.
     QByteArray spare();
 
 private:

@@ -58,8 +58,19 @@ void releaseFreedMemory(std::chrono::steady_clock::time_point &last)
 // quarter more time).
 constexpr int startHeapPad = 64 << 20;
 constexpr int ordinaryHeapPad = 1 << 20;
-// glibc's own ceiling for its sliding mmap threshold on 64-bit systems.
-constexpr int mmapThreshold = 32 << 20;
+// Blocks a heap cannot give from what it holds are mapped from the system
+// above this size, and go back to it when freed. While the workers' heaps
+// are made, and for records so long that chunks go in parts, the threshold
+// is glibc's own ceiling for its sliding threshold on 64-bit systems: each
+// part's blocks reuse the last one's heap pages (mapped afresh, a run of
+// values of a million characters took two fifths more time). For records
+// of ordinary length it is low enough for a chunk's log lines and most of
+// its text: what a slow disk made the run hold, its writers' queues and the
+// blocks they keep, goes back to the system as soon as it is freed, instead
+// of staying in a heap until the next trim; a long run to a disk that
+// falls behind held some 5 % more at its peak.
+constexpr int startMmapThreshold = 32 << 20;
+constexpr int ordinaryMmapThreshold = 512 << 10;
 
 // Only a program that tuned the allocator has its pad changed by a run.
 std::atomic<bool> heapPadTuned{false};
@@ -73,7 +84,17 @@ void setHeapPad(int pad)
 #endif
 }
 
-// The pad through one run of the pool, set on the delivering thread.
+void setMmapThreshold(int bytes)
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, bytes);
+#else
+    static_cast<void>(bytes);
+#endif
+}
+
+// The pad and the mmap threshold through one run of the pool, set on the
+// delivering thread.
 class HeapPad
 {
 public:
@@ -83,8 +104,10 @@ public:
     // The next run's heaps are made as the first run's.
     ~HeapPad()
     {
-        if (m_pad != startHeapPad)
+        if (m_pad != startHeapPad) {
             setHeapPad(startHeapPad);
+            setMmapThreshold(startMmapThreshold);
+        }
     }
 
     void delivering(const PoolChunk &chunk)
@@ -95,6 +118,7 @@ public:
         const int pad = m_longRecords ? startHeapPad : ordinaryHeapPad;
         if (pad != m_pad) {
             setHeapPad(pad);
+            setMmapThreshold(ordinaryMmapThreshold);
             m_pad = pad;
         }
     }
@@ -181,16 +205,14 @@ void ChunkPool::tuneAllocator()
     // with that much room and grows in a few large steps; a run lowers the
     // pad once its workers' heaps stand (HeapPad above).
     setHeapPad(startHeapPad);
-#if defined(__GLIBC__)
     // Setting the pad also fixes glibc's mmap threshold at 128 KiB, which
-    // otherwise rises with the blocks a program frees. Every chunk's log
-    // lines (some 1.7 MB) and result text were then mapped fresh and
+    // otherwise rises with the blocks a program frees. Every chunk's result
+    // text and the blocks its records grow into were then mapped fresh and
     // unmapped again: each page faulted in, each unmap a TLB flush on every
-    // worker's core, a quarter more processor time on every core. Blocks up
-    // to the sliding threshold's own ceiling come from the heaps again, and
-    // reuse what the chunks before them freed.
-    mallopt(M_MMAP_THRESHOLD, mmapThreshold);
-#endif
+    // worker's core, a quarter more processor time on every core. The
+    // threshold is set as HeapPad above says: the ceiling while the heaps
+    // are made, lower once a run's records show their length.
+    setMmapThreshold(startMmapThreshold);
     heapPadTuned.store(true, std::memory_order_relaxed);
 }
 

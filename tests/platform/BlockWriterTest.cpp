@@ -142,29 +142,37 @@ TEST(BlockWriterTest, SpareBlocksKeepTheirRoom)
 }
 
 // What a slow spell once queued is not kept for the rest of the run: the
-// blocks kept for reuse hold no more room than the queue's bound.
+// blocks kept for reuse hold no more room than the queue's bound, and no
+// more blocks than MaxSpareBlocks however much room the bound leaves.
 TEST(BlockWriterTest, KeptBlocksStayWithinTheQueueBound)
 {
-    constexpr qint64 bound = 1024 * 1024;
-    constexpr int blockBytes = 256 * 1024;
-    GatedDevice disk;
-    BlockWriter writer(disk, bound);
-    std::thread maker([&] {
-        for (int i = 0; i < 20; ++i)
-            ASSERT_TRUE(writer.write(QByteArray(blockBytes, 'x')));
-    });
-    disk.openGate();
-    maker.join();
-    ASSERT_TRUE(writer.drain());
-    qint64 kept = 0;
-    int blocks = 0;
-    for (QByteArray block = writer.spare(); !block.isNull(); block = writer.spare()) {
-        kept += block.capacity();
-        ++blocks;
+    struct Case
+    {
+        qint64 bound;
+        int blockBytes;
+    };
+    for (const Case c : {Case{1024 * 1024, 256 * 1024}, Case{32 * 1024 * 1024, 64 * 1024}}) {
+        SCOPED_TRACE(c.bound);
+        GatedDevice disk;
+        BlockWriter writer(disk, c.bound);
+        std::thread maker([&] {
+            for (int i = 0; i < 3 * BlockWriter::MaxSpareBlocks; ++i)
+                ASSERT_TRUE(writer.write(QByteArray(c.blockBytes, 'x')));
+        });
+        disk.openGate();
+        maker.join();
+        ASSERT_TRUE(writer.drain());
+        qint64 kept = 0;
+        int blocks = 0;
+        for (QByteArray block = writer.spare(); !block.isNull(); block = writer.spare()) {
+            kept += block.capacity();
+            ++blocks;
+        }
+        EXPECT_GE(blocks, 1);
+        EXPECT_LE(blocks, BlockWriter::MaxSpareBlocks);
+        EXPECT_LE(kept, c.bound);
+        EXPECT_TRUE(writer.finish());
     }
-    EXPECT_GE(blocks, 1);
-    EXPECT_LE(kept, bound);
-    EXPECT_TRUE(writer.finish());
 }
 
 // Blocks kept beyond what the maker takes are let go: after a spell that
