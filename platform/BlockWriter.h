@@ -42,8 +42,8 @@ public:
     // The most blocks kept for reuse: a block for each worker of a run on
     // every core and a few for the chunks that end together. After a slow
     // spell of the disk the queue gives back far more; kept, the run held
-    // them beside the chunks it went on making (32 kept: a long run to a
-    // disk that fell behind peaked some 5 % higher).
+    // them beside the chunks it went on making, and a long run to a disk
+    // that fell behind peaked higher than a short one.
     static constexpr int MaxSpareBlocks = 12;
 
     // How blocks reach the device.

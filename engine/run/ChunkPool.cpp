@@ -67,8 +67,8 @@ constexpr int ordinaryHeapPad = 1 << 20;
 // of ordinary length it is low enough for a chunk's log lines and most of
 // its text: what a slow disk made the run hold, its writers' queues and the
 // blocks they keep, goes back to the system as soon as it is freed, instead
-// of staying in a heap until the next trim; a long run to a disk that
-// falls behind held some 5 % more at its peak.
+// of staying in a heap until the next trim (a long run to a disk that
+// falls behind peaked some 4 MiB higher).
 constexpr int startMmapThreshold = 32 << 20;
 constexpr int ordinaryMmapThreshold = 512 << 10;
 
