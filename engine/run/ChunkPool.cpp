@@ -75,21 +75,15 @@ constexpr int ordinaryMmapThreshold = 512 << 10;
 // Only a program that tuned the allocator has its pad changed by a run.
 std::atomic<bool> heapPadTuned{false};
 
-void setHeapPad(int pad)
+// The pad and the threshold together: as the heaps are made, or for
+// records of ordinary length.
+void setHeaps(bool ordinary)
 {
 #if defined(__GLIBC__)
-    mallopt(M_TOP_PAD, pad);
+    mallopt(M_TOP_PAD, ordinary ? ordinaryHeapPad : startHeapPad);
+    mallopt(M_MMAP_THRESHOLD, ordinary ? ordinaryMmapThreshold : startMmapThreshold);
 #else
-    static_cast<void>(pad);
-#endif
-}
-
-void setMmapThreshold(int bytes)
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, bytes);
-#else
-    static_cast<void>(bytes);
+    static_cast<void>(ordinary);
 #endif
 }
 
@@ -104,10 +98,8 @@ public:
     // The next run's heaps are made as the first run's.
     ~HeapPad()
     {
-        if (m_pad != startHeapPad) {
-            setHeapPad(startHeapPad);
-            setMmapThreshold(startMmapThreshold);
-        }
+        if (m_ordinary)
+            setHeaps(false);
     }
 
     void delivering(const PoolChunk &chunk)
@@ -115,16 +107,14 @@ public:
         if (m_longRecords || !heapPadTuned.load(std::memory_order_relaxed))
             return;
         m_longRecords = chunk.part > 0 || !chunk.last;
-        const int pad = m_longRecords ? startHeapPad : ordinaryHeapPad;
-        if (pad != m_pad) {
-            setHeapPad(pad);
-            setMmapThreshold(ordinaryMmapThreshold);
-            m_pad = pad;
+        if (!m_longRecords && !m_ordinary) {
+            setHeaps(true);
+            m_ordinary = true;
         }
     }
 
 private:
-    int m_pad = startHeapPad;
+    bool m_ordinary = false;
     bool m_longRecords = false;
 };
 
@@ -204,15 +194,14 @@ void ChunkPool::tuneAllocator()
     // makes thousands of such steps. With a pad of 64 MiB a heap is made
     // with that much room and grows in a few large steps; a run lowers the
     // pad once its workers' heaps stand (HeapPad above).
-    setHeapPad(startHeapPad);
     // Setting the pad also fixes glibc's mmap threshold at 128 KiB, which
     // otherwise rises with the blocks a program frees. Every chunk's result
     // text and the blocks its records grow into were then mapped fresh and
     // unmapped again: each page faulted in, each unmap a TLB flush on every
     // worker's core, a quarter more processor time on every core. The
-    // threshold is set as HeapPad above says: the ceiling while the heaps
-    // are made, lower once a run's records show their length.
-    setMmapThreshold(startMmapThreshold);
+    // threshold is set with the pad, as HeapPad above says: the ceiling
+    // while the heaps are made, lower once a run's records show their length.
+    setHeaps(false);
     heapPadTuned.store(true, std::memory_order_relaxed);
 }
 
