@@ -34,8 +34,9 @@ public:
     // core stood idle a few percent of it, waiting for the log's queue
     // while it began). What a slow disk makes the queues hold, the run
     // counts in its budget of chunks ahead (ChunkPool::Bounds::aheadBytes):
-    // no worker starts a chunk beyond it, so a stall holds no more than the
-    // budget and the chunks in the making.
+    // beyond it only the chunk delivered next is started, one at a time, so
+    // a stall holds the budget, the chunks in the making, and what those
+    // single chunks add up to this bound.
     static constexpr qint64 DefaultQueueBytes = 32 * 1024 * 1024;
     // How long a block kept for reuse waits to be taken (see spare()).
     static constexpr std::chrono::milliseconds SpareAge{1000};

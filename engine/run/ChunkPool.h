@@ -22,7 +22,9 @@
 // next, while the made chunks waiting for their delivery and what the
 // delivered ones' writers still queue hold Bounds::aheadBytes together: a
 // burst of made chunks moves into the writers' queues without holding the
-// workers, and a slow disk holds no more than the budget.
+// workers, and a slow disk holds the budget and what the chunks delivered
+// next, made one at a time then, add to the writers' queues (up to their
+// own bound, BlockWriter::DefaultQueueBytes).
 class ChunkPool
 {
 public:
