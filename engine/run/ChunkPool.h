@@ -22,9 +22,9 @@
 // next, while the made chunks waiting for their delivery and what the
 // delivered ones' writers still queue hold Bounds::aheadBytes together: a
 // burst of made chunks moves into the writers' queues without holding the
-// workers, and a slow disk holds the budget and what the chunks delivered
-// next, made one at a time then, add to the writers' queues (up to their
-// own bound, BlockWriter::DefaultQueueBytes).
+// workers. A slow disk holds the budget and, beyond it, what the chunk
+// delivered next, then made one at a time, adds to the writers' queues, up
+// to their own bound (BlockWriter::DefaultQueueBytes).
 class ChunkPool
 {
 public:
