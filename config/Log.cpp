@@ -1,6 +1,7 @@
 #include "config/Log.h"
 
 #include "config/ConfigClass.h"
+#include "config/LogPart.h"
 #include "platform/BlockWriter.h"
 #include "platform/Clock.h"
 
@@ -24,6 +25,9 @@ QString marker(int hyphens, const char *text)
     return side + QLatin1String(text) + side;
 }
 
+// Room left in a block of a part's lines for the next record's.
+constexpr qsizetype recordRoom = 8 * 1024;
+
 } // namespace
 
 Log::Log() = default;
@@ -41,6 +45,7 @@ QString Log::timeStamp(const QDateTime &moment)
 
 void Log::close()
 {
+    stopParts();
     if (m_file) {
         writeBuffer();
         if (!m_writer->finish())
@@ -109,32 +114,33 @@ bool Log::open(bool truncate)
         return false;
     }
     m_file = std::move(file);
-    m_writer = std::make_unique<BlockWriter>(*m_file, BlockWriter::DefaultQueueBytes, BlockWriter::Lines::Whole);
+    m_writer = std::make_unique<BlockWriter>(*m_file, QueueBytes, BlockWriter::Lines::Whole);
     m_openName = filename;
-    m_buffer.clear();
+    m_lines.buffer.clear();
+    m_partRefused = false;
     m_lineEnd =
         ConfigClass::GetArch() == QLatin1String("windows") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     return true;
 }
 
-void Log::stampAt(qint64 micros)
+void Log::stampAt(Lines &lines, qint64 micros)
 {
     // Lines made in the same microsecond share the stamp as it stands.
-    if (micros == m_stampMicros)
+    if (micros == lines.micros)
         return;
-    m_stampMicros = micros;
+    lines.micros = micros;
     constexpr qint64 perSecond = 1000000;
     const qint64 second = micros >= 0 ? micros / perSecond : (micros - perSecond + 1) / perSecond;
     // The date and time are formatted once a second (the time-zone rules
     // are slow); within the second only the fraction is made.
-    if (second != m_stampSecond) {
-        m_stampSecond = second;
+    if (second != lines.second) {
+        lines.second = second;
         const QByteArray text = Clock::localText(second * 1000, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        m_stampTextSize = qMin(text.size(), qsizetype(sizeof m_stampLine - 8));
-        std::memcpy(m_stampLine, text.constData(), size_t(m_stampTextSize));
+        lines.textSize = qMin(text.size(), qsizetype(sizeof lines.stamp - 8));
+        std::memcpy(lines.stamp, text.constData(), size_t(lines.textSize));
     }
     int fraction = int(micros - second * perSecond);
-    char *out = m_stampLine + m_stampTextSize;
+    char *out = lines.stamp + lines.textSize;
     // Six digits; none, and no point, at a whole second.
     if (fraction != 0) {
         *out = '.';
@@ -145,41 +151,177 @@ void Log::stampAt(qint64 micros)
         out += 7;
     }
     *out++ = ' ';
-    m_stampSize = out - m_stampLine;
+    lines.stampSize = out - lines.stamp;
 }
 
-void Log::appendLine(QByteArrayView text, QByteArrayView tail)
+void Log::appendLine(Lines &lines, QByteArrayView text, QByteArrayView tail) const
 {
-    // One resize and plain copies: this runs for every value of a run.
-    const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + m_stampSize + text.size() + tail.size() + m_lineEnd.size());
-    char *out = m_buffer.data() + start;
-    auto put = [&out](const char *bytes, qsizetype count) {
-        if (count > 0)
-            std::memcpy(out, bytes, size_t(count));
-        out += count;
+    const QByteArrayView head[] = {text};
+    appendLines(lines, head, 1, tail);
+}
+
+void Log::appendLines(Lines &lines, const QByteArrayView *heads, qsizetype count, QByteArrayView tail) const
+{
+    // One resize for all of them, then plain copies: this runs for every
+    // value of a run.
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += lines.stampSize + heads[i].size() + tail.size() + m_lineEnd.size();
+    const qsizetype start = lines.buffer.size();
+    lines.buffer.resize(start + bytes);
+    char *out = lines.buffer.data() + start;
+    auto put = [&out](const char *bytes, qsizetype size) {
+        if (size > 0)
+            std::memcpy(out, bytes, size_t(size));
+        out += size;
     };
-    put(m_stampLine, m_stampSize);
-    put(text.data(), text.size());
-    put(tail.data(), tail.size());
-    put(m_lineEnd.constData(), m_lineEnd.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        put(lines.stamp, lines.stampSize);
+        put(heads[i].data(), heads[i].size());
+        put(tail.data(), tail.size());
+        put(m_lineEnd.constData(), m_lineEnd.size());
+    }
 }
 
 bool Log::writeLine(QByteArrayView text, QByteArrayView tail)
 {
-    stampAt(Clock::microsSinceEpoch());
-    appendLine(text, tail);
+    stampAt(m_lines, Clock::microsSinceEpoch());
+    appendLine(m_lines, text, tail);
     // A line of the file log goes to the file at once.
     return m_memory || writeBuffer();
 }
 
 bool Log::writeBuffer()
 {
-    if (m_buffer.isEmpty() || !m_file)
+    if (m_lines.buffer.isEmpty() || !m_file)
         return true;
-    const bool ok = m_writer->write(std::move(m_buffer));
-    m_buffer = QByteArray();
-    return ok || writerFailed();
+    // After the parts handed over before.
+    const bool partsWritten = partsDone();
+    const bool ok = m_writer->write(std::move(m_lines.buffer));
+    m_lines.buffer = QByteArray();
+    return (partsWritten && ok) || writerFailed();
+}
+
+bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail)
+{
+    if (!open(false))
+        return false;
+    // One clock read for the lines made at once.
+    stampAt(m_lines, Clock::microsSinceEpoch());
+    appendLines(m_lines, heads, count, tail);
+    return m_memory || writeBuffer();
+}
+
+bool Log::makePart(Lines &lines, const LogPart &part, bool toWriter)
+{
+    bool ok = true;
+    LogPart::Call call;
+    for (qsizetype at = 0; at < part.size();) {
+        // Blocks of whole calls' lines, in a block the writer is done with
+        // where it has one: fresh memory costs more than the lines.
+        if (toWriter && lines.buffer.capacity() < PartBlockBytes) {
+            lines.buffer = m_writer->spare();
+            lines.buffer.reserve(PartBlockBytes);
+        }
+        // Filled to a record's lines short of the room, so that the blocks
+        // keep their size and a queue of them holds whole ones.
+        const qsizetype full = PartBlockBytes - recordRoom;
+        while (at < part.size() && (!toWriter || lines.buffer.size() < full)) {
+            at = part.read(at, call);
+            stampAt(lines, call.micros);
+            if (call.heads)
+                appendLines(lines, call.heads, call.count, call.text);
+            else
+                appendLine(lines, call.text);
+        }
+        // A full block goes at once; the rest waits for the next part.
+        if (toWriter && lines.buffer.size() >= full)
+            ok = handOnPartLines(lines) && ok;
+    }
+    return ok;
+}
+
+bool Log::handOnPartLines(Lines &lines)
+{
+    if (lines.buffer.isEmpty())
+        return true;
+    const bool ok = m_writer->write(std::move(lines.buffer));
+    lines.buffer = QByteArray();
+    return ok;
+}
+
+bool Log::WritePart(LogPart part)
+{
+    if (!open(false))
+        return false;
+    if (m_memory || !m_file)
+        return makePart(m_lines, part, false);
+    // The lines before the part go first.
+    if (!writeBuffer())
+        return false;
+    std::unique_lock<std::mutex> lock(m_partMutex);
+    if (!m_partThread.joinable()) {
+        m_partStop = false;
+        m_partLines.buffer = QByteArray();
+        m_partThread = std::thread([this] { runParts(); });
+    }
+    m_partChanged.wait(lock, [&] { return m_partBytes < PartQueueBytes || m_partRefused; });
+    m_partBytes += part.bytes();
+    m_partBytesNow.store(m_partBytes, std::memory_order_relaxed);
+    m_parts.push_back(std::move(part));
+    m_partChanged.notify_all();
+    return !m_partRefused || writerFailed();
+}
+
+void Log::runParts()
+{
+    std::unique_lock<std::mutex> lock(m_partMutex);
+    for (;;) {
+        m_partChanged.wait(lock, [&] { return m_partStop || !m_parts.empty(); });
+        if (m_parts.empty())
+            return;
+        LogPart part = std::move(m_parts.front());
+        m_parts.pop_front();
+        m_partBusy = true;
+        lock.unlock();
+        bool ok = makePart(m_partLines, part, true);
+        const qint64 bytes = part.bytes();
+        part = LogPart();
+        lock.lock();
+        // The lines of the last part waiting go to the writer in a block
+        // shorter than the others.
+        if (m_parts.empty()) {
+            lock.unlock();
+            ok = handOnPartLines(m_partLines) && ok;
+            lock.lock();
+        }
+        m_partBusy = false;
+        m_partBytes -= bytes;
+        m_partBytesNow.store(m_partBytes, std::memory_order_relaxed);
+        m_partRefused = m_partRefused || !ok;
+        m_partChanged.notify_all();
+    }
+}
+
+bool Log::partsDone()
+{
+    std::unique_lock<std::mutex> lock(m_partMutex);
+    m_partChanged.wait(lock, [&] { return m_parts.empty() && !m_partBusy; });
+    return !m_partRefused;
+}
+
+void Log::stopParts()
+{
+    if (!m_partThread.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_partMutex);
+        m_partStop = true;
+        m_partChanged.notify_all();
+    }
+    m_partThread.join();
+    if (m_partRefused)
+        writerFailed();
 }
 
 bool Log::OpenLog(const QString &path)
@@ -202,34 +344,6 @@ bool Log::WriteLogUtf8(QByteArrayView text) { return open(false) && writeLine(te
 
 bool Log::WriteLogUtf8(QByteArrayView head, QByteArrayView tail) { return open(false) && writeLine(head, tail); }
 
-bool Log::WriteLogLines(const QByteArrayView *heads, qsizetype count, QByteArrayView tail)
-{
-    if (!open(false))
-        return false;
-    // One clock read for the lines made at once; one resize for all of
-    // them, then copies.
-    stampAt(Clock::microsSinceEpoch());
-    qsizetype bytes = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        bytes += m_stampSize + heads[i].size() + tail.size() + m_lineEnd.size();
-    const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + bytes);
-    char *out = m_buffer.data() + start;
-    for (qsizetype i = 0; i < count; ++i) {
-        std::memcpy(out, m_stampLine, size_t(m_stampSize));
-        out += m_stampSize;
-        if (!heads[i].isEmpty())
-            std::memcpy(out, heads[i].data(), size_t(heads[i].size()));
-        out += heads[i].size();
-        if (!tail.isEmpty())
-            std::memcpy(out, tail.data(), size_t(tail.size()));
-        out += tail.size();
-        std::memcpy(out, m_lineEnd.constData(), size_t(m_lineEnd.size()));
-        out += m_lineEnd.size();
-    }
-    return m_memory || writeBuffer();
-}
-
 bool Log::CloseLog()
 {
     const bool written = open(false) && writeLine(marker(20, "END LOG").toUtf8());
@@ -244,6 +358,8 @@ bool Log::flush()
         return true;
     if (!writeBuffer())
         return false;
+    if (!partsDone())
+        return writerFailed();
     return m_writer->drain() || writerFailed();
 }
 
@@ -253,13 +369,13 @@ void Log::StartMemory(const QByteArray &lineEnd, QByteArray room)
     m_memory = true;
     m_lineEnd = lineEnd;
     room.resize(0); // keeps the room
-    m_buffer.swap(room);
+    m_lines.buffer.swap(room);
 }
 
 QByteArray Log::TakeMemory()
 {
     QByteArray lines;
-    lines.swap(m_buffer);
+    lines.swap(m_lines.buffer);
     return lines;
 }
 
@@ -267,7 +383,7 @@ bool Log::WriteRaw(QByteArrayView lines)
 {
     if (!open(false))
         return false;
-    m_buffer.append(lines);
+    m_lines.buffer.append(lines);
     return m_memory || writeBuffer();
 }
 
@@ -283,4 +399,7 @@ bool Log::WriteBlock(QByteArray lines)
 
 QByteArray Log::spareBlock() { return m_writer ? m_writer->spare() : QByteArray(); }
 
-qint64 Log::queuedBytes() const { return m_writer ? m_writer->queuedBytes() : 0; }
+qint64 Log::queuedBytes() const
+{
+    return (m_writer ? m_writer->queuedBytes() : 0) + m_partBytesNow.load(std::memory_order_relaxed);
+}

@@ -207,8 +207,10 @@ void BlockWriter::run()
             m_spareBytes -= m_spare.front().block.capacity();
             m_spare.pop_front();
         }
-        if (reusable && m_spare.size() < size_t(MaxSpareBlocks)
-            && m_queued + m_spareBytes + block.capacity() <= m_limit) {
+        // Counted without the block itself: a maker that keeps the queue
+        // full gets back the block each write frees, instead of a fresh one
+        // faulted in for every block.
+        if (reusable && m_spare.size() < size_t(MaxSpareBlocks) && m_queued + m_spareBytes <= m_limit) {
             m_spareBytes += block.capacity();
             m_spare.push_back({std::move(block), now});
         }

@@ -23,20 +23,20 @@ class QIODevice;
 // Writes blocks of bytes to an open device on a thread of its own, in the
 // order they were handed over, so that the thread making them does not wait
 // for the disk while the queue has room. The queue and the blocks kept for
-// reuse are bounded in bytes together, so memory stays bounded when the disk
-// is slower than the maker and does not keep what a slow spell once queued.
+// reuse are bounded in bytes together (to the bound and one block), so
+// memory stays bounded when the disk is slower than the maker and does not
+// keep what a slow spell once queued.
 class BlockWriter
 {
 public:
-    // Some twenty chunks' log lines: the first chunks of every worker end
-    // at about the same moment, and their burst goes into the queue without
-    // holding the run's delivery (with 8 MiB the workers of a run on every
-    // core stood idle a few percent of it, waiting for the log's queue
-    // while it began). What a slow disk makes the queues hold, the run
-    // counts in its budget of chunks ahead (ChunkPool::Bounds::aheadBytes):
-    // beyond it only the chunk delivered next is started, one at a time, so
-    // a stall holds the budget, the chunks in the making, and what those
-    // single chunks add up to this bound.
+    // Some twenty chunks' text: the first chunks of every worker end at
+    // about the same moment, and their burst goes into the queue without
+    // holding the run's delivery. What a slow disk makes the queues hold,
+    // the run counts in its budget of chunks ahead
+    // (ChunkPool::Bounds::aheadBytes): beyond it only the chunk delivered
+    // next is started, one at a time, so a stall holds the budget, the
+    // chunks in the making, and what those single chunks add up to this
+    // bound. The run log queues less (Log::QueueBytes).
     static constexpr qint64 DefaultQueueBytes = 32 * 1024 * 1024;
     // How long a block kept for reuse waits to be taken (see spare()).
     static constexpr std::chrono::milliseconds SpareAge{1000};
@@ -92,8 +92,8 @@ public:
 
     // A block the writer is done with, emptied but keeping its room, for the
     // next block; an empty array when none is spare. Any thread may ask. A
-    // block is kept only while the queue and the kept blocks' room stay
-    // within the queue's bound, MaxSpareBlocks at most, and no longer than
+    // block is kept only while the rest of the queue and the kept blocks'
+    // room stay within the queue's bound, MaxSpareBlocks at most, and no longer than
     // SpareAge unless it is taken: the newest is taken first, so the blocks
     // a slow spell left over, beyond what the maker goes on taking, are let
     // go soon after.

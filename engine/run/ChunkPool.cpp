@@ -64,8 +64,8 @@ constexpr int ordinaryHeapPad = 1 << 20;
 // is glibc's own ceiling for its sliding threshold on 64-bit systems: each
 // part's blocks reuse the last one's heap pages (mapped afresh, a run of
 // values of a million characters took two fifths more time). For records
-// of ordinary length it is low enough for a chunk's log lines and most of
-// its text: what a slow disk made the run hold, its writers' queues and the
+// of ordinary length it is low enough for the log's blocks and most of a
+// chunk's text: what a slow disk made the run hold, its writers' queues and the
 // blocks they keep, goes back to the system as soon as it is freed, instead
 // of staying in a heap until the next trim (a long run to a disk that
 // falls behind peaked some 4 MiB higher).
@@ -146,7 +146,7 @@ public:
 
 qint64 PoolChunk::bytes() const
 {
-    return store.bytesUsed() + log.size() + pieces.utf8().size() + sheet.piece.packed.size();
+    return store.bytesUsed() + log.bytes() + pieces.utf8().size() + sheet.piece.packed.size();
 }
 
 bool PoolChunk::mayGoOn() { return !flow || flow->mayGoOn(*this); }
@@ -168,8 +168,7 @@ bool PoolChunk::handOn()
     part->worker = worker;
     part->store = std::move(store);
     store.clear();
-    part->log = std::move(log);
-    log = QByteArray();
+    part->log = std::exchange(log, LogPart());
     part->pieces = std::move(pieces);
     pieces.clear();
     part->sheet = std::move(sheet);

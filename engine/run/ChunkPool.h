@@ -35,9 +35,12 @@ public:
     // Some eight chunks of every column with their log lines and text: a
     // run of every column on eight cores stays below it (73 to 84 MiB).
     static constexpr qint64 DefaultFlightBytes = qint64(96) << 20;
-    // Some eight chunks of eleven columns with their log lines, made and
-    // waiting or queued for the disk.
-    static constexpr qint64 DefaultAheadBytes = qint64(16) << 20;
+    // Some ten chunks of eleven columns (their records and text; their log
+    // lines wait compact), made and waiting or queued for the disk. A long
+    // run whose log's writer falls behind holds the budget, a short one
+    // ends before: with 12 or 16 MiB the long run peaked up to 11 % above
+    // the short one.
+    static constexpr qint64 DefaultAheadBytes = qint64(10) << 20;
 
     struct Bounds
     {

@@ -6,6 +6,7 @@
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
 #include "config/Log.h"
+#include "config/LogPart.h"
 #include "config/ReadLimits.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
@@ -462,7 +463,7 @@ GenerationRun::Drawing GenerationRun::prepareDrawing(const Countries &countries)
     RecordAssembly::Settings settings = RecordAssembly::Settings::fromConfig(m_config, m_outputLanguage);
     // One draw of the program-wide generator seeds the whole run.
     const quint64 runSeed = RandomSource::engine()();
-    return {std::move(settings), runSeed, m_log.lineEnd(), countries};
+    return {std::move(settings), runSeed, countries};
 }
 
 bool GenerationRun::readyToOpen(const Hooks &hooks, qint64 records)
@@ -502,7 +503,7 @@ bool GenerationRun::deliverChunk(ChunkPool::Chunk &chunk, const Hooks &hooks, De
 {
     if (stopAsked(hooks))
         return false;
-    if (!m_log.WriteBlock(std::move(chunk.log))) {
+    if (!m_log.WritePart(std::move(chunk.log))) {
         delivery.failure = m_log.lastError();
         return false;
     }
@@ -533,7 +534,8 @@ void GenerationRun::logCounts(const Countries &countries, qint64 delivered)
     logLine(QStringLiteral("NUMBER OF LINES AFTER GENERATING = ") + QString::number(m_noOfLines));
 }
 
-void GenerationRun::LogCountryStart(Log &log, const Countries &countries, int country)
+template <class Lines>
+void GenerationRun::LogCountryStart(Lines &log, const Countries &countries, int country)
 {
     const QString &code = countries.codes.at(country);
     log.WriteLog(QStringLiteral("START NEW COUNTRY = ") + code);
@@ -545,7 +547,7 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
 {
     RandomSource::Engine stream = RandomSource::stream(drawing.runSeed, quint64(chunk.index));
     const RandomSource::StreamScope scope(stream);
-    Log lines;
+    LogPart lines;
     ChunkWork work{chunk, lines, tables, drawing, chunk.first + chunk.count};
     const qint64 begin = chunk.first;
     startPart(work, chunk.count);
@@ -566,14 +568,9 @@ void GenerationRun::MakeChunk(ChunkPool::Chunk &chunk, const DataTables &tables,
 
 void GenerationRun::startPart(ChunkWork &work, qint64 records) const
 {
-    // Room for a part's log lines at once, in a block the log's writer is
-    // done with where it has one: growing buffers and fresh memory cost more
-    // than the lines themselves.
-    const qsizetype lineBytes = 80;
-    const qsizetype selected = qsizetype(std::count(m_selected.cbegin(), m_selected.cend(), true));
-    QByteArray room = m_log.spareBlock();
-    room.reserve(qMax(room.capacity(), qsizetype(records) * selected * lineBytes + 4096));
-    work.lines.StartMemory(work.drawing.lineEnd, std::move(room));
+    // Room for a part's log lines at once: growing buffers cost more than
+    // the lines themselves.
+    work.lines.reserve(records);
     work.chunk.store.reserve(records);
 }
 
@@ -607,11 +604,11 @@ bool GenerationRun::makeCountryRecords(ChunkWork &work, int country, qint64 from
     return true;
 }
 
-void GenerationRun::endPart(ChunkPool::Chunk &chunk, Log &lines, qint64 end, bool last) const
+void GenerationRun::endPart(ChunkPool::Chunk &chunk, LogPart &lines, qint64 end, bool last) const
 {
     chunk.count = end - chunk.first;
     chunk.last = last;
-    chunk.log = lines.TakeMemory();
+    chunk.log = std::exchange(lines, LogPart());
     m_sink->prepare(chunk);
 }
 

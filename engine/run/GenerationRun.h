@@ -22,6 +22,7 @@ class ConfigClass;
 class ConfigRecord;
 class DataTables;
 class Log;
+class LogPart;
 class RecordAssembly;
 class ResultSink;
 
@@ -152,7 +153,6 @@ private:
     {
         RecordAssembly::Settings settings;
         quint64 runSeed = 0;
-        QByteArray lineEnd;
         const Countries &countries;
     };
     // How the chunks went: the records handed on, and why the pool stopped.
@@ -166,7 +166,7 @@ private:
     struct ChunkWork
     {
         ChunkPool::Chunk &chunk;
-        Log &lines; // the part's run-log lines
+        LogPart &lines; // the part's run-log lines
         const DataTables &tables;
         const Drawing &drawing;
         qint64 end; // one past the chunk's last record
@@ -242,9 +242,11 @@ private:
     bool makeCountryRecords(ChunkWork &work, int country, qint64 from, qint64 to) const;
     // The chunk's records up to END, made since its last part, become a part:
     // their log lines and what the sink makes of them.
-    void endPart(ChunkPool::Chunk &chunk, Log &lines, qint64 end, bool last) const;
-    // A country's two log lines, where its first record is.
-    static void LogCountryStart(Log &log, const Countries &countries, int country);
+    void endPart(ChunkPool::Chunk &chunk, LogPart &lines, qint64 end, bool last) const;
+    // A country's two log lines, where its first record is: in the run's
+    // log (Log) or in a chunk's (LogPart).
+    template <class Lines>
+    static void LogCountryStart(Lines &log, const Countries &countries, int country);
     // What the writers read of the run, for the whole run or one chunk.
     WriterContext FormatContext(qint64 records) const;
 

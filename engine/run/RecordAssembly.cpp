@@ -2,7 +2,7 @@
 
 #include "config/ConfigRecord.h"
 #include "config/Languages.h"
-#include "config/Log.h"
+#include "config/LogPart.h"
 #include "config/VarLists.h"
 #include "engine/ColumnCodes.h"
 #include "engine/CombinedFields.h"

@@ -25,7 +25,7 @@
 
 class ConfigRecord;
 class DataTables;
-class Log;
+class LogPart;
 class RecordStore;
 
 // Turns one record number of one country into one value per selected column.
@@ -68,7 +68,7 @@ public:
 
     // The per-column lines go straight to this run log instead of the
     // callback: a run writes one per value, so they are built as bytes.
-    void setRunLog(Log *log) { m_runLog = log; }
+    void setRunLog(LogPart *log) { m_runLog = log; }
 
     // Prepares the character sets of the selected columns (before the first record).
     void PrepareCharacterSets();
@@ -154,7 +154,7 @@ private:
     QString m_bankCountry; // whose bank codes m_bankCodes are
     const DataTable *m_bankCodes = nullptr;
     // The log line of every column up to the record number, for m_logCountry.
-    Log *m_runLog = nullptr;
+    LogPart *m_runLog = nullptr;
     QString m_logCountry;
     std::array<QByteArray, ColumnCodes::Count> m_logPrefix;
     std::vector<QByteArrayView> m_logHeads; // of the selected columns, in order

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/LogPart.h"
 #include "engine/RecordStore.h"
 #include "engine/writers/PieceList.h"
 #include "engine/writers/SheetPart.h"
@@ -28,7 +29,7 @@ struct PoolChunk
     // for itself belongs to this index.
     int worker = 0;
     RecordStore store; // the chunk's records
-    QByteArray log;    // its run-log lines, ready to append
+    LogPart log;       // its run-log lines, compact
     PieceList pieces;  // its part of a text result
     SheetPart sheet;   // its rows of a workbook, packed
     // A workbook's packing, carried from one part of the chunk to the next.

@@ -141,9 +141,48 @@ TEST(BlockWriterTest, SpareBlocksKeepTheirRoom)
     EXPECT_GE(spare.capacity(), 512 * 1024);
 }
 
+// A maker that keeps the queue full, as a run does while its disk is the
+// slower, gets back the block each write frees: blocks made afresh each
+// time are faulted in afresh. Its blocks have more room than bytes, and the
+// queue takes one more while it holds less than its bound.
+TEST(BlockWriterTest, AMakerAtAFullQueueGetsTheFreedBlocksBack)
+{
+    constexpr qint64 bound = 1024 * 1024;
+    constexpr int room = 256 * 1024;
+    constexpr int blockBytes = 200 * 1024;
+    constexpr int blocks = 40;
+    // A disk that takes its time, so that the queue stays full.
+    class SlowDevice : public QBuffer
+    {
+    protected:
+        qint64 writeData(const char *data, qint64 size) override
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return QBuffer::writeData(data, size);
+        }
+    } disk;
+    ASSERT_TRUE(disk.open(QIODevice::WriteOnly));
+    BlockWriter writer(disk, bound);
+    int reused = 0;
+    for (int i = 0; i < blocks; ++i) {
+        QByteArray block = writer.spare();
+        if (block.capacity() >= room)
+            ++reused;
+        else
+            block.reserve(room);
+        block.append(QByteArray(blockBytes, char('a' + i % 26)));
+        ASSERT_TRUE(writer.write(std::move(block)));
+    }
+    ASSERT_TRUE(writer.finish());
+    EXPECT_EQ(disk.data().size(), qint64(blocks) * blockBytes);
+    // All but those made before the first write freed one.
+    EXPECT_GE(reused, blocks - int(bound / blockBytes) - 2);
+}
+
 // What a slow spell once queued is not kept for the rest of the run: the
-// blocks kept for reuse hold no more room than the queue's bound, and no
-// more blocks than MaxSpareBlocks however much room the bound leaves.
+// blocks kept for reuse hold no more room than the queue's bound and one
+// block, and no more blocks than MaxSpareBlocks however much room the bound
+// leaves.
 TEST(BlockWriterTest, KeptBlocksStayWithinTheQueueBound)
 {
     struct Case
@@ -170,7 +209,7 @@ TEST(BlockWriterTest, KeptBlocksStayWithinTheQueueBound)
         }
         EXPECT_GE(blocks, 1);
         EXPECT_LE(blocks, BlockWriter::MaxSpareBlocks);
-        EXPECT_LE(kept, c.bound);
+        EXPECT_LE(kept, c.bound + c.blockBytes);
         EXPECT_TRUE(writer.finish());
     }
 }

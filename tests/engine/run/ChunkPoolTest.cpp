@@ -71,12 +71,12 @@ TEST(ChunkPoolTest, ChunksCoverTheRecordsInOrderWhateverTheThreads)
             [&](ChunkPool::Chunk &chunk) {
                 EXPECT_GE(chunk.worker, 0);
                 EXPECT_LT(chunk.worker, pool.threads());
-                chunk.log = tagOf(chunk.index);
+                chunk.pieces.appendUtf8(tagOf(chunk.index));
             },
             [&](ChunkPool::Chunk &chunk) {
                 EXPECT_EQ(std::this_thread::get_id(), caller);
                 EXPECT_EQ(chunk.index, spans.size());
-                EXPECT_EQ(chunk.log, tagOf(chunk.index));
+                EXPECT_EQ(chunk.pieces.utf8(), tagOf(chunk.index));
                 spans.append({chunk.first, chunk.count});
                 return true;
             },
@@ -105,7 +105,7 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
             if (chunk.index == 0) {
                 EXPECT_TRUE(waitFor([&] { return othersMade.load() >= 2; })) << "the other workers made nothing";
             }
-            chunk.log = tagOf(chunk.index);
+            chunk.pieces.appendUtf8(tagOf(chunk.index));
             std::lock_guard<std::mutex> lock(mutex);
             finished.append(chunk.index);
             // Counted once listed, so that the first chunk is listed after them.
@@ -113,7 +113,7 @@ TEST(ChunkPoolTest, ChunksThatFinishOutOfOrderAreDeliveredInRecordOrder)
                 ++othersMade;
         },
         [&](ChunkPool::Chunk &chunk) {
-            EXPECT_EQ(chunk.log, tagOf(chunk.index));
+            EXPECT_EQ(chunk.pieces.utf8(), tagOf(chunk.index));
             delivered.append(chunk.index);
             return true;
         },
@@ -159,7 +159,7 @@ TEST(ChunkPoolTest, WorkersMakeOnlyTheBudgetAheadOfAHeldDelivery)
         qint64 delivered = 0;
         const bool complete = pool.run(
             [&](ChunkPool::Chunk &chunk) {
-                chunk.log = QByteArray(chunkBytes, 'x');
+                chunk.pieces.appendUtf8(QByteArray(chunkBytes, 'x'));
                 ++made;
             },
             [&](ChunkPool::Chunk &chunk) {
