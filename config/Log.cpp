@@ -254,7 +254,7 @@ bool Log::WritePart(LogPart part)
 {
     if (!open(false))
         return false;
-    if (m_memory || !m_file)
+    if (m_memory)
         return makePart(m_lines, part, false);
     // The lines before the part go first.
     if (!writeBuffer())

@@ -25,7 +25,6 @@ public:
 
     // Room for about RECORDS records' calls of WriteLogLines.
     void reserve(qint64 records);
-    bool isEmpty() const { return m_calls.isEmpty(); }
     // What the part holds, in bytes.
     qint64 bytes() const;
 

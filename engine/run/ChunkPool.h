@@ -32,7 +32,7 @@ public:
     // A chunk of 2,000 records of every column holds some 2.5 MB of records:
     // only values thousands of characters long make parts.
     static constexpr qint64 DefaultPartBytes = qint64(8) << 20;
-    // Some eight chunks of every column with their log lines and text: a
+    // Some eight chunks of every column with their records and text: a
     // run of every column on eight cores stays below it (73 to 84 MiB).
     static constexpr qint64 DefaultFlightBytes = qint64(96) << 20;
     // Some ten chunks of eleven columns (their records and text; their log

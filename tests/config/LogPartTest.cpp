@@ -1,11 +1,12 @@
 #include "config/LogPart.h"
 #include "config/Log.h"
 #include "platform/Clock.h"
+#include "tests/support/Differences.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TempConfigDir.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -19,8 +20,8 @@ struct PinnedClock
     ~PinnedClock() { Clock::reset(); }
 };
 
-// The calls of two parts, on LINES (a part, or a log in memory as the
-// oracle), with the clock moving between them; HEADS is rewritten in place
+// A part's calls, on LINES (a part, or a log in memory as the oracle), with
+// the clock moving between them; the heads DE and AT are rewritten in place
 // between the countries, as a run's record maker reuses its heads.
 template <class Lines>
 void partCalls(Lines &lines, int records, int firstRecord, QByteArray &de, QByteArray &at)
@@ -42,12 +43,6 @@ void partCalls(Lines &lines, int records, int firstRecord, QByteArray &de, QByte
         const QByteArray number = QByteArray::number(r);
         lines.WriteLogLines(heads, 2, number);
     }
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -95,7 +90,7 @@ TEST(LogPartTest, APartWritesTheLinesItsCallsWouldHave)
             EXPECT_FALSE(log.failed());
         }
         // Between the markers, what the log in memory made of the same calls.
-        const QByteArray written = fileBytes(path);
+        const QByteArray written = TempConfigDir::readBytes(path);
         const qsizetype firstEnd = written.indexOf('\n') + 1;
         const qsizetype lastStart = written.lastIndexOf('\n', written.size() - 2) + 1;
         EXPECT_TRUE(written.left(firstEnd).contains("START NEW LOG"));
@@ -103,12 +98,7 @@ TEST(LogPartTest, APartWritesTheLinesItsCallsWouldHave)
         const QByteArray lines = written.mid(firstEnd, lastStart - firstEnd);
         const QByteArray oracle = expected.TakeMemory();
         EXPECT_EQ(lines.count('\n'), oracle.count('\n'));
-        EXPECT_TRUE(lines == oracle) << "the lines differ from byte " << [&] {
-            qsizetype i = 0;
-            while (i < lines.size() && i < oracle.size() && lines[i] == oracle[i])
-                ++i;
-            return i;
-        }();
+        EXPECT_TRUE(lines == oracle) << Differences::firstDifferingLine(oracle, lines);
     }
 }
 
